@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quorbind {
+
+// Every question the program asks the player goes through this interface, so that tests can
+// answer in place of a person. QtDialogs is the real one.
+class Dialogs {
+public:
+    enum class SaveChoice { Save, Discard, Cancel };
+
+    struct FileChoice {
+        bool accepted = false;
+        QString fileName;
+    };
+
+    virtual ~Dialogs() = default;
+
+    // A modal box with one "OK", titled with the program's title.
+    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    // The error box: program title, error icon, one "OK".
+    virtual void showError(QWidget *parent, const QString &text) = 0;
+    // The system's open-file dialog; filter is in "Description|pattern|..." form.
+    virtual FileChoice openFile(QWidget *parent, const QString &filter,
+                                const QString &defaultSuffix) = 0;
+    // The system's save-file dialog; it asks before it overwrites an existing file.
+    virtual FileChoice saveFile(QWidget *parent, const QString &filter) = 0;
+    // "Save changes to the script?" with Save / Discard / Cancel.
+    virtual SaveChoice askSaveChanges(QWidget *parent) = 0;
+};
+
+// The program's title, shown on every message and error box.
+QString programTitle();
+
+} // namespace quorbind

@@ -1,0 +1,347 @@
+#include "builder/configbuilder.h"
+#include "builder/lineforms.h"
+#include "model/keynames.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace quorbind;
+
+namespace {
+
+const QStringList Opening = {
+    u"//---Config-for-CS-v1.3---\\\\"_qs,
+    u"//---Created-by-Dalvorenk's-Quorbind-v2.04/1.1.0.8(1.3)---\\\\"_qs,
+    u"unbindall"_qs,
+    u"Bind \"`\" \"toggleconsole\""_qs,
+    u"//---Standard-binds---\\\\\""_qs,
+};
+
+QStringList fixedOptions() {
+    return {
+        u"//---Standart Options---\\\\"_qs, u"_snd_mixahead 0.1"_qs, u"bgmvolume 1"_qs,
+        u"brightness 10"_qs, u"cl_backspeed 400"_qs, u"cl_forwardspeed 400"_qs,
+        u"cl_himodels 0"_qs, u"cl_nopred 0"_qs, u"cl_observercrosshair 0"_qs,
+        u"cl_timeout 305"_qs, u"con_color \"100 200 300\""_qs, u"crosshair 1"_qs,
+        u"d_spriteskip 1"_qs, u"gamma 1000"_qs, u"gl_dither 1"_qs, u"gl_flipmatrix 0"_qs,
+        u"gl_lightholes 0"_qs, u"gl_monolights 0"_qs, u"gl_overbright 1"_qs,
+        u"gl_polyoffset 4"_qs, u"hisound 1"_qs, u"hud_centerid 1"_qs,
+        u"hud_deadvoice_time 7"_qs, u"hud_fastswitch 1"_qs, u"hud_saytext_time 3"_qs,
+        u"joystick 0"_qs, u"lookspring 0"_qs, u"lookstrafe 0"_qs, u"m_filter 1"_qs,
+        u"m_forward 1"_qs, u"m_pitch 0.022"_qs, u"m_side 0.8"_qs, u"m_yaw 0.022"_qs,
+        u"mp_decals 0"_qs, u"rate 25000"_qs, u"s_a3d 0"_qs, u"s_automax_distance 30"_qs,
+        u"s_automin_distance 2"_qs, u"s_bloat 2"_qs, u"s_distance 600"_qs, u"s_doppler 0"_qs,
+        u"s_eax 1"_qs, u"s_leafnum 0"_qs, u"s_max_distance 1000"_qs, u"s_min_distance 8"_qs,
+        u"s_numpolys 200"_qs, u"s_polykeep 1000000000"_qs, u"s_polysize 10000000"_qs,
+        u"s_refdelay 4"_qs, u"s_refgain 0.4"_qs, u"s_rolloff 1"_qs, u"s_verbwet 0.25"_qs,
+        u"sv_aim 0"_qs, u"volume 1"_qs, u"hideradar"_qs, u"r_decals 0"_qs,
+    };
+}
+
+const QStringList InfoOff = {u"setinfo ah 0"_qs, u"setinfo lefthand 0"_qs, u"setinfo dm 0"_qs,
+                             u"setinfo vgui_menus 0"_qs, u"cl_observercrosshair 0"_qs};
+const QString Rule = u"//--------------------------\\\\"_qs;
+const QString DefaultName = u"name \"Vurudu Anonymous\""_qs;
+const QStringList Closing = {u"//---End-of-config---\\\\"_qs, u"clear"_qs,
+                             u"echo \"Dalvorenk's Quorbind v2.04/1.1.0.8(1.3)\""_qs};
+
+Settings withKey(const QString &picker, const QString &key) {
+    Settings settings;
+    settings.keys.insert(picker, key);
+    return settings;
+}
+
+// The lines between the opening lines and the fixed options block.
+QStringList standardBindsOf(const QStringList &script) {
+    const qsizetype end = script.indexOf(u"//---Standart Options---\\\\"_qs);
+    return script.mid(Opening.size(), end - Opening.size());
+}
+
+// The lines between the default name line (and the typed one) and the closing lines.
+QStringList buySectionOf(const QStringList &script) {
+    qsizetype begin = script.lastIndexOf(DefaultName) + 1;
+    if (begin < script.size() && script.at(begin).startsWith(u"name "_qs))
+        ++begin;
+    const qsizetype end = script.indexOf(Closing.first());
+    return script.mid(begin, end - begin);
+}
+
+} // namespace
+
+class ConfigBuilderTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void keyNamesAreTheConsoleNamesInPickerOrder() {
+        const QStringList &names = KeyNames();
+        QCOMPARE(names.size(), 96);
+        QCOMPARE(names.at(0), u"1"_qs);
+        QCOMPARE(names.at(9), u"0"_qs);
+        QCOMPARE(names.at(22), u"`"_qs);
+        QCOMPARE(names.at(32), u"SPACE"_qs);
+        QCOMPARE(names.at(33), u"a"_qs);
+        QCOMPARE(names.at(58), u"z"_qs);
+        QCOMPARE(names.at(66), u"\\"_qs);
+        QCOMPARE(names.at(77), u"RIGHTARROW"_qs);
+        QCOMPARE(names.at(79), u"*"_qs);
+        QCOMPARE(names.at(93), u"KP_PGUP"_qs);
+        QCOMPARE(names.at(95), u"MOUSE2"_qs);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 96);
+        QCOMPARE(KeyPickerNames().size(), 72);
+    }
+
+    void emptySettingsGiveTheWholeFixedScript() {
+        QStringList expected = Opening;
+        expected << fixedOptions() << InfoOff << Rule << u"sensitivity \"0\""_qs << DefaultName
+                 << Closing;
+        QCOMPARE(buildConfig(Settings{}), expected);
+    }
+
+    void standardBindRow_data() {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("view scores") << u"ComboVS"_qs << u"TAB"_qs
+                                     << QStringList{u"bind TAB +showscores"_qs};
+        QTest::newRow("slot 10 on 0") << u"ComboSlot10"_qs << u"0"_qs
+                                      << QStringList{u"bind 0 slot10"_qs};
+        QTest::newRow("slot 3") << u"ComboSlot3"_qs << u"3"_qs << QStringList{u"bind 3 slot3"_qs};
+        QTest::newRow("jump") << u"ComboJump"_qs << u"SPACE"_qs
+                              << QStringList{u"bind SPACE \"+jump;slot10\""_qs};
+        QTest::newRow("jump and duck, two blanks")
+            << u"ComboJD"_qs << u"SPACE"_qs
+            << QStringList{u"alias +Tjump \"+jump;+duck\""_qs, u"alias -Tjump \"-jump;-duck\""_qs,
+                           u"bind  SPACE \"+Tjump;slot10\""_qs};
+        QTest::newRow("cancel reload")
+            << u"ComboCR"_qs << u"q"_qs
+            << QStringList{u"alias +CancelReload \"weapon_knife\""_qs,
+                           u"alias -CancelReload \"wait;lastinv\""_qs, u"bind q +CancelReload"_qs};
+        QTest::newRow("primary ammo") << u"ComboPAmmo"_qs << u","_qs
+                                      << QStringList{u"alias PB \"buy;menuselect 6\""_qs,
+                                                     u"bind , PB"_qs};
+        QTest::newRow("secondary ammo") << u"ComboSAmmo"_qs << u"."_qs
+                                        << QStringList{u"alias SB \"buy;menuselect 7\""_qs,
+                                                       u"bind . SB"_qs};
+        QTest::newRow("rifle-pistol switch")
+            << u"ComboRPS"_qs << u"F1"_qs
+            << QStringList{u"alias TPistol \"slot2;alias Weap TRifle\""_qs,
+                           u"alias TRifle \"slot1;alias Weap TPistol\""_qs, u"TRifle"_qs,
+                           u"bind F1 Weap"_qs};
+        QTest::newRow("backslash key") << u"ComboUse"_qs << u"\\"_qs
+                                       << QStringList{u"bind \\ +use"_qs};
+        QTest::newRow("backquote key") << u"ComboDrop"_qs << u"`"_qs
+                                       << QStringList{u"bind ` drop"_qs};
+        QTest::newRow("flashlight") << u"ComboFL"_qs << u"f"_qs
+                                    << QStringList{u"bind f \"impulse 100\""_qs};
+        QTest::newRow("spray") << u"ComboLogo"_qs << u"t"_qs
+                               << QStringList{u"bind t \"impulse 201\""_qs};
+        QTest::newRow("voice") << u"ComboVoice"_qs << u"MOUSE2"_qs
+                               << QStringList{u"bind MOUSE2 +voicerecord"_qs};
+        QTest::newRow("message key is no standard bind") << u"ComboMsgKey"_qs << u"k"_qs
+                                                         << QStringList{};
+    }
+    void standardBindRow() {
+        QFETCH(QString, picker);
+        QFETCH(QString, key);
+        QFETCH(QStringList, lines);
+        QCOMPARE(standardBindsOf(buildConfig(withKey(picker, key))), lines);
+    }
+
+    void standardBindsRunInTableOrderAndAllowRepeatedKeys() {
+        Settings settings;
+        settings.keys = {{u"ComboUse"_qs, u"e"_qs}, {u"ComboAt"_qs, u"e"_qs},
+                         {u"ComboVS"_qs, u"TAB"_qs}, {u"ComboLogo"_qs, u"t"_qs},
+                         {u"ComboSlot1"_qs, u"1"_qs}};
+        QCOMPARE(standardBindsOf(buildConfig(settings)),
+                 (QStringList{u"bind TAB +showscores"_qs, u"bind 1 slot1"_qs,
+                              u"bind e +attack"_qs, u"bind e +use"_qs,
+                              u"bind t \"impulse 201\""_qs}));
+    }
+
+    void everyPickerSetWritesEveryStandardBind() {
+        Settings settings;
+        for (const QString &picker : KeyPickerNames())
+            settings.keys.insert(picker, u"x"_qs);
+        const QStringList binds = standardBindsOf(buildConfig(settings));
+        QCOMPARE(binds.count(u"bind x +showscores"_qs), 1);
+        QCOMPARE(binds.filter(u"bind"_qs).size(), 44);
+        QCOMPARE(binds.size(), 44 + 2 + 2 + 1 + 1 + 3);
+    }
+
+    void infoOptions_data() {
+        QTest::addColumn<QString>("checkBox");
+        QTest::addColumn<int>("lineIndex");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("auto help") << u"cbHelp"_qs << 0 << u"setinfo ah 1"_qs;
+        QTest::newRow("left hand") << u"cbLeftH"_qs << 1 << u"setinfo lefthand 1"_qs;
+        QTest::newRow("mission") << u"cbMission"_qs << 2 << u"setinfo dm 1"_qs;
+        QTest::newRow("vgui") << u"cbVGUI"_qs << 3 << u"setinfo vgui_menus 1"_qs;
+        QTest::newRow("crosshair") << u"cbCross"_qs << 4 << u"cl_observercrosshair 1"_qs;
+    }
+    void infoOptions() {
+        QFETCH(QString, checkBox);
+        QFETCH(int, lineIndex);
+        QFETCH(QString, line);
+        Settings settings;
+        settings.ticked.insert(checkBox);
+        const QStringList script = buildConfig(settings);
+        const qsizetype first = Opening.size() + fixedOptions().size();
+        QStringList expected = InfoOff;
+        expected[lineIndex] = line;
+        QCOMPARE(script.mid(first, 5), expected);
+
+        settings.ticked = {u"cbHelp"_qs, u"cbLeftH"_qs, u"cbMission"_qs, u"cbVGUI"_qs,
+                           u"cbCross"_qs};
+        QCOMPARE(buildConfig(settings).mid(first, 5),
+                 (QStringList{u"setinfo ah 1"_qs, u"setinfo lefthand 1"_qs, u"setinfo dm 1"_qs,
+                              u"setinfo vgui_menus 1"_qs, u"cl_observercrosshair 1"_qs}));
+    }
+
+    void sensitivityLine_data() {
+        QTest::addColumn<int>("tenths");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << u"0"_qs;
+        QTest::newRow("1") << 1 << u"0.1"_qs;
+        QTest::newRow("25") << 25 << u"2.5"_qs;
+        QTest::newRow("30") << 30 << u"3"_qs;
+        QTest::newRow("299") << 299 << u"29.9"_qs;
+        QTest::newRow("300") << 300 << u"30"_qs;
+    }
+    void sensitivityLine() {
+        QFETCH(int, tenths);
+        QFETCH(QString, text);
+        const QLocale saved;
+        for (const QLocale &locale : {QLocale(QLocale::Russian), QLocale(QLocale::German),
+                                      QLocale(QLocale::English, QLocale::UnitedStates)}) {
+            QLocale::setDefault(locale);
+            Settings settings;
+            settings.sensitivityTenths = tenths;
+            QVERIFY(buildConfig(settings).contains(u"sensitivity \""_qs + text + u'"'));
+        }
+        QLocale::setDefault(saved);
+    }
+
+    void nameLines_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << u"Player"_qs;
+        QTest::newRow("blanks around") << u"  two words "_qs;
+        QTest::newRow("only blanks") << u"   "_qs;
+        QTest::newRow("cyrillic") << u"Вася"_qs;
+        QTest::newRow("quotes") << u"a\"b\"c"_qs;
+    }
+    void nameLines() {
+        QFETCH(QString, name);
+        Settings settings;
+        settings.playerName = name;
+        const QStringList script = buildConfig(settings);
+        const qsizetype at = script.indexOf(DefaultName);
+        QCOMPARE(script.at(at - 1), u"sensitivity \"0\""_qs);
+        QCOMPARE(script.at(at + 1), u"name \""_qs + name + u'"');
+        QCOMPARE(script.last(), u"echo \""_qs + name + u"'s config for CS v1.3\""_qs);
+        QCOMPARE(script.at(script.size() - 2), Closing.last());
+    }
+
+    void buyBind_data() {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("ammoAlias");
+        const QString pb = u"alias PB \"buy;menuselect 6\""_qs;
+        const QString sb = u"alias SB \"buy;menuselect 7\""_qs;
+        QTest::newRow("K&M .45") << u"ComboP11"_qs << u"\"buy;m1;m1;SB\""_qs << sb;
+        QTest::newRow("9x19") << u"ComboP12"_qs << u"\"buy;m1;m2;SB\""_qs << sb;
+        QTest::newRow("Night Hawk") << u"ComboP13"_qs << u"\"buy;m1;m3;SB\""_qs << sb;
+        QTest::newRow("228") << u"ComboP14"_qs << u"\"buy;m1;m4;SB\""_qs << sb;
+        QTest::newRow("elites/five-seven") << u"ComboP1516"_qs << u"\"buy;m1;m5;m6;SB\""_qs << sb;
+        QTest::newRow("leone 12") << u"ComboSh21"_qs << u"\"buy;m2;m1;PB\""_qs << pb;
+        QTest::newRow("leone auto") << u"ComboSh22"_qs << u"\"buy;m2;m2;PB\""_qs << pb;
+        QTest::newRow("K&M smg") << u"ComboS31"_qs << u"\"buy;m3;m1;PB\""_qs << pb;
+        QTest::newRow("schmidt/mac") << u"ComboS3234"_qs << u"\"buy;m3;m2;m4;PB\""_qs << pb;
+        QTest::newRow("C90") << u"ComboS33"_qs << u"\"buy;m3;m3;PB\""_qs << pb;
+        QTest::newRow("UMP") << u"ComboS35"_qs << u"\"buy;m3;m5;PB\""_qs << pb;
+        QTest::newRow("CV-47/M4A1") << u"ComboR4143"_qs << u"\"buy;m4;m1;m3;PB\""_qs << pb;
+        QTest::newRow("krieg/bullpup") << u"ComboR4244"_qs << u"\"buy;m4;m2;m4;PB\""_qs << pb;
+        QTest::newRow("scout") << u"ComboR45"_qs << u"\"buy;m4;m5;PB\""_qs << pb;
+        QTest::newRow("magnum") << u"ComboR46"_qs << u"\"buy;m4;m6;PB\""_qs << pb;
+        QTest::newRow("D3/AU-1/550") << u"ComboR4748"_qs << u"\"buy;m4;m7;m8;PB\""_qs << pb;
+        QTest::newRow("M249") << u"ComboM51"_qs << u"\"buy;m5;m1;PB\""_qs << pb;
+        QTest::newRow("HE") << u"ComboHE"_qs << u"\"buyequip;m4;weapon_hegrenade\""_qs
+                            << QString();
+        QTest::newRow("FB") << u"ComboFB"_qs << u"\"buyequip;m3;weapon_flashbang\""_qs
+                            << QString();
+        QTest::newRow("smoke") << u"ComboSG"_qs << u"\"buyequip;m5;weapon_smokegrenade\""_qs
+                               << QString();
+        QTest::newRow("vest+helmet") << u"ComboCVH"_qs << u"\"buyequip;m2\""_qs << QString();
+        QTest::newRow("vest") << u"ComboCV"_qs << u"\"buyequip;m1\""_qs << QString();
+        QTest::newRow("defusal kit") << u"ComboDK"_qs << u"\"buyequip;m6\""_qs << QString();
+        QTest::newRow("goggles") << u"ComboNVG"_qs << u"\"buyequip;m7\""_qs << QString();
+    }
+    // Each buy bind comes after the menu aliases and whatever ammunition alias it calls.
+    void buyBind() {
+        QFETCH(QString, picker);
+        QFETCH(QString, action);
+        QFETCH(QString, ammoAlias);
+        QStringList expected = MenuAliasLines();
+        if (!ammoAlias.isEmpty())
+            expected << ammoAlias;
+        expected << u"bind F3 "_qs + action;
+        QCOMPARE(buySectionOf(buildConfig(withKey(picker, u"F3"_qs))), expected);
+    }
+
+    void noBuyBindWritesNoMenuAliases() {
+        Settings settings = withKey(u"ComboPAmmo"_qs, u"p"_qs);
+        settings.keys.insert(u"ComboSAmmo"_qs, u"o"_qs);
+        QVERIFY(buySectionOf(buildConfig(settings)).isEmpty());
+    }
+
+    void ammoAliasesAreNotWrittenTwice() {
+        Settings settings = withKey(u"ComboR45"_qs, u"F5"_qs);
+        settings.keys.insert(u"ComboP11"_qs, u"F6"_qs);
+        settings.keys.insert(u"ComboPAmmo"_qs, u"p"_qs);
+        QStringList expected = MenuAliasLines();
+        expected << u"alias SB \"buy;menuselect 7\""_qs << u"bind F6 \"buy;m1;m1;SB\""_qs
+                 << u"bind F5 \"buy;m4;m5;PB\""_qs;
+        const QStringList script = buildConfig(settings);
+        QCOMPARE(buySectionOf(script), expected);
+        QCOMPARE(script.count(u"alias PB \"buy;menuselect 6\""_qs), 1);
+
+        settings.keys.insert(u"ComboSAmmo"_qs, u"o"_qs);
+        settings.keys.remove(u"ComboPAmmo"_qs);
+        expected = MenuAliasLines();
+        expected << u"alias PB \"buy;menuselect 6\""_qs << u"bind F6 \"buy;m1;m1;SB\""_qs
+                 << u"bind F5 \"buy;m4;m5;PB\""_qs;
+        QCOMPARE(buySectionOf(buildConfig(settings)), expected);
+    }
+
+    void bothAmmoAliasesPrimaryFirst() {
+        Settings settings = withKey(u"ComboP11"_qs, u"1"_qs);
+        settings.keys.insert(u"ComboM51"_qs, u"2"_qs);
+        const QStringList section = buySectionOf(buildConfig(settings));
+        QCOMPARE(section.mid(8, 2), (QStringList{u"alias PB \"buy;menuselect 6\""_qs,
+                                                 u"alias SB \"buy;menuselect 7\""_qs}));
+    }
+
+    void helmetBeforeVest() {
+        Settings settings = withKey(u"ComboCV"_qs, u"v"_qs);
+        settings.keys.insert(u"ComboCVH"_qs, u"h"_qs);
+        const QStringList section = buySectionOf(buildConfig(settings));
+        QCOMPARE(section.mid(8), (QStringList{u"bind h \"buyequip;m2\""_qs,
+                                              u"bind v \"buyequip;m1\""_qs}));
+    }
+
+    void twoCreatesGiveTwoWholeScripts() {
+        Settings settings = withKey(u"ComboJump"_qs, u"SPACE"_qs);
+        const QStringList once = buildConfig(settings);
+        QCOMPARE(buildConfig(settings), once);
+        QCOMPARE(once.first(), Opening.first());
+    }
+
+    void lineForms() {
+        QCOMPARE(lines::quotedBind(u"k"_qs, u"say hi"_qs), u"bind \"k\" \"say hi\""_qs);
+        QCOMPARE(lines::quotedNameAlias(u"a"_qs, u"b;c"_qs), u"alias \"a\" \"b;c\""_qs);
+        QCOMPARE(lines::banner(u"x"_qs), u"//---x---\\\\"_qs);
+        QCOMPARE(MenuAliasLines().first(), u"alias m1 \"menuselect 1\""_qs);
+        QCOMPARE(MenuAliasLines().last(), u"alias m8 \"menuselect 8\""_qs);
+    }
+};
+
+QTEST_GUILESS_MAIN(ConfigBuilderTest)
+#include "tst_configbuilder.moc"
