@@ -4,7 +4,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # Debian packages the build, the tests and the window need.
-QUORBIND_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core
+QUORBIND_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core libclang-rt-14-dev
                    libbenchmark-dev clang xvfb xauth)
 
 install_missing_packages() {
