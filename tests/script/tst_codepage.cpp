@@ -1,0 +1,165 @@
+#include "script/codepage.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTest>
+
+using namespace quorbind;
+
+namespace {
+
+QByteArray allBytes() {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.append(static_cast<char>(b));
+    return bytes;
+}
+
+} // namespace
+
+class TestCodePage : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void decode_data();
+    void decode();
+    void encode_data();
+    void encode();
+    void everyByteRoundTrips();
+    void tableAgreesWithQt_data();
+    void tableAgreesWithQt();
+    void refused_data();
+    void refused();
+    void refusalMessage();
+};
+
+void TestCodePage::decode_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << u"a\nb\n"_qs;
+    QTest::newRow("lone CR") << QByteArray("a\rb\r") << u"a\nb\n"_qs;
+    QTest::newRow("lone LF") << QByteArray("a\nb\n") << u"a\nb\n"_qs;
+    QTest::newRow("mixed") << QByteArray("a\r\nb\rc\nd") << u"a\nb\nc\nd"_qs;
+    // Only CR directly followed by LF is one break; LF CR is two.
+    QTest::newRow("LF CR") << QByteArray("a\n\rb") << u"a\n\nb"_qs;
+    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << u"a\n\nb"_qs;
+    QTest::newRow("no final break") << QByteArray("bind x y") << u"bind x y"_qs;
+    QTest::newRow("NUL and controls")
+        << QByteArray("a\0b\x01\x1f\x7f\t", 7) << u"a\u0000b\u0001\u001f\u007f\t"_qs;
+    QTest::newRow("Cyrillic") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2 \xa8\xb8 \xb9")
+                              << u"Привет Ёё №"_qs;
+    QTest::newRow("unassigned 0x98") << QByteArray("\x98") << u"\u0098"_qs;
+    QTest::newRow("no-break space") << QByteArray("a\xa0"
+                                                  "b")
+                                    << u"a\u00a0b"_qs;
+}
+
+void TestCodePage::decode() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeScript(bytes), text);
+}
+
+void TestCodePage::encode_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("line breaks") << u"a\nb\n"_qs << QByteArray("a\r\nb\r\n");
+    QTest::newRow("empty lines") << u"\n\n"_qs << QByteArray("\r\n\r\n");
+    QTest::newRow("no final break") << u"a\nb"_qs << QByteArray("a\r\nb");
+    // Text not read from a file may still hold CR: it is a line break, never doubled.
+    QTest::newRow("lone CR") << u"a\rb"_qs << QByteArray("a\r\nb");
+    QTest::newRow("CR LF") << u"a\r\nb"_qs << QByteArray("a\r\nb");
+    QTest::newRow("CR CR LF") << u"a\r\r\nb"_qs << QByteArray("a\r\n\r\nb");
+    QTest::newRow("Cyrillic") << u"Привет Ёё №\n"_qs
+                              << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2 \xa8\xb8 \xb9\r\n");
+    QTest::newRow("punctuation") << u"„…€‰™—"_qs << QByteArray("\x84\x85\x88\x89\x99\x97");
+    QTest::newRow("NUL") << u"a\u0000b"_qs << QByteArray("a\0b", 3);
+}
+
+void TestCodePage::encode() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    const EncodedScript encoded = encodeScript(text);
+    QVERIFY(encoded.ok());
+    QCOMPARE(encoded.bytes, bytes);
+}
+
+// Every byte survives decoding and encoding; only lone CR and LF become CR LF.
+void TestCodePage::everyByteRoundTrips() {
+    QByteArray wanted;
+    for (int b = 0; b < 256; ++b)
+        wanted.append(b == '\r' || b == '\n' ? QByteArray("\r\n") : QByteArray(1, char(b)));
+
+    const QString text = decodeScript(allBytes());
+    QCOMPARE(text.size(), 256);
+    const EncodedScript encoded = encodeScript(text);
+    QVERIFY(encoded.ok());
+    QCOMPARE(encoded.bytes, wanted);
+}
+
+void TestCodePage::tableAgreesWithQt_data() {
+    QTest::addColumn<int>("byte");
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\r') // a lone CR is a line break by design
+            QTest::addRow("0x%02X", b) << b;
+    }
+}
+
+// Qt's own converter needs ICU; where it is missing the table still has to stand alone.
+void TestCodePage::tableAgreesWithQt() {
+    QFETCH(int, byte);
+    QStringDecoder qtDecoder("windows-1251");
+    if (!qtDecoder.isValid())
+        QSKIP("This Qt build has no windows-1251 converter");
+    const QByteArray bytes(1, static_cast<char>(byte));
+    const QString qtText = qtDecoder.decode(bytes);
+    if (byte == 0x98 && qtText != u"\u0098"_qs)
+        QSKIP("This Qt build maps the unassigned byte 0x98 otherwise");
+
+    QCOMPARE(decodeScript(bytes), qtText);
+    const EncodedScript encoded = encodeScript(qtText);
+    QVERIFY(encoded.ok());
+    QCOMPARE(encoded.bytes, byte == '\n' ? QByteArray("\r\n") : bytes);
+}
+
+void TestCodePage::refused_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("first line") << u"bind x 中"_qs << u"U+4E2D '中'"_qs << 1;
+    // Each of CR LF, CR and LF ends one line.
+    QTest::newRow("later line") << u"a\r\nb\rc\nd中"_qs << u"U+4E2D '中'"_qs << 4;
+    QTest::newRow("first of several") << u"ok\nä and 中"_qs << u"U+00E4 'ä'"_qs << 2;
+    QTest::newRow("beyond 16 bits") << u"say 😀"_qs << u"U+1F600 '😀'"_qs << 1;
+    QTest::newRow("C1 control") << u"\u0081"_qs << u"U+0081"_qs << 1;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << u"U+D800"_qs << 1;
+    QTest::newRow("paragraph separator") << u"a\u2029b"_qs << u"U+2029"_qs << 1;
+}
+
+void TestCodePage::refused() {
+    QFETCH(QString, text);
+    QFETCH(QString, character);
+    QFETCH(int, line);
+
+    const EncodedScript encoded = encodeScript(text);
+    QVERIFY(!encoded.ok());
+    QVERIFY(encoded.bytes.isEmpty());
+    QCOMPARE(encoded.refused->character(), character);
+    QCOMPARE(encoded.refused->line, line);
+}
+
+void TestCodePage::refusalMessage() {
+    const EncodedScript encoded = encodeScript(u"a\nb\n中"_qs);
+    QVERIFY(!encoded.ok());
+    QCOMPARE(encoded.refused->message(),
+             u"Cannot save the script: line 3 holds the character U+4E2D '中', which the "
+             u"Windows-1251 code page does not have."_qs);
+}
+
+QTEST_GUILESS_MAIN(TestCodePage)
+#include "tst_codepage.moc"
