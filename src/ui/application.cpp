@@ -1,10 +1,15 @@
 #include "ui/application.h"
 
+#include "ui/screenshots.h"
+#include "ui/taboutbox.h"
 #include "ui/tform1.h"
+#include "ui/tform3.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -23,7 +28,33 @@ bool displayAvailable() {
 #endif
 }
 
+// The window's outer size is 800 by 600 with its frame; the frame is not known before the
+// window is shown, so the centre is taken for that size.
+void centreOnScreen(QWidget *window) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - QPoint(400, 300) + QPoint(1, 1));
+}
+
 } // namespace
+
+ProgramWindows::ProgramWindows() = default;
+ProgramWindows::~ProgramWindows() = default;
+
+std::unique_ptr<ProgramWindows> createWindows(Dialogs *dialogs) {
+    auto windows = std::make_unique<ProgramWindows>();
+    windows->Form1 = std::make_unique<TForm1>(dialogs);
+    centreOnScreen(windows->Form1.get());
+    windows->Form1->show();
+    windows->Form3 = std::make_unique<TForm3>();
+    windows->Form1->setWindowTitle(u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_qs);
+    windows->Form1->mainMenu().Save1->setEnabled(false);
+    windows->AboutBox = std::make_unique<TAboutBox>();
+    windows->Form1->setSecondaryWindows(windows->Form3.get(), windows->AboutBox.get());
+    return windows;
+}
 
 int runApplication(int argc, char *argv[]) {
     if (!displayAvailable()) {
@@ -34,8 +65,11 @@ int runApplication(int argc, char *argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Quorbind"_qs);
-    TForm1 form;
-    form.show();
+    QApplication::setWindowIcon(QIcon(u":/images/quorbind.png"_qs));
+    // The dialogs of the file commands are wired in with those commands.
+    const auto windows = createWindows(nullptr);
+    if (const QString folder = screenshotFolder(); !folder.isEmpty())
+        return takeScreenshots(*windows, folder);
     return QApplication::exec();
 }
 

@@ -1,6 +1,31 @@
 #pragma once
 
+#include <memory>
+
 namespace quorbind {
+
+class Dialogs;
+class TAboutBox;
+class TForm1;
+class TForm3;
+
+// The program's three windows, created once at start-up and kept for the whole run. The
+// secondary windows go first at the end, since the main window points at them.
+struct ProgramWindows {
+    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TForm3> Form3;
+    std::unique_ptr<TAboutBox> AboutBox;
+
+    ProgramWindows();
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows &) = delete;
+    ProgramWindows &operator=(const ProgramWindows &) = delete;
+};
+
+// Creates the windows in the start-up order: the main window, shown at once in the centre of
+// the screen with the "Config" tab in front; the hidden help window; the main window's title
+// and the disabled "&Save"; the hidden About window.
+std::unique_ptr<ProgramWindows> createWindows(Dialogs *dialogs);
 
 // Start-up: checks that a display can be had, creates the windows and runs the event loop.
 int runApplication(int argc, char *argv[]);

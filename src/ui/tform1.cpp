@@ -1,48 +1,181 @@
 #include "ui/tform1.h"
 
 #include "builder/configbuilder.h"
+#include "ui/aliasestab.h"
+#include "ui/bitbtn.h"
+#include "ui/chattab.h"
+#include "ui/configtab.h"
+#include "ui/cycletab.h"
+#include "ui/fonts.h"
+#include "ui/generalcontrolstab.h"
+#include "ui/header.h"
+#include "ui/maincontrolstab.h"
+#include "ui/rightpanel.h"
+#include "ui/settingsreader.h"
+#include "ui/taboutbox.h"
 #include "ui/textareas.h"
+#include "ui/tform3.h"
+#include "ui/weaponstab1.h"
+#include "ui/weaponstab2.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QScrollBar>
+#include <QTabWidget>
 
 namespace quorbind {
+namespace {
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
+// The area under the menu bar; the frame around it makes the window 800 by 600.
+constexpr int InnerWidth = 792;
+constexpr int InnerHeight = 554;
+constexpr int PanelWidth = 80;
+constexpr int HeaderHeight = 88;
+
+// Restores the cursor however the command ends.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+bool isTextArea(const QWidget *widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const QPlainTextEdit *>(widget))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TForm1::TForm1(Dialogs *dialogs, QWidget *parent) : QMainWindow(parent), m_dialogs(dialogs) {
     setObjectName(u"Form1"_qs);
     setWindowTitle(u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_qs);
-    auto *central = new QWidget(this);
-    auto *layout = new QHBoxLayout(central);
-    CompileWnd = new QPlainTextEdit(central);
-    CompileWnd->setObjectName(u"CompileWnd"_qs);
-    CompileWnd->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(CompileWnd);
-    auto *buttons = new QVBoxLayout;
-    auto *bbCompile = new QPushButton(u"Create"_qs, central);
-    bbCompile->setObjectName(u"bbCompile"_qs);
-    auto *bbClear = new QPushButton(u"Clear"_qs, central);
-    bbClear->setObjectName(u"bbClear"_qs);
-    buttons->addWidget(bbCompile);
-    buttons->addWidget(bbClear);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    setCentralWidget(central);
-    connect(bbCompile, &QPushButton::clicked, this, &TForm1::bbCompileClick);
-    connect(bbClear, &QPushButton::clicked, this, &TForm1::bbClearClick);
+    setWindowIcon(QIcon(u":/images/quorbind.png"_qs));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(windowFont());
+    m_menu = makeMainMenu(this);
+    buildFrame();
+    connectCommands();
+    setFixedSize(InnerWidth, InnerHeight + menuBar()->sizeHint().height());
+}
+
+void TForm1::buildFrame() {
+    auto *inner = new QWidget(this);
+    inner->setObjectName(u"Inner"_qs);
+    setCentralWidget(inner);
+    // The panel comes first in the order of controls, so Tab and Esc reach it before the tabs.
+    m_rightPanel = new RightPanel(inner);
+    m_rightPanel->setGeometry(InnerWidth - PanelWidth, 0, PanelWidth, InnerHeight);
+    QWidget *header = makeHeader(inner, InnerWidth - PanelWidth);
+    header->move(0, 0);
+
+    m_pages = new QTabWidget(inner);
+    m_pages->setObjectName(u"PageControl1"_qs);
+    m_pages->setGeometry(8, HeaderHeight + 3, 697, 457);
+    m_mainControls = new MainControlsTab(m_pages);
+    m_generalControls = new GeneralControlsTab(m_pages);
+    m_weapons1 = new WeaponsTab1(m_pages);
+    m_weapons2 = new WeaponsTab2(m_pages);
+    m_config = new ConfigTab(m_pages);
+    m_aliases = new AliasesTab(m_pages);
+    m_cycle = new CycleTab(m_pages);
+    m_chat = new ChatTab(m_pages);
+    m_pages->addTab(m_mainControls, u"Main Controls"_qs);
+    m_pages->addTab(m_generalControls, u"General Controls"_qs);
+    m_pages->addTab(m_weapons1, u"Weapons"_qs);
+    m_pages->addTab(m_weapons2, u"Weapons"_qs);
+    m_pages->addTab(m_config, u"Config"_qs);
+    m_pages->addTab(m_aliases, u"aliases"_qs);
+    m_pages->addTab(m_cycle, u"Cycle aliases"_qs);
+    m_pages->addTab(m_chat, u"Chat && other"_qs);
+    m_pages->setCurrentWidget(m_config);
+}
+
+void TForm1::connectCommands() {
+    connect(m_config->bbCompile, &QPushButton::clicked, this, &TForm1::bbCompileClick);
+    connect(m_config->bbClear, &QPushButton::clicked, this, &TForm1::bbClearClick);
+    connect(m_rightPanel->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(m_rightPanel->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(m_menu.About1, &QAction::triggered, this, &TForm1::About1Click);
+    connect(m_menu.Help2, &QAction::triggered, this, &TForm1::Help2Click);
+    connect(m_menu.Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(m_generalControls->ScrollBar1, &QScrollBar::valueChanged, this,
+            &TForm1::ScrollBar1Change);
+}
+
+void TForm1::setSecondaryWindows(TForm3 *help, TAboutBox *about) {
+    m_help = help;
+    m_about = about;
+}
+
+QPlainTextEdit *TForm1::CompileWnd() const {
+    return m_config->CompileWnd;
 }
 
 void TForm1::bbCompileClick() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct CursorRestorer {
-        ~CursorRestorer() { QApplication::restoreOverrideCursor(); }
-    } restorer;
-    appendLines(CompileWnd, buildConfig(Settings{}));
-    CompileWnd->setFocus();
+    const BusyCursor busy;
+    appendLines(m_config->CompileWnd, buildConfig(readSettings(this)));
+    m_config->CompileWnd->setFocus();
 }
 
-void TForm1::bbClearClick() { CompileWnd->clear(); }
+void TForm1::bbClearClick() {
+    m_config->CompileWnd->clear();
+}
+
+void TForm1::BitBtn1Click() {
+    // Clear all: the reset of every picker, field and check box is added with that command.
+}
+
+void TForm1::Button1Click() {
+    if (!m_about)
+        return;
+    m_about->show();
+    m_about->Label3->setText(u"Quorbind v2.04/1.1.0.8(1.3)"_qs);
+}
+
+void TForm1::About1Click() {
+    Button1Click();
+}
+
+void TForm1::Help2Click() {
+    if (!m_help)
+        return;
+    m_help->show();
+    m_help->setWindowTitle(u"Help (Помощь) v2.04/1.1.0.8(1.3)"_qs);
+}
+
+void TForm1::Exit1Click() {
+    close();
+}
+
+void TForm1::ScrollBar1Change(int position) {
+    SensitivityValue = position / 10.0;
+    // The general format with 15 significant digits: "3", "2.5" or "2,5" by the locale.
+    m_generalControls->Label112->setText(QLocale().toString(SensitivityValue, 'g', 15));
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    // Keys that the focused control did not use arrive here; a text area keeps both.
+    if ((!enter && !escape) || event->modifiers() & ~Qt::KeypadModifier ||
+        isTextArea(QApplication::focusWidget())) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    if (QPushButton *button = firstButtonWithRole(this, enter ? KeyRole::Default : KeyRole::Cancel))
+        button->click();
+    event->accept();
+}
 
 } // namespace quorbind

@@ -1,23 +1,90 @@
 #pragma once
 
+#include "ui/mainmenu.h"
+
 #include <QMainWindow>
 
 class QPlainTextEdit;
-class QPushButton;
+class QTabWidget;
 
 namespace quorbind {
 
-// The main window.
+class AliasesTab;
+class ChatTab;
+class ConfigTab;
+class CycleTab;
+class Dialogs;
+class GeneralControlsTab;
+class MainControlsTab;
+class RightPanel;
+class TAboutBox;
+class TForm3;
+class WeaponsTab1;
+class WeaponsTab2;
+
+// The main window: header, right panel, the eight tabs and the menu. It holds the settings
+// that live outside the controls (language, sensitivity) and routes Enter and Esc to the
+// buttons of their kinds.
 class TForm1 : public QMainWindow {
     Q_OBJECT
-public:
-    explicit TForm1(QWidget *parent = nullptr);
+  public:
+    // dialogs answers the questions that commands ask; it may be null where none is asked.
+    explicit TForm1(Dialogs *dialogs, QWidget *parent = nullptr);
 
-private:
+    // The help and About windows that the Help menu and "About" show.
+    void setSecondaryWindows(TForm3 *help, TAboutBox *about);
+
+    Dialogs *dialogs() const { return m_dialogs; }
+    const MainMenu &mainMenu() const { return m_menu; }
+    RightPanel *rightPanel() const { return m_rightPanel; }
+    QTabWidget *PageControl1() const { return m_pages; }
+    MainControlsTab *mainControlsTab() const { return m_mainControls; }
+    GeneralControlsTab *generalControlsTab() const { return m_generalControls; }
+    WeaponsTab1 *weaponsTab1() const { return m_weapons1; }
+    WeaponsTab2 *weaponsTab2() const { return m_weapons2; }
+    ConfigTab *configTab() const { return m_config; }
+    AliasesTab *aliasesTab() const { return m_aliases; }
+    CycleTab *cycleTab() const { return m_cycle; }
+    ChatTab *chatTab() const { return m_chat; }
+    QPlainTextEdit *CompileWnd() const;
+
+    // The sensitivity that "Create" writes: 0 until the scroll bar first moves.
+    double sensitivityValue() const { return SensitivityValue; }
+
+    // True while the Russian captions are shown; only the language switch writes it.
+    bool LangRussian = false;
+
     void bbCompileClick();
     void bbClearClick();
+    void BitBtn1Click();
+    void Button1Click();
+    void About1Click();
+    void Help2Click();
+    void Exit1Click();
+    void ScrollBar1Change(int position);
 
-    QPlainTextEdit *CompileWnd = nullptr;
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    void buildFrame();
+    void connectCommands();
+
+    Dialogs *m_dialogs;
+    TForm3 *m_help = nullptr;
+    TAboutBox *m_about = nullptr;
+    MainMenu m_menu;
+    RightPanel *m_rightPanel = nullptr;
+    QTabWidget *m_pages = nullptr;
+    MainControlsTab *m_mainControls = nullptr;
+    GeneralControlsTab *m_generalControls = nullptr;
+    WeaponsTab1 *m_weapons1 = nullptr;
+    WeaponsTab2 *m_weapons2 = nullptr;
+    ConfigTab *m_config = nullptr;
+    AliasesTab *m_aliases = nullptr;
+    CycleTab *m_cycle = nullptr;
+    ChatTab *m_chat = nullptr;
+    double SensitivityValue = 0;
 };
 
 } // namespace quorbind

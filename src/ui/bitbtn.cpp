@@ -1,0 +1,87 @@
+#include "ui/bitbtn.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStyle>
+
+namespace quorbind {
+namespace {
+
+const char *const KindProperty = "bitBtnKind";
+
+struct KindInfo {
+    BitBtnKind kind;
+    QStyle::StandardPixmap glyph;
+    QStyle::StandardPixmap fallbackGlyph; // for styles that draw no glyph of the kind
+    const char16_t *caption;
+    KeyRole role;
+};
+
+// The kinds, with the glyph, the caption a button of the kind has unless it stores its own,
+// and the key the kind answers to.
+constexpr KindInfo Kinds[] = {
+    {BitBtnKind::None, QStyle::SP_CustomBase, QStyle::SP_CustomBase, u"", KeyRole::None},
+    {BitBtnKind::Close, QStyle::SP_DialogCloseButton, QStyle::SP_TitleBarCloseButton, u"&Close",
+     KeyRole::None},
+    {BitBtnKind::OK, QStyle::SP_DialogOkButton, QStyle::SP_DialogApplyButton, u"OK",
+     KeyRole::Default},
+    {BitBtnKind::Yes, QStyle::SP_DialogYesButton, QStyle::SP_DialogOkButton, u"&Yes",
+     KeyRole::Default},
+    {BitBtnKind::Cancel, QStyle::SP_DialogCancelButton, QStyle::SP_DialogNoButton, u"Cancel",
+     KeyRole::Cancel},
+    {BitBtnKind::Abort, QStyle::SP_DialogAbortButton, QStyle::SP_BrowserStop, u"Abort",
+     KeyRole::None},
+    {BitBtnKind::All, QStyle::SP_DialogYesToAllButton, QStyle::SP_DialogApplyButton, u"&All",
+     KeyRole::None},
+};
+
+const KindInfo &info(BitBtnKind kind) {
+    return Kinds[static_cast<int>(kind)];
+}
+
+} // namespace
+
+QPushButton *makeBitBtn(QWidget *parent, const QString &objectName, BitBtnKind kind,
+                        const QString &caption) {
+    const KindInfo &kindInfo = info(kind);
+    auto *button = new QPushButton(parent);
+    button->setObjectName(objectName);
+    button->setText(caption.isEmpty() ? QString::fromUtf16(kindInfo.caption) : caption);
+    button->setProperty(KindProperty, static_cast<int>(kind));
+    if (kind != BitBtnKind::None) {
+        QIcon glyph = button->style()->standardIcon(kindInfo.glyph, nullptr, button);
+        if (glyph.isNull())
+            glyph = button->style()->standardIcon(kindInfo.fallbackGlyph, nullptr, button);
+        button->setIcon(glyph);
+    }
+    // Enter on a focused button presses that button, as in a dialog.
+    button->setAutoDefault(true);
+    if (kind == BitBtnKind::Close) {
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [button] { button->window()->close(); });
+    }
+    return button;
+}
+
+BitBtnKind bitBtnKind(const QAbstractButton *button) {
+    const QVariant kind = button->property(KindProperty);
+    return kind.isValid() ? static_cast<BitBtnKind>(kind.toInt()) : BitBtnKind::None;
+}
+
+KeyRole keyRole(BitBtnKind kind) {
+    return info(kind).role;
+}
+
+QPushButton *firstButtonWithRole(QWidget *window, KeyRole role) {
+    // findChildren walks the controls depth first in creation order, which is the window's
+    // order of controls.
+    const auto buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (keyRole(bitBtnKind(button)) == role && button->isVisibleTo(window) &&
+            button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace quorbind

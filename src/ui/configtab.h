@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quorbind {
+
+// The "Config" tab: the script text and the buttons that write into it.
+class ConfigTab : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ConfigTab(QWidget *parent);
+
+    QPlainTextEdit *CompileWnd = nullptr; // the script that the file commands open and save
+    QPushButton *bbCompile = nullptr;     // "Create"
+    QPushButton *bbClear = nullptr;       // "Clear"
+    QPushButton *bbAlias = nullptr;       // "Insert alias"
+};
+
+} // namespace quorbind

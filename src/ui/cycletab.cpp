@@ -1,0 +1,79 @@
+#include "ui/cycletab.h"
+
+#include "ui/bitbtn.h"
+#include "ui/formbuilder.h"
+#include "ui/keypicker.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace quorbind {
+namespace {
+
+constexpr int FieldCount = 12;
+constexpr int RowsPerColumn = 6;
+
+} // namespace
+
+CycleTab::CycleTab(QWidget *parent) : QWidget(parent) {
+    setObjectName(u"TabSheet7"_qs);
+    auto *page = new QVBoxLayout(this);
+
+    auto *top = new QHBoxLayout;
+    RadioGroup1 = makeGroupBox(this, u"RadioGroup1", u"");
+    RadioButton1 = new QRadioButton(u"Names "_qs, RadioGroup1);
+    RadioButton1->setObjectName(u"RadioButton1"_qs);
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(u"Sensitivity"_qs, RadioGroup1);
+    RadioButton2->setObjectName(u"RadioButton2"_qs);
+    auto *modes = new QHBoxLayout(RadioGroup1);
+    modes->addWidget(RadioButton1);
+    modes->addWidget(RadioButton2);
+    top->addWidget(RadioGroup1);
+    top->addStretch();
+    Label85 = makeHeading(this, u"Label85", u"Cycle names ", Qt::red);
+    top->addWidget(Label85);
+    top->addStretch();
+    page->addLayout(top);
+
+    GroupBox11 = makeGroupBox(this, u"GroupBox11", u"Names ");
+    auto *fields = new QGridLayout(GroupBox11);
+    fields->setVerticalSpacing(6);
+    fields->setHorizontalSpacing(8);
+    for (int i = 0; i < FieldCount; ++i) {
+        const QString number = QString::number(i + 1);
+        QLabel *label = makeLabel(GroupBox11, QString(u"Label"_qs + QString::number(86 + i)),
+                                  QString(u"Name "_qs + number + u' '));
+        QLineEdit *field = makeEdit(GroupBox11, QString(u"N"_qs + number));
+        field->setEnabled(i == 0);
+        const int column = (i / RowsPerColumn) * 2;
+        fields->addWidget(label, i % RowsPerColumn, column);
+        fields->addWidget(field, i % RowsPerColumn, column + 1);
+        fieldLabels << label;
+        N << field;
+    }
+    fields->setColumnMinimumWidth(2, 0);
+
+    auto *keys = new QHBoxLayout;
+    keys->addWidget(makeLabel(GroupBox11, u"Label98", u"Next value"));
+    FwdKey = new KeyPicker(u"FwdKey"_qs, KeyNames(), GroupBox11);
+    keys->addWidget(FwdKey);
+    keys->addSpacing(16);
+    keys->addWidget(makeLabel(GroupBox11, u"Label99", u"Previous value "));
+    BwdKey = new KeyPicker(u"BwdKey"_qs, KeyNames(), GroupBox11);
+    keys->addWidget(BwdKey);
+    keys->addStretch();
+    bbNames = makeBitBtn(GroupBox11, u"bbNames"_qs, BitBtnKind::All, u"Generate"_qs);
+    keys->addWidget(bbNames);
+    fields->addLayout(keys, RowsPerColumn, 0, 1, 4);
+    page->addWidget(GroupBox11);
+    page->addStretch();
+}
+
+} // namespace quorbind

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/keynames.h"
+
+#include <QColor>
+#include <QStringView>
+
+#include <span>
+
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace quorbind {
+
+class KeyPicker;
+
+// One row of a tab: the label (or two labels, one over the other) left of a picker.
+// Captions are in caption notation, as loaded.
+struct PickerRow {
+    QStringView label;
+    QStringView caption;
+    QStringView picker;
+    QStringView label2 = {};
+    QStringView caption2 = {};
+    const QStringList &(*entries)() = &KeyNames;
+};
+
+// A control of another kind, named, with its caption as loaded.
+struct NamedCaption {
+    QStringView name;
+    QStringView caption;
+};
+
+QLabel *makeLabel(QWidget *parent, QStringView name, QStringView caption);
+// A tab's or a panel's heading: script face, coloured.
+QLabel *makeHeading(QWidget *parent, QStringView name, QStringView caption, const QColor &colour,
+                    int pointSize = 14);
+QGroupBox *makeGroupBox(QWidget *parent, QStringView name, QStringView caption);
+QCheckBox *makeCheckBox(QWidget *parent, QStringView name, QStringView caption);
+QLineEdit *makeEdit(QWidget *parent, QStringView name);
+// A fixed picture from the program's resources, shown at its own size.
+QLabel *makePicture(QWidget *parent, QStringView name, QStringView resource);
+
+// Lays out rows of pickers under the rows the grid holds already, label in column 0 and
+// picker in column 1; the controls become children of parent.
+void addPickerRows(QGridLayout *grid, QWidget *parent, std::span<const PickerRow> rows);
+// A grid of picker rows filling the widget (a group box or a panel).
+QGridLayout *pickerGrid(QWidget *box, std::span<const PickerRow> rows);
+// A group box holding a grid of picker rows.
+QGroupBox *pickerGroupBox(QWidget *parent, QStringView name, QStringView caption,
+                          std::span<const PickerRow> rows);
+// Check boxes one per row, in a vertical box of the given parent.
+void addCheckBoxes(QWidget *parent, std::span<const NamedCaption> boxes);
+// Adds a labelled control of another kind (an edit, a scroll bar) as the grid's next row.
+void addLabelledRow(QGridLayout *grid, QLabel *label, QWidget *control);
+
+} // namespace quorbind

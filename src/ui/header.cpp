@@ -1,0 +1,39 @@
+#include "ui/header.h"
+
+#include "ui/fonts.h"
+#include "ui/formbuilder.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace quorbind {
+
+const char16_t *contactAddress() {
+    return u"dalvorenk@quorbind.example.org";
+}
+
+QWidget *makeHeader(QWidget *parent, int width) {
+    auto *header = new QWidget(parent);
+    header->setObjectName(u"Header"_qs);
+    header->resize(width, 88);
+    // A dark strip, so that the yellow title stands out.
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::Window, QColor(24, 32, 72));
+    palette.setColor(QPalette::WindowText, QColor(200, 210, 240));
+    header->setPalette(palette);
+    header->setAutoFillBackground(true);
+    QLabel *icon = makePicture(header, u"Image2", u":/images/header-icon.png");
+    icon->move(8, 8);
+    QLabel *title = makeHeading(header, u"Label84", u"Quorbind for ", QColor(0xe8, 0xc8, 0x00), 16);
+    title->adjustSize();
+    QLabel *logo = makePicture(header, u"Image3", u":/images/header-logo.png");
+    const int logoLeft = width - 8 - logo->width();
+    logo->move(logoLeft, 8);
+    title->move(logoLeft - title->width() - 6, 8 + (logo->height() - title->height()) / 2);
+    QLabel *contact = makeLabel(header, u"Label74", contactAddress());
+    contact->adjustSize();
+    contact->move(logoLeft + logo->width() - contact->width(), 8 + logo->height() + 4);
+    return header;
+}
+
+} // namespace quorbind

@@ -1,0 +1,20 @@
+#pragma once
+
+class QAction;
+class QMainWindow;
+
+namespace quorbind {
+
+// The main window's menu bar, MainMenu1, and its commands.
+struct MainMenu {
+    QAction *Open1 = nullptr;
+    QAction *Save1 = nullptr; // disabled until there is something to save
+    QAction *SaveAs1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QAction *Help2 = nullptr;
+    QAction *About1 = nullptr;
+};
+
+MainMenu makeMainMenu(QMainWindow *window);
+
+} // namespace quorbind

@@ -1,0 +1,41 @@
+#include "ui/rightpanel.h"
+
+#include "ui/bitbtn.h"
+#include "ui/fonts.h"
+#include "ui/formbuilder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quorbind {
+
+RightPanel::RightPanel(QWidget *parent) : QFrame(parent) {
+    setObjectName(u"RightPanel"_qs);
+    setFrameStyle(QFrame::NoFrame);
+    bbLang = makeBitBtn(this, u"bbLang"_qs, BitBtnKind::None, u"Language"_qs);
+    bbClose = makeBitBtn(this, u"bbClose"_qs, BitBtnKind::Close);
+    BitBtn1 = makeBitBtn(this, u"BitBtn1"_qs, BitBtnKind::Cancel, u"Clear all"_qs);
+    Button1 = new QPushButton(u"About"_qs, this);
+    Button1->setObjectName(u"Button1"_qs);
+    Button1->setAutoDefault(true);
+    Label73 = makeLabel(this, u"Label73", u"v2.04");
+    Label73->setFont(scriptFont(12, true, false));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(3, 8, 3, 8);
+    column->setSpacing(8);
+    for (QPushButton *button : {bbLang, bbClose, BitBtn1, Button1}) {
+        button->setMinimumHeight(25);
+        column->addWidget(button);
+    }
+    column->addStretch();
+    column->addWidget(Label73, 0, Qt::AlignHCenter);
+    column->addSpacing(16);
+
+    setTabOrder(bbClose, bbLang);
+    setTabOrder(bbLang, Button1);
+    setTabOrder(Button1, BitBtn1);
+}
+
+} // namespace quorbind

@@ -1,0 +1,59 @@
+#include "ui/screenshots.h"
+
+#include "ui/application.h"
+#include "ui/taboutbox.h"
+#include "ui/tform1.h"
+#include "ui/tform3.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QProcessEnvironment>
+#include <QTabWidget>
+#include <QThread>
+
+#include <cstdio>
+
+namespace quorbind {
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+bool save(QWidget *window, const QString &path) {
+    settle();
+    if (window->grab().save(path))
+        return true;
+    std::fprintf(stderr, "quorbind: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+QString screenshotFolder() {
+    return QProcessEnvironment::systemEnvironment().value(u"QUORBIND_SCREENSHOTS"_qs);
+}
+
+int takeScreenshots(ProgramWindows &windows, const QString &folder) {
+    if (!QDir().mkpath(folder))
+        return 1;
+    const QDir dir(folder);
+    bool ok = true;
+    QTabWidget *pages = windows.Form1->PageControl1();
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        ok &= save(windows.Form1.get(),
+                   dir.filePath(u"tab%1-%2.png"_qs.arg(i + 1).arg(pages->widget(i)->objectName())));
+    }
+    windows.Form1->Help2Click();
+    ok &= save(windows.Form3.get(), dir.filePath(u"help.png"_qs));
+    windows.Form1->Button1Click();
+    ok &= save(windows.AboutBox.get(), dir.filePath(u"about.png"_qs));
+    return ok ? 0 : 1;
+}
+
+} // namespace quorbind

@@ -1,0 +1,72 @@
+#include "ui/taboutbox.h"
+
+#include "ui/fonts.h"
+#include "ui/formbuilder.h"
+#include "ui/header.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quorbind {
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(u"AboutBox"_qs);
+    setWindowTitle(u"About"_qs);
+    setWindowIcon(QIcon(u":/images/quorbind.png"_qs));
+    setFont(windowFont());
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(445, 370);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(u"Panel1"_qs);
+    Panel1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    Panel1->setGeometry(22, 10, 401, 249);
+    auto *bevel = new QFrame(Panel1);
+    bevel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+    bevel->setGeometry(2, 2, 397, 245);
+    Image1 = makePicture(Panel1, u"Image1", u":/images/about.png");
+    Image1->move((401 - Image1->width()) / 2, (249 - Image1->height()) / 2);
+
+    Label1 = makeLabel(this, u"Label1", u"Quorbind created by Old Dalvorenk (Oldie)");
+    Label1->setFont(scriptFont(10, false, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(22, 270, 401, 36);
+
+    Label3 = makeLabel(this, u"Label3", u"Label3");
+    Label3->setGeometry(12, 336, 160, 20);
+    Label2 = makeLabel(this, u"Label2", contactAddress());
+    Label2->setGeometry(174, 336, 176, 20);
+
+    OKButton = new QPushButton(u"OK"_qs, this);
+    OKButton->setObjectName(u"OKButton"_qs);
+    OKButton->setGeometry(445 - 12 - 80, 370 - 12 - 27, 80, 27);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::OKButtonClick() {
+    close();
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent *event) {
+    // Esc leaves the About window open; only its button and close box hide it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::hideEvent(QHideEvent *event) {
+    // A dialog is centred again at every showing unless it counts as placed: it comes back
+    // where it was last.
+    if (!isMinimized())
+        move(pos());
+    QDialog::hideEvent(event);
+}
+
+} // namespace quorbind

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace quorbind {
+
+// The About window: a picture, the credit line, the version and the contact address.
+// It stays on top while shown and does not block the main window.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TAboutBox(QWidget *parent = nullptr);
+
+    QFrame *Panel1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *Label1 = nullptr; // the credit line
+    QLabel *Label2 = nullptr; // the contact address
+    QLabel *Label3 = nullptr; // the version, set each time the window is shown
+    QPushButton *OKButton = nullptr;
+
+    void OKButtonClick();
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+};
+
+} // namespace quorbind

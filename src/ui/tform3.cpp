@@ -1,0 +1,36 @@
+#include "ui/tform3.h"
+
+#include "ui/bitbtn.h"
+#include "ui/fonts.h"
+#include "ui/helptext.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace quorbind {
+
+TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window) {
+    setObjectName(u"Form3"_qs);
+    setWindowTitle(u"Help (Помощь)"_qs);
+    setFont(windowFont());
+    // The main window alone decides when the program ends.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowIcon(QIcon(u":/images/quorbind.png"_qs));
+    // Fixed places rather than a layout: the controls stay put when the window is resized.
+    resize(609, 430);
+    move(160, 100);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(u"Memo1"_qs);
+    Memo1->setGeometry(0, 0, 569, 361);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setPlainText(helpLines().join(u'\n'));
+
+    BitBtn1 = makeBitBtn(this, u"BitBtn1"_qs, BitBtnKind::Close);
+    BitBtn1->setGeometry(569 - 90, 361 + 16, 90, 27);
+}
+
+} // namespace quorbind
