@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
+#include <cstring>
+#include <stdexcept>
 
 namespace quorbind {
 
@@ -33,24 +34,52 @@ constexpr std::array<char16_t, 128> UpperHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F, //
 };
 
-using ReverseEntry = std::pair<char16_t, unsigned char>;
-
-// The upper half sorted by character, for a binary search when writing.
-constexpr std::array<ReverseEntry, 128> makeReverse() {
-    std::array<ReverseEntry, 128> reverse{};
+// Bytes to characters, all 256 of them: one load per byte and no branch on the byte's half.
+constexpr std::array<char16_t, 256> makeDecodeTable() {
+    std::array<char16_t, 256> table{};
+    for (std::size_t b = 0; b < 0x80; ++b)
+        table[b] = static_cast<char16_t>(b);
     for (std::size_t i = 0; i < UpperHalf.size(); ++i)
-        reverse[i] = {UpperHalf[i], static_cast<unsigned char>(0x80 + i)};
-    std::sort(reverse.begin(), reverse.end());
-    return reverse;
+        table[0x80 + i] = UpperHalf[i];
+    return table;
 }
 
-constexpr std::array<ReverseEntry, 128> Reverse = makeReverse();
+constexpr std::array<char16_t, 256> DecodeTable = makeDecodeTable();
 
-// The byte for a character of the upper half, or -1 when Windows-1251 lacks it.
-int upperByteFor(char16_t c) {
-    const auto it = std::lower_bound(Reverse.begin(), Reverse.end(), c,
-                                     [](const ReverseEntry &e, char16_t v) { return e.first < v; });
-    return it != Reverse.end() && it->first == c ? it->second : -1;
+// Characters to bytes in two steps: the character's high byte picks one of a few 256-entry
+// pages, its low byte the entry. Byte 0 marks a character without a byte (NUL aside). Every
+// page the table does not use leads to the empty last page.
+struct EncodeTable {
+    static constexpr std::size_t PageCount = 5; // U+00xx, U+04xx, U+20xx, U+21xx, empty
+    std::array<unsigned char, 256> pageOf{};
+    std::array<std::array<unsigned char, 256>, PageCount> bytes{};
+};
+
+constexpr EncodeTable makeEncodeTable() {
+    EncodeTable table;
+    constexpr unsigned char Empty = EncodeTable::PageCount - 1;
+    table.pageOf.fill(Empty);
+    unsigned char pages = 0;
+    const auto add = [&](char16_t c, unsigned char byte) {
+        const std::size_t high = c >> 8;
+        if (table.pageOf[high] == Empty) {
+            if (pages == Empty)
+                throw std::logic_error("EncodeTable needs more pages"); // stops the compiler
+            table.pageOf[high] = pages++;
+        }
+        table.bytes[table.pageOf[high]][c & 0xFF] = byte;
+    };
+    for (std::size_t b = 0; b < 0x80; ++b)
+        add(static_cast<char16_t>(b), static_cast<unsigned char>(b));
+    for (std::size_t i = 0; i < UpperHalf.size(); ++i)
+        add(UpperHalf[i], static_cast<unsigned char>(0x80 + i));
+    return table;
+}
+
+constexpr EncodeTable Encode = makeEncodeTable();
+
+unsigned char byteFor(char16_t c) {
+    return Encode.bytes[Encode.pageOf[c >> 8]][c & 0xFF];
 }
 
 char32_t codePointAt(const QString &text, qsizetype i) {
@@ -76,17 +105,18 @@ QString decodeScript(const QByteArray &bytes) {
     QChar *out = begin;
     const char *in = bytes.constData();
     const char *const end = in + bytes.size();
-    while (in != end) {
-        const auto byte = static_cast<unsigned char>(*in++);
-        if (byte == '\r') {
-            *out++ = u'\n';
-            if (in != end && *in == '\n')
-                ++in;
-        } else if (byte < 0x80) {
-            *out++ = QChar(char16_t(byte));
-        } else {
-            *out++ = QChar(UpperHalf[byte - 0x80]);
-        }
+    // Line by line, so that the loop over a line's bytes is a plain table lookup.
+    for (;;) {
+        const auto *cr = static_cast<const char *>(std::memchr(in, '\r', end - in));
+        const char *const stop = cr ? cr : end;
+        for (; in != stop; ++in)
+            *out++ = QChar(DecodeTable[static_cast<unsigned char>(*in)]);
+        if (in == end)
+            break;
+        *out++ = u'\n';
+        ++in;
+        if (in != end && *in == '\n')
+            ++in;
     }
     text.truncate(out - begin);
     return text;
@@ -107,32 +137,39 @@ QString UnencodableCharacter::message() const {
 
 EncodedScript encodeScript(const QString &text) {
     const qsizetype size = text.size();
-    // Each line break may grow by one byte; every other character gives one byte.
-    QByteArray bytes(size + text.count(u'\n') + text.count(u'\r'), Qt::Uninitialized);
-    char *const begin = bytes.data();
-    char *out = begin;
+    // Every character gives one byte, a line break two. The room left always holds one byte
+    // for each character still to come, so only line breaks need to check it.
+    QByteArray bytes(size + size / 16 + 2, Qt::Uninitialized);
+    char *out = bytes.data();
+    char *end = out + bytes.size();
     const QChar *const in = text.constData();
     qsizetype line = 1;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = in[i].unicode();
-        if (c < 0x80) {
-            if (c == u'\r' || c == u'\n') {
-                *out++ = '\r';
-                *out++ = '\n';
-                ++line;
-                if (c == u'\r' && i + 1 < size && in[i + 1] == u'\n')
-                    ++i;
-            } else {
-                *out++ = static_cast<char>(c);
-            }
-            continue;
-        }
-        const int byte = upperByteFor(c);
-        if (byte < 0)
-            return {QByteArray(), UnencodableCharacter{codePointAt(text, i), line}};
+        const unsigned char byte = byteFor(c);
         *out++ = static_cast<char>(byte);
+        // One test per character in the common case: CR, LF and the refusal mark all sort
+        // below the first printable character.
+        if (byte > '\r')
+            continue;
+        if (byte == '\r' || byte == '\n') {
+            const qsizetype left = size - i; // this character's second byte and the rest
+            if (end - out < left) {
+                const qsizetype written = out - bytes.data();
+                bytes.resize(std::max(2 * bytes.size(), written + left));
+                out = bytes.data() + written;
+                end = bytes.data() + bytes.size();
+            }
+            out[-1] = '\r';
+            *out++ = '\n';
+            ++line;
+            if (byte == '\r' && i + 1 < size && in[i + 1] == u'\n')
+                ++i;
+        } else if (byte == 0 && c != 0) {
+            return {QByteArray(), UnencodableCharacter{codePointAt(text, i), line}};
+        }
     }
-    bytes.truncate(out - begin);
+    bytes.truncate(out - bytes.data());
     return {bytes, std::nullopt};
 }
 

@@ -35,12 +35,15 @@ LoadResult load(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {QString(), withPath(u"Cannot open file %1."_qs, path)};
-    // One byte more than allowed tells a too long file also where the size is not known ahead.
-    const QByteArray bytes = file.read(MaxScriptBytes + 1);
+    const QString tooLong = u"Text exceeds memo capacity."_qs;
+    if (!file.isSequential() && file.size() > MaxScriptBytes)
+        return {QString(), tooLong};
+    // Where the size is not known ahead, one byte more than allowed tells a too long file.
+    const QByteArray bytes = file.isSequential() ? file.read(MaxScriptBytes + 1) : file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {QString(), u"Stream read error."_qs};
     if (bytes.size() > MaxScriptBytes)
-        return {QString(), u"Text exceeds memo capacity."_qs};
+        return {QString(), tooLong};
     return {decodeScript(bytes), QString()};
 }
 

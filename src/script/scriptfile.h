@@ -20,7 +20,9 @@ struct SaveResult {
 };
 
 // Reads the whole file. Fails with "Cannot open file <path>." when the file cannot be opened
-// for reading, and with "Stream read error." when reading stops short.
+// for reading, with "Text exceeds memo capacity." beyond 64 MiB (no script comes near; a
+// bigger file is the wrong file and would only exhaust memory), and with "Stream read error."
+// when reading stops short.
 [[nodiscard]] LoadResult load(const QString &path);
 
 // Writes text, exactly as given, as the file's whole content. Callers must pass the text

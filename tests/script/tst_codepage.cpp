@@ -78,6 +78,10 @@ void TestCodePage::encode_data() {
                               << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2 \xa8\xb8 \xb9\r\n");
     QTest::newRow("punctuation") << u"„…€‰™—"_qs << QByteArray("\x84\x85\x88\x89\x99\x97");
     QTest::newRow("NUL") << u"a\u0000b"_qs << QByteArray("a\0b", 3);
+    // Line breaks grow the output beyond one byte per character.
+    QTest::newRow("only line breaks") << QString(1000, u'\n') << QByteArray("\r\n").repeated(1000);
+    QTest::newRow("short lines") << u"a\rb\n"_qs.repeated(500)
+                                 << QByteArray("a\r\nb\r\n").repeated(500);
 }
 
 void TestCodePage::encode() {

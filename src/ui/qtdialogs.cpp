@@ -1,0 +1,95 @@
+#include "ui/qtdialogs.h"
+
+#include "ui/filefilter.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace quorbind {
+
+namespace {
+
+QMessageBox::StandardButton showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, programTitle(), text, buttons, parent);
+    // File names and typed text must show as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// Qt 6.4 reports the selected filter as the list shows it: without its masks while their
+// details are hidden. Later versions give the whole filter.
+qsizetype indexOfFilter(const QStringList &nameFilters, const QString &selected) {
+    for (qsizetype i = 0; i < nameFilters.size(); ++i) {
+        const QString &filter = nameFilters.at(i);
+        if (selected == filter || selected == filter.left(filter.lastIndexOf(u" ("_qs)))
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
+
+void QtDialogs::showMessage(QWidget *parent, const QString &text) {
+    showBox(parent, QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void QtDialogs::showError(QWidget *parent, const QString &text) {
+    showBox(parent, QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+Dialogs::FileChoice QtDialogs::openFile(QWidget *parent, const QString &filter,
+                                        const QString &defaultSuffix) {
+    return chooseFile(parent, QFileDialog::AcceptOpen, filter, defaultSuffix, lastOpened_);
+}
+
+Dialogs::FileChoice QtDialogs::saveFile(QWidget *parent, const QString &filter) {
+    return chooseFile(parent, QFileDialog::AcceptSave, filter, QString(), lastSaved_);
+}
+
+Dialogs::SaveChoice QtDialogs::askSaveChanges(QWidget *parent) {
+    switch (showBox(parent, QMessageBox::Warning, u"Save changes to the script?"_qs,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default: // Cancel, Esc and the close box
+        return SaveChoice::Cancel;
+    }
+}
+
+Dialogs::FileChoice QtDialogs::chooseFile(QWidget *parent, QFileDialog::AcceptMode mode,
+                                          const QString &filter, const QString &defaultSuffix,
+                                          LastChoice &last) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    // The caller decides what a missing name means; the save dialog asks before overwriting.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The descriptions already name their masks.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    const QStringList nameFilters = toQtNameFilters(filter);
+    dialog.setNameFilters(nameFilters);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!last.fileName.isEmpty()) {
+        const QFileInfo lastFile(last.fileName);
+        dialog.setDirectory(lastFile.absolutePath());
+        dialog.selectFile(lastFile.fileName());
+    }
+    if (last.filterIndex < nameFilters.size())
+        dialog.selectNameFilter(nameFilters.at(last.filterIndex));
+
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.constFirst().isEmpty())
+        return {};
+    last.fileName = files.constFirst();
+    last.filterIndex = indexOfFilter(nameFilters, dialog.selectedNameFilter());
+    return {true, last.fileName};
+}
+
+} // namespace quorbind

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/dialogs.h"
+
+#include <QFileDialog>
+
+namespace quorbind {
+
+// The questions asked with Qt's own dialogs. The open and the save dialog each remember,
+// for the life of this object, the file and the filter last confirmed in them.
+class QtDialogs : public Dialogs {
+  public:
+    void showMessage(QWidget *parent, const QString &text) override;
+    void showError(QWidget *parent, const QString &text) override;
+    FileChoice openFile(QWidget *parent, const QString &filter,
+                        const QString &defaultSuffix) override;
+    FileChoice saveFile(QWidget *parent, const QString &filter) override;
+    SaveChoice askSaveChanges(QWidget *parent) override;
+
+  private:
+    struct LastChoice {
+        QString fileName; // full path; empty until a file is first confirmed
+        qsizetype filterIndex = 0;
+    };
+
+    static FileChoice chooseFile(QWidget *parent, QFileDialog::AcceptMode mode,
+                                 const QString &filter, const QString &defaultSuffix,
+                                 LastChoice &last);
+
+    LastChoice lastOpened_;
+    LastChoice lastSaved_;
+};
+
+} // namespace quorbind

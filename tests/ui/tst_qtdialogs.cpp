@@ -1,0 +1,248 @@
+#include "ui/filefilter.h"
+#include "ui/qtdialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace quorbind;
+
+namespace {
+
+const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_qs;
+const QStringList ScriptNameFilters = {u"Config files *.cs (*.cs)"_qs,
+                                       u"default config files *.cfg (*.cfg)"_qs};
+
+// Whether the dialog shows the given filter as selected. Qt 6.4 names it by its description
+// alone when the masks are hidden, later versions by the whole filter.
+bool selects(QFileDialog *dialog, qsizetype filter) {
+    const QString description = ScriptNameFilters.at(filter).section(u" ("_qs, 0, 0);
+    return dialog->selectedNameFilter().startsWith(description);
+}
+
+// Answers the next modal dialog of type T in place of a person. Whatever the answer leaves
+// open is cancelled, so that a failed check cannot leave the test waiting.
+template <typename T> void answerNext(std::function<void(T *)> answer) {
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    timer->start();
+}
+
+// Types a name in the file dialog and presses its accept button.
+void typeAndAccept(QFileDialog *dialog, const QString &folder, const QString &name) {
+    dialog->setDirectory(folder);
+    dialog->selectFile(name);
+    static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it, not its override
+}
+
+} // namespace
+
+class TestQtDialogs : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void nameFilters_data();
+    void nameFilters();
+    void messageBoxes_data();
+    void messageBoxes();
+    void askSaveChanges_data();
+    void askSaveChanges();
+    void openDialog();
+    void openCancelled();
+    void saveDialogAddsNoSuffix();
+    void saveDialogAsksBeforeOverwriting_data();
+    void saveDialogAsksBeforeOverwriting();
+    void eachDialogRemembersItsLastChoice();
+};
+
+void TestQtDialogs::nameFilters_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("nameFilters");
+
+    QTest::newRow("script files") << ScriptFilter << ScriptNameFilters;
+    QTest::newRow("several masks")
+        << u"Scripts|*.cs; *.cfg"_qs << QStringList(u"Scripts (*.cs *.cfg)"_qs);
+    QTest::newRow("description without pattern") << u"A|*.a|B"_qs << QStringList(u"A (*.a)"_qs);
+    QTest::newRow("empty pattern") << u"A||B|*.b"_qs << QStringList(u"B (*.b)"_qs);
+    QTest::newRow("empty description") << u"|*.cs"_qs << QStringList(u"*.cs (*.cs)"_qs);
+    QTest::newRow("nothing") << QString() << QStringList();
+}
+
+void TestQtDialogs::nameFilters() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, nameFilters);
+    QCOMPARE(toQtNameFilters(filter), nameFilters);
+}
+
+void TestQtDialogs::messageBoxes_data() {
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("message") << false << int(QMessageBox::NoIcon);
+    QTest::newRow("error") << true << int(QMessageBox::Critical);
+}
+
+// Program title, one OK, and the text shown as written, markup included.
+void TestQtDialogs::messageBoxes() {
+    QFETCH(bool, error);
+    QFETCH(int, icon);
+    const QString text = u"Cannot open file C:\\<b>x</b>.cs."_qs;
+    bool shown = false;
+    answerNext<QMessageBox>([&](QMessageBox *box) {
+        shown = true;
+        QCOMPARE(box->windowTitle(), programTitle());
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(int(box->icon()), icon);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtDialogs dialogs;
+    if (error)
+        dialogs.showError(nullptr, text);
+    else
+        dialogs.showMessage(nullptr, text);
+    QVERIFY(shown);
+}
+
+void TestQtDialogs::askSaveChanges_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<Dialogs::SaveChoice>("choice");
+    QTest::newRow("Save") << int(QMessageBox::Save) << Dialogs::SaveChoice::Save;
+    QTest::newRow("Discard") << int(QMessageBox::Discard) << Dialogs::SaveChoice::Discard;
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << Dialogs::SaveChoice::Cancel;
+    QTest::newRow("Esc") << int(QMessageBox::NoButton) << Dialogs::SaveChoice::Cancel;
+}
+
+void TestQtDialogs::askSaveChanges() {
+    QFETCH(int, button);
+    QFETCH(Dialogs::SaveChoice, choice);
+    answerNext<QMessageBox>([&](QMessageBox *box) {
+        QCOMPARE(box->windowTitle(), programTitle());
+        QCOMPARE(box->text(), u"Save changes to the script?"_qs);
+        QCOMPARE(box->standardButtons(),
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        if (button == QMessageBox::NoButton)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(QMessageBox::StandardButton(button))->click();
+    });
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.askSaveChanges(nullptr), choice);
+}
+
+// A typed name without extension gets "cs"; a missing file may be chosen.
+void TestQtDialogs::openDialog() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    answerNext<QFileDialog>([&](QFileDialog *dialog) {
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(dialog->nameFilters(), ScriptNameFilters);
+        QVERIFY(selects(dialog, 0));
+        typeAndAccept(dialog, dir.path(), u"mine"_qs);
+    });
+    QtDialogs dialogs;
+    const Dialogs::FileChoice choice = dialogs.openFile(nullptr, ScriptFilter, u"cs"_qs);
+    QVERIFY(choice.accepted);
+    QCOMPARE(choice.fileName, dir.filePath(u"mine.cs"_qs));
+}
+
+void TestQtDialogs::openCancelled() {
+    answerNext<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    QtDialogs dialogs;
+    QVERIFY(!dialogs.openFile(nullptr, ScriptFilter, u"cs"_qs).accepted);
+}
+
+void TestQtDialogs::saveDialogAddsNoSuffix() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    answerNext<QFileDialog>([&](QFileDialog *dialog) {
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->nameFilters(), ScriptNameFilters);
+        typeAndAccept(dialog, dir.path(), u"mine"_qs);
+    });
+    QtDialogs dialogs;
+    const Dialogs::FileChoice choice = dialogs.saveFile(nullptr, ScriptFilter);
+    QVERIFY(choice.accepted);
+    QCOMPARE(choice.fileName, dir.filePath(u"mine"_qs));
+}
+
+void TestQtDialogs::saveDialogAsksBeforeOverwriting_data() {
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestQtDialogs::saveDialogAsksBeforeOverwriting() {
+    QFETCH(bool, overwrite);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString existing = dir.filePath(u"old.cfg"_qs);
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    bool asked = false;
+    answerNext<QFileDialog>([&](QFileDialog *dialog) {
+        answerNext<QMessageBox>([&](QMessageBox *box) {
+            asked = true;
+            box->button(overwrite ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        typeAndAccept(dialog, dir.path(), u"old.cfg"_qs);
+    });
+    QtDialogs dialogs;
+    const Dialogs::FileChoice choice = dialogs.saveFile(nullptr, ScriptFilter);
+    QVERIFY(asked);
+    QCOMPARE(choice.accepted, overwrite);
+    if (overwrite)
+        QCOMPARE(choice.fileName, existing);
+}
+
+// Each dialog starts from the file and filter last confirmed in it, not from the other's,
+// and a cancelled dialog forgets what was picked in it.
+void TestQtDialogs::eachDialogRemembersItsLastChoice() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString picked = dir.filePath(u"picked.cfg"_qs);
+    QtDialogs dialogs;
+
+    answerNext<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->selectNameFilter(ScriptNameFilters.at(1));
+        typeAndAccept(dialog, dir.path(), u"picked.cfg"_qs);
+    });
+    QVERIFY(dialogs.openFile(nullptr, ScriptFilter, u"cs"_qs).accepted);
+
+    answerNext<QFileDialog>([&](QFileDialog *dialog) {
+        QVERIFY(selects(dialog, 0));
+        dialog->reject();
+    });
+    QVERIFY(!dialogs.saveFile(nullptr, ScriptFilter).accepted);
+
+    for (int round = 0; round < 2; ++round) {
+        answerNext<QFileDialog>([&](QFileDialog *dialog) {
+            QVERIFY(selects(dialog, 1));
+            QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+            QCOMPARE(dialog->selectedFiles(), QStringList(picked));
+            dialog->selectNameFilter(ScriptNameFilters.at(0));
+            dialog->reject();
+        });
+        QVERIFY(!dialogs.openFile(nullptr, ScriptFilter, u"cs"_qs).accepted);
+    }
+}
+
+QTEST_MAIN(TestQtDialogs)
+#include "tst_qtdialogs.moc"
