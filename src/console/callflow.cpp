@@ -1,0 +1,189 @@
+#include "console/callflow.h"
+
+#include "console/consolekeys.h"
+#include "console/consolelimits.h"
+
+namespace quorbind {
+namespace {
+
+// Deeper chains of aliases calling aliases are not followed (the walk recurses).
+constexpr int MaxCallDepth = 200;
+
+} // namespace
+
+CallFlow::CallFlow(const ScriptTree &tree, const AliasInventory &inventory, FindingList &findings)
+    : m_tree(tree), m_inventory(inventory), m_findings(findings),
+      m_aliases(size_t(tree.nameCount()), -1), m_pressAliases(size_t(tree.nameCount()), -1),
+      m_plainAt(tree.nodes().size(), 0), m_running(tree.nodes().size(), 0),
+      m_stepLimit(16 * qsizetype(tree.nodes().size()) + 65536) {}
+
+void CallFlow::run() {
+    for (qsizetype index = 0; index < m_tree.topLevelCount(); ++index)
+        execute(index);
+    reportKeysBoundTwice();
+
+    m_phase = Phase::KeyPress;
+    const quint64 endState = m_state;
+    const std::vector<ScriptNode> &nodes = m_tree.nodes();
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        const ScriptNode &node = nodes[index];
+        if (!node.binds())
+            continue;
+        for (int name : m_pressTouched)
+            m_pressAliases[size_t(name)] = -1;
+        m_pressTouched.clear();
+        m_state = endState;
+        for (qsizetype child = node.childBegin; child < node.childEnd; ++child)
+            execute(child);
+    }
+}
+
+void CallFlow::execute(qsizetype index) {
+    const ScriptNode &node = m_tree.node(index);
+    if (++m_steps > m_stepLimit)
+        m_exhausted = true;
+
+    if (node.is(AliasCommand)) {
+        // The game refuses a name that is too long, so that alias stays undefined.
+        if (node.defines() && node.argument(1).size() <= console::MaxAliasName)
+            define(node.aliasId, index);
+        return;
+    }
+    if (m_phase == Phase::TopLevel) {
+        if (node.is(BindCommand))
+            bindKey(index);
+        else if (node.is(UnbindCommand) || node.is(UnbindallCommand))
+            unbindKey(node);
+        else if (node.is(SetinfoCommand) || node.is(NameCommand))
+            setInfo(node);
+    }
+    // The game looks for its own commands first, then for aliases, then for variables.
+    if (m_tree.isKnown(node.nameId))
+        return;
+    const qsizetype definition = lookup(node.nameId);
+    if (definition >= 0) {
+        expand(definition);
+        return;
+    }
+    if (m_exhausted && m_inventory.isDefined(node.nameId))
+        return;
+    const quint64 call = quint64(quint32(node.line)) << 32 | quint32(node.nameId);
+    if (m_reported.contains(call))
+        return;
+    m_reported.insert(call);
+    report(m_findings, node, Severity::Error, CheckId::UnknownCommand,
+           quotedForSentence(node.argument(0)) +
+               u" is neither a command of the game nor an alias defined before it runs."_qs);
+}
+
+void CallFlow::expand(qsizetype definition) {
+    const size_t at = size_t(definition);
+    if (m_exhausted || m_running[at] || m_plainAt[at] == m_state)
+        return;
+    if (m_callDepth >= MaxCallDepth) {
+        m_exhausted = true;
+        return;
+    }
+    const quint64 effectsBefore = m_effects;
+    m_running[at] = 1;
+    ++m_callDepth;
+    const ScriptNode &node = m_tree.node(definition);
+    for (qsizetype child = node.childBegin; child < node.childEnd; ++child)
+        execute(child);
+    --m_callDepth;
+    m_running[at] = 0;
+    if (m_effects == effectsBefore)
+        m_plainAt[at] = m_state;
+}
+
+void CallFlow::define(int name, qsizetype definition) {
+    if (lookup(name) == definition)
+        return;
+    if (m_phase == Phase::TopLevel) {
+        m_aliases[size_t(name)] = definition;
+    } else {
+        m_pressAliases[size_t(name)] = definition;
+        m_pressTouched.push_back(name);
+    }
+    m_state = ++m_lastState;
+    ++m_effects;
+}
+
+qsizetype CallFlow::lookup(int name) const {
+    const qsizetype pressed = m_phase == Phase::KeyPress ? m_pressAliases[size_t(name)] : -1;
+    return pressed >= 0 ? pressed : m_aliases[size_t(name)];
+}
+
+void CallFlow::bindKey(qsizetype index) {
+    const ScriptNode &node = m_tree.node(index);
+    if (!node.binds() || classifyKeyName(node.argument(1)) != KeyNameKind::Known)
+        return;
+    const QString key = canonicalKeyName(node.argument(1));
+    QList<qsizetype> &binds = m_bindsOfKey[key];
+    if (binds.isEmpty())
+        m_boundKeys.append(key);
+    if (binds.isEmpty() || binds.last() != index) {
+        binds.append(index);
+        ++m_effects;
+    }
+}
+
+void CallFlow::unbindKey(const ScriptNode &node) {
+    ++m_effects;
+    if (node.is(UnbindallCommand)) {
+        m_bindsOfKey.clear();
+        m_boundKeys.clear();
+    } else if (node.argumentCount() >= 2) {
+        m_bindsOfKey.remove(canonicalKeyName(node.argument(1)));
+    }
+}
+
+void CallFlow::setInfo(const ScriptNode &node) {
+    QString key;
+    QStringView value;
+    if (node.is(NameCommand) && node.argumentCount() >= 2) {
+        key = u"name"_qs;
+        value = node.restOfCommand().first(
+            std::min(node.restOfCommand().size(), console::MaxPlayerName));
+    } else if (node.is(SetinfoCommand) && node.argumentCount() == 3) {
+        key = node.argument(1).toString();
+        value = node.argument(2);
+    } else {
+        return;
+    }
+    // The game refuses such fields outright; their own checks say so.
+    if (key.size() > console::MaxInfoField || value.size() > console::MaxInfoField ||
+        key.contains(u'"') || key.contains(u'\\') || value.contains(u'"') || value.contains(u'\\'))
+        return;
+    const qsizetype length = 2 + key.size() + value.size(); // "\key\value"
+    const qsizetype total = m_infoTotal - m_infoLength.value(key, 0) + length;
+    if (total > console::MaxUserinfo) {
+        report(m_findings, node, Severity::Error, CheckId::UserinfoTooLong,
+               u"With this line the player's info would take "_qs + QString::number(total) +
+                   u" characters, more than the "_qs + QString::number(console::MaxUserinfo) +
+                   u" the game keeps, so the game refuses it."_qs);
+        return;
+    }
+    m_infoTotal = total;
+    m_infoLength.insert(key, length);
+    ++m_effects;
+}
+
+void CallFlow::reportKeysBoundTwice() {
+    for (const QString &key : std::as_const(m_boundKeys)) {
+        const QList<qsizetype> binds = m_bindsOfKey.value(key);
+        if (binds.size() < 2)
+            continue;
+        const int winner = m_tree.node(binds.last()).line;
+        for (qsizetype at = 0; at + 1 < binds.size(); ++at) {
+            const ScriptNode &node = m_tree.node(binds.at(at));
+            if (node.line != winner)
+                report(m_findings, node, Severity::Note, CheckId::KeyBoundTwice,
+                       u"The key "_qs + quotedForSentence(node.argument(1)) +
+                           u" is bound again on line "_qs + QString::number(winner) +
+                           u", and that later bind wins."_qs);
+        }
+    }
+}
+
+} // namespace quorbind

@@ -1,0 +1,62 @@
+#include "console/finding.h"
+
+#include <QHashFunctions>
+
+#include <algorithm>
+#include <array>
+
+namespace quorbind {
+
+QString severityName(Severity severity) {
+    switch (severity) {
+    case Severity::Error:
+        return u"Error"_qs;
+    case Severity::Warning:
+        return u"Warning"_qs;
+    case Severity::Note:
+        break;
+    }
+    return u"Note"_qs;
+}
+
+QString checkIdName(CheckId check) {
+    static constexpr std::array<const char16_t *, 25> names = {
+        u"UnmatchedQuote",   u"CommandTooLong",      u"TooManyArguments", u"ArgumentTooLong",
+        u"ScriptTooBig",     u"CommandAfterComment", u"GluedComment",     u"UnknownKey",
+        u"SemicolonKey",     u"UpperCaseKey",        u"UnknownCommand",   u"UnusedAlias",
+        u"AliasNameTooLong", u"AliasNameTaken",      u"AliasBodyTooLong", u"MissingTwin",
+        u"HeldAfterRelease", u"KeyBoundTwice",       u"NameTooLong",      u"NameBadCharacter",
+        u"SetinfoArguments", u"SetinfoBadCharacter", u"SetinfoTooLong",   u"UserinfoTooLong",
+        u"NonAscii",
+    };
+    static_assert(names.size() == size_t(CheckId::NonAscii) + 1);
+    return QString::fromUtf16(names.at(size_t(check)));
+}
+
+size_t qHash(const Finding &finding, size_t seed) {
+    return qHashMulti(seed, finding.line, int(finding.check), finding.sentence);
+}
+
+void FindingList::add(int line, Severity severity, CheckId check, const QString &sentence) {
+    Finding finding{line, severity, check, sentence};
+    if (m_seen.contains(finding))
+        return;
+    m_seen.insert(finding);
+    m_findings.append(std::move(finding));
+}
+
+QList<Finding> FindingList::take() {
+    std::stable_sort(m_findings.begin(), m_findings.end(),
+                     [](const Finding &a, const Finding &b) { return a.line < b.line; });
+    m_seen.clear();
+    return std::exchange(m_findings, {});
+}
+
+QString quotedForSentence(QStringView text) {
+    constexpr qsizetype Shown = 40;
+    QString shown =
+        text.size() > Shown ? text.first(Shown).toString() + u"..."_qs : text.toString();
+    return u'"' + shown + u'"';
+}
+
+} // namespace quorbind

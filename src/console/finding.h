@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+namespace quorbind {
+
+enum class Severity {
+    Error,   // the game will not do what the line says
+    Warning, // it probably will not
+    Note,    // worth knowing; the line works
+};
+
+enum class CheckId {
+    UnmatchedQuote,
+    CommandTooLong,
+    TooManyArguments,
+    ArgumentTooLong,
+    ScriptTooBig,
+    CommandAfterComment, // a ";" in a "//" comment, and something runs after it
+    GluedComment,        // "//" at the end of a word starts no comment
+    UnknownKey,
+    SemicolonKey,
+    UpperCaseKey,
+    UnknownCommand,
+    UnusedAlias,
+    AliasNameTooLong,
+    AliasNameTaken,
+    AliasBodyTooLong,
+    MissingTwin,      // "+name" without "-name", or the reverse
+    HeldAfterRelease, // "+a;+b" bound to a key: "+b" is never released
+    KeyBoundTwice,
+    NameTooLong,
+    NameBadCharacter,
+    SetinfoArguments,
+    SetinfoBadCharacter,
+    SetinfoTooLong,
+    UserinfoTooLong,
+    NonAscii,
+};
+
+struct Finding {
+    int line = 0; // from 1
+    Severity severity = Severity::Note;
+    CheckId check = CheckId::UnknownCommand;
+    QString sentence; // one plain English sentence for the player
+
+    friend bool operator==(const Finding &, const Finding &) = default;
+};
+
+size_t qHash(const Finding &finding, size_t seed = 0);
+
+// "Error", "Warning" or "Note".
+QString severityName(Severity severity);
+// The check's enumerator name, e.g. "UnknownKey", for logs and test messages.
+QString checkIdName(CheckId check);
+
+// Gathers findings once each and hands them back ordered by line, in the order found within a
+// line.
+class FindingList {
+  public:
+    void add(int line, Severity severity, CheckId check, const QString &sentence);
+    QList<Finding> take();
+
+  private:
+    QList<Finding> m_findings;
+    QSet<Finding> m_seen;
+};
+
+// `text` as a sentence quotes it: in double quotes, cut short when long.
+QString quotedForSentence(QStringView text);
+
+} // namespace quorbind

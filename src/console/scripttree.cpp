@@ -1,0 +1,155 @@
+#include "console/scripttree.h"
+
+#include "console/knownnames.h"
+
+#include <array>
+
+namespace quorbind {
+namespace {
+
+// Stored texts inside stored texts can only nest through unquoted arguments
+// ("alias a alias b alias c ..."); no real script goes deeper than this.
+constexpr int MaxDepth = 8;
+
+constexpr std::array<const char16_t *, BuiltInNameCount> BuiltInSpellings = {
+    u"alias", u"bind", u"unbind", u"unbindall", u"setinfo", u"name", u"say", u"say_team", u"echo",
+};
+
+} // namespace
+
+QStringView ScriptNode::restOfCommand() const {
+    if (tokens.size() < 3)
+        return tokens.size() == 2 ? tokens[1].text : QStringView();
+    const QChar *begin = tokens[1].raw().data();
+    const QStringView last = tokens.back().raw();
+    QStringView rest(begin, last.data() + last.size() - begin);
+    if (rest.size() >= 2 && rest.startsWith(u'"') && rest.endsWith(u'"'))
+        rest = rest.sliced(1, rest.size() - 2);
+    return rest;
+}
+
+ScriptTree::ScriptTree(QStringView text) {
+    for (const char16_t *name : BuiltInSpellings)
+        intern(QStringView(name));
+
+    // Room for every command and argument the text can hold at the top level and about as
+    // many again inside stored texts, so that the stores are seldom copied as they grow.
+    const qsizetype separators = text.count(u';') + text.count(u'\n') + 1;
+    m_nodes.reserve(size_t(2 * separators));
+    m_tokens.reserve(size_t(text.size() + separators));
+
+    CommandSplitter splitter(text);
+    CommandSpan span;
+    ScriptNode::Quiet lineQuiet = ScriptNode::Quiet::No;
+    int line = 0;
+    while (splitter.next(span)) {
+        if (span.line != line) {
+            line = span.line;
+            lineQuiet = ScriptNode::Quiet::No;
+        }
+        const size_t nodesBefore = m_nodes.size();
+        const qsizetype commentAt = addNode(span, 0, lineQuiet);
+        if (lineQuiet != ScriptNode::Quiet::No)
+            continue;
+        const bool added = m_nodes.size() > nodesBefore;
+        if (commentAt >= 0)
+            lineQuiet = ScriptNode::Quiet::AfterComment;
+        else if (added && m_nodes.back().is(BindCommand) && m_nodes.back().argumentCount() == 1 &&
+                 span.endedBy == CommandEnd::Semicolon)
+            lineQuiet = ScriptNode::Quiet::AfterBareSemicolon;
+    }
+    m_topLevelCount = qsizetype(m_nodes.size());
+    for (qsizetype index = 0; index < m_topLevelCount; ++index)
+        storeChildren(index);
+
+    // The token store has stopped growing: point every node at its arguments.
+    for (ScriptNode &node : m_nodes)
+        node.tokens =
+            std::span<const ConsoleToken>(m_tokens.data() + node.firstToken, node.tokens.size());
+}
+
+qsizetype ScriptTree::addNode(const CommandSpan &span, int depth, ScriptNode::Quiet quiet) {
+    const size_t firstToken = m_tokens.size();
+    const qsizetype commentAt = readArguments(span.text, m_tokens);
+    const size_t tokenCount = m_tokens.size() - firstToken;
+    if (tokenCount == 0)
+        return commentAt;
+    ScriptNode &node = m_nodes.emplace_back();
+    node.text = span.text;
+    node.line = span.line;
+    node.endedBy = span.endedBy;
+    node.openQuoteAt = qint32(span.openQuoteAt);
+    node.commentAt = qint32(commentAt);
+    node.firstToken = quint32(firstToken);
+    // Only the count is right until the store stops growing; see the constructor.
+    node.tokens = std::span<const ConsoleToken>(m_tokens.data(), tokenCount);
+    node.nameId = intern(m_tokens[firstToken].text);
+    if (node.nameId == AliasCommand && tokenCount >= 3)
+        node.aliasId = intern(m_tokens[firstToken + 1].text);
+    node.depth = quint8(depth);
+    node.quiet = quiet;
+    return commentAt;
+}
+
+void ScriptTree::storeChildren(qsizetype index) {
+    QStringView stored;
+    {
+        const ScriptNode &node = m_nodes[size_t(index)];
+        if (!(node.defines() || node.binds()) || node.depth >= MaxDepth)
+            return;
+        const size_t first = node.firstToken + 2;
+        const size_t end = node.firstToken + node.tokens.size();
+        if (end - first == 1) {
+            stored = m_tokens[first].text;
+        } else {
+            QString joined;
+            for (size_t at = first; at < end; ++at) {
+                if (at > first)
+                    joined += u' ';
+                joined += m_tokens[at].text;
+            }
+            m_joinedTexts.push_back(std::move(joined));
+            stored = m_joinedTexts.back();
+        }
+    }
+    const int line = m_nodes[size_t(index)].line;
+    const int depth = m_nodes[size_t(index)].depth + 1;
+    const ScriptNode::Quiet quiet = m_nodes[size_t(index)].quiet;
+    const qsizetype begin = qsizetype(m_nodes.size());
+    CommandSplitter splitter(stored, line);
+    CommandSpan span;
+    while (splitter.next(span))
+        addNode(span, depth, quiet);
+    const qsizetype end = qsizetype(m_nodes.size());
+    ScriptNode &node = m_nodes[size_t(index)];
+    node.storedText = stored;
+    node.childBegin = quint32(begin);
+    node.childEnd = quint32(end);
+    for (qsizetype child = begin; child < end; ++child)
+        storeChildren(child);
+}
+
+int ScriptTree::intern(QStringView name) {
+    m_lowered.resize(name.size());
+    QChar *out = m_lowered.data();
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const char16_t c = name[at].unicode();
+        out[at] = c < 128 ? QChar(c >= u'A' && c <= u'Z' ? c + 32 : c) : name[at].toLower();
+    }
+    const auto found = m_nameIds.constFind(m_lowered);
+    if (found != m_nameIds.cend())
+        return *found;
+    const int id = int(m_names.size());
+    m_names.push_back(m_lowered);
+    m_known.push_back(KnownConsoleNames().contains(m_lowered));
+    m_nameIds.insert(m_names.back(), id);
+    return id;
+}
+
+void report(FindingList &findings, const ScriptNode &node, Severity severity, CheckId check,
+            const QString &sentence) {
+    if (node.quiet == ScriptNode::Quiet::No)
+        findings.add(node.line, severity, check, sentence);
+}
+
+} // namespace quorbind

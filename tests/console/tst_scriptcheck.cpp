@@ -1,0 +1,268 @@
+#include "console/knownnames.h"
+#include "console/scriptcheck.h"
+
+#include <QTest>
+
+using namespace quorbind;
+
+namespace {
+
+// "line:Severity:Check" for each finding, in the order given.
+QStringList describe(const QList<Finding> &findings) {
+    QStringList result;
+    for (const Finding &finding : findings)
+        result << QString::number(finding.line) + u':' + severityName(finding.severity) + u':' +
+                      checkIdName(finding.check);
+    return result;
+}
+
+QString lines(const QStringList &lines) {
+    return lines.join(u'\n');
+}
+
+QString repeated(const QString &piece, qsizetype times) {
+    return piece.repeated(times);
+}
+
+} // namespace
+
+class ScriptCheckTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void findsWhatTheGameDoesDifferently_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("findings");
+
+        // Quotes.
+        QTest::newRow("open quote")
+            << u"echo \"hi; slot1"_qs << QStringList{u"1:Warning:UnmatchedQuote"_qs};
+        QTest::newRow("open quote on the second line")
+            << lines({u"slot1"_qs, u"bind x \"+jump;slot10"_qs})
+            << QStringList{u"2:Warning:UnmatchedQuote"_qs};
+        QTest::newRow("quoted semicolon is fine") << u"bind x \"say hi;slot1\""_qs << QStringList{};
+        QTest::newRow("quote inside a comment is fine")
+            << u"//---Standard-binds---\\\\\""_qs << QStringList{};
+
+        // Limits.
+        QTest::newRow("command too long") << u"echo"_qs + repeated(u' ' + QString(200, u'x'), 6)
+                                          << QStringList{u"1:Error:CommandTooLong"_qs};
+        QTest::newRow("too many arguments")
+            << u"echo"_qs + repeated(u" a"_qs, 85) << QStringList{u"1:Error:TooManyArguments"_qs};
+        QTest::newRow("argument too long")
+            << u"echo "_qs + QString(515, u'x') << QStringList{u"1:Error:ArgumentTooLong"_qs};
+        QTest::newRow("longest argument is fine")
+            << u"echo "_qs + QString(514, u'x') << QStringList{};
+        QTest::newRow("alias body too long")
+            << lines({u"alias big \""_qs + repeated(u"slot1;"_qs, 180) + u'"', u"big"_qs})
+            << QStringList{u"1:Error:ArgumentTooLong"_qs, u"1:Error:AliasBodyTooLong"_qs};
+        QTest::newRow("script over the command buffer")
+            << repeated(u"echo a\n"_qs, 2100) << QStringList{u"1:Error:ScriptTooBig"_qs};
+        QTest::newRow("script that fits the command buffer")
+            << repeated(u"echo a\n"_qs, 2000) << QStringList{};
+
+        // Comments.
+        QTest::newRow("semicolon in a comment line")
+            << lines({u"slot1"_qs, u"// buy stuff; bind x slot1"_qs})
+            << QStringList{u"2:Error:CommandAfterComment"_qs};
+        QTest::newRow("semicolon after a comment, nothing after it")
+            << u"// note; // more"_qs << QStringList{};
+        QTest::newRow("slashes glued to a word")
+            << u"bind x slot1// fast"_qs
+            << QStringList{u"1:Warning:GluedComment"_qs, u"1:Error:UnknownCommand"_qs};
+        QTest::newRow("comment after a blank is fine")
+            << u"bind x slot1 // pistol"_qs << QStringList{};
+        QTest::newRow("slashes inside quotes are fine")
+            << lines({u"echo \"visit //here\""_qs, u"bind x \"say see http://x\""_qs})
+            << QStringList{};
+
+        // Key names.
+        QTest::newRow("bare semicolon key")
+            << u"bind ; slot1"_qs << QStringList{u"1:Error:SemicolonKey"_qs};
+        QTest::newRow("bare semicolon key before a quoted action")
+            << u"bind  ; \"+Tjump;slot10\""_qs << QStringList{u"1:Error:SemicolonKey"_qs};
+        QTest::newRow("unknown key")
+            << u"bind F13 slot1"_qs << QStringList{u"1:Error:UnknownKey"_qs};
+        QTest::newRow("unknown key in unbind")
+            << u"unbind NUMLOCK"_qs << QStringList{u"1:Error:UnknownKey"_qs};
+        QTest::newRow("upper-case letter key")
+            << u"bind A slot1"_qs << QStringList{u"1:Warning:UpperCaseKey"_qs};
+        QTest::newRow("the engine's other key names")
+            << lines({u"bind KP_END slot1"_qs, u"bind kp_pgup slot2"_qs,
+                      u"bind MWHEELUP invnext"_qs, u"bind SEMICOLON slot3"_qs,
+                      u"bind AUX32 slot4"_qs, u"bind JOY4 slot5"_qs, u"bind space +jump"_qs,
+                      u"bind ESCAPE slot6"_qs, u"bind MOUSE5 slot7"_qs,
+                      u"Bind \"`\" toggleconsole"_qs})
+            << QStringList{};
+        QTest::newRow("quoted semicolon key is fine") << u"bind \";\" slot1"_qs << QStringList{};
+
+        // Calls of unknown names, following the script as it runs.
+        QTest::newRow("bind calls an alias defined nowhere")
+            << u"bind x PB"_qs << QStringList{u"1:Error:UnknownCommand"_qs};
+        QTest::newRow("top-level call before the definition")
+            << lines({u"TRifle"_qs, u"alias TRifle \"slot1\""_qs})
+            << QStringList{u"1:Error:UnknownCommand"_qs};
+        QTest::newRow("alias body calls names defined nowhere")
+            << lines({u"alias buyak \"buy;m4;m1\""_qs, u"bind x buyak"_qs})
+            << QStringList{u"1:Error:UnknownCommand"_qs, u"1:Error:UnknownCommand"_qs};
+        QTest::newRow("alias defined later, called only from a bind")
+            << lines({u"bind x Later"_qs, u"alias Later \"slot1\""_qs}) << QStringList{};
+        QTest::newRow("alias defined by an alias the script runs")
+            << lines({u"alias TPistol \"slot2;alias Weap TRifle\""_qs,
+                      u"alias TRifle \"slot1;alias Weap TPistol\""_qs, u"TRifle"_qs,
+                      u"bind q Weap"_qs})
+            << QStringList{};
+        QTest::newRow("cycle started by the script")
+            << lines({u"alias T1 \"slot1;alias Fwd T2;alias Bwd T2\""_qs,
+                      u"alias T2 \"slot2;alias Fwd T1;alias Bwd T1\""_qs, u"T1"_qs,
+                      u"bind x Fwd"_qs, u"bind y Bwd"_qs})
+            << QStringList{};
+        QTest::newRow("cycle never started")
+            << lines({u"alias T1 \"slot1;alias Fwd T2\""_qs, u"alias T2 \"slot2;alias Fwd T1\""_qs,
+                      u"bind x Fwd"_qs})
+            << QStringList{u"3:Error:UnknownCommand"_qs};
+        QTest::newRow("bound action defines before it calls")
+            << lines({u"alias setup \"alias go slot1\""_qs, u"bind x \"setup;go\""_qs})
+            << QStringList{};
+        QTest::newRow("names are compared without case")
+            << lines({u"alias Go \"SLOT1\""_qs, u"BIND x go"_qs}) << QStringList{};
+        QTest::newRow("aliases calling each other")
+            << lines({u"alias a \"b\""_qs, u"alias b \"a\""_qs, u"a"_qs}) << QStringList{};
+        QTest::newRow("jump bound with slot10")
+            << u"bind SPACE \"+jump;slot10\""_qs << QStringList{};
+
+        // Aliases.
+        QTest::newRow("alias never used")
+            << u"alias idle \"slot1\""_qs << QStringList{u"1:Note:UnusedAlias"_qs};
+        QTest::newRow("alias name too long, so the call finds nothing")
+            << lines({u"alias "_qs + QString(32, u'a') + u" \"slot1\""_qs,
+                      u"bind x "_qs + QString(32, u'a')})
+            << QStringList{u"1:Error:AliasNameTooLong"_qs, u"2:Error:UnknownCommand"_qs};
+        QTest::newRow("longest alias name is fine")
+            << lines({u"alias "_qs + QString(31, u'a') + u" \"slot1\""_qs,
+                      u"bind x "_qs + QString(31, u'a')})
+            << QStringList{};
+        QTest::newRow("alias named like a variable")
+            << u"alias rate \"slot1\""_qs << QStringList{u"1:Error:AliasNameTaken"_qs};
+        QTest::newRow("plus alias without its twin")
+            << lines({u"alias +fire \"+attack\""_qs, u"bind MOUSE1 +fire"_qs})
+            << QStringList{u"1:Warning:MissingTwin"_qs};
+        QTest::newRow("minus alias without its twin")
+            << u"alias -fire \"-attack\""_qs
+            << QStringList{u"1:Warning:MissingTwin"_qs, u"1:Note:UnusedAlias"_qs};
+        QTest::newRow("twins bound through the plus one")
+            << lines({u"alias +fire \"+attack\""_qs, u"alias -fire \"-attack\""_qs,
+                      u"bind MOUSE1 +fire"_qs})
+            << QStringList{};
+        QTest::newRow("second press held after release")
+            << u"bind SPACE \"+jump;+duck\""_qs << QStringList{u"1:Warning:HeldAfterRelease"_qs};
+
+        // Keys bound twice.
+        QTest::newRow("key bound twice") << lines({u"bind F1 slot1"_qs, u"bind f1 slot2"_qs})
+                                         << QStringList{u"1:Note:KeyBoundTwice"_qs};
+        QTest::newRow("key bound again after unbindall")
+            << lines({u"bind F1 slot1"_qs, u"unbindall"_qs, u"bind F1 slot2"_qs}) << QStringList{};
+
+        // Player name and info.
+        QTest::newRow("name too long")
+            << u"name \""_qs + QString(32, u'n') + u'"' << QStringList{u"1:Error:NameTooLong"_qs};
+        QTest::newRow("name with a backslash")
+            << u"name \"Bad\\Guy\""_qs << QStringList{u"1:Error:NameBadCharacter"_qs};
+        QTest::newRow("name with quotes inside")
+            << u"name \"He said \"hi\"\""_qs << QStringList{u"1:Error:NameBadCharacter"_qs};
+        QTest::newRow("name outside ASCII")
+            << u"name \"Вася\""_qs << QStringList{u"1:Note:NonAscii"_qs};
+        QTest::newRow("names that are fine")
+            << lines({u"name \"John Smith\""_qs, u"name Vurudu%Anonymous"_qs,
+                      u"name \""_qs + QString(31, u'n') + u'"'})
+            << QStringList{};
+        QTest::newRow("setinfo without a value")
+            << u"setinfo ah"_qs << QStringList{u"1:Warning:SetinfoArguments"_qs};
+        QTest::newRow("setinfo with three arguments")
+            << u"setinfo ah 1 2"_qs << QStringList{u"1:Error:SetinfoArguments"_qs};
+        QTest::newRow("setinfo key with a backslash")
+            << u"setinfo \"a\\b\" 1"_qs << QStringList{u"1:Error:SetinfoBadCharacter"_qs};
+        QTest::newRow("setinfo value over the safe length")
+            << u"setinfo k "_qs + QString(64, u'v') << QStringList{u"1:Warning:SetinfoTooLong"_qs};
+        QTest::newRow("setinfo value over the limit")
+            << u"setinfo k "_qs + QString(128, u'v') << QStringList{u"1:Error:SetinfoTooLong"_qs};
+        // "\k1\" and 60 characters make 64; the shorter k1 leaves 191, and k4 adds 65.
+        QTest::newRow("info string grows past its limit")
+            << lines({u"setinfo k1 "_qs + QString(60, u'v'), u"setinfo k2 "_qs + QString(60, u'v'),
+                      u"setinfo k3 "_qs + QString(60, u'v'), u"setinfo k1 "_qs + QString(59, u'v'),
+                      u"setinfo k4 "_qs + QString(61, u'v')})
+            << QStringList{u"5:Error:UserinfoTooLong"_qs};
+        QTest::newRow("chat message outside ASCII")
+            << u"bind x \"say Привет\""_qs << QStringList{u"1:Note:NonAscii"_qs};
+    }
+
+    void findsWhatTheGameDoesDifferently() {
+        QFETCH(QString, script);
+        QFETCH(QStringList, findings);
+        QCOMPARE(describe(checkScript(script)), findings);
+    }
+
+    void sentencesNameWhatMatters_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("finding");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("winning line")
+            << lines({u"bind F1 slot1"_qs, u"bind F1 slot2"_qs, u"bind F1 slot3"_qs}) << 1
+            << u"line 3"_qs;
+        QTest::newRow("semicolon key suggestion") << u"bind ; slot1"_qs << 0 << u"SEMICOLON"_qs;
+        QTest::newRow("lower-case suggestion") << u"bind Q slot1"_qs << 0 << u"\"q\""_qs;
+        QTest::newRow("unknown name") << u"bind x PB"_qs << 0 << u"\"PB\""_qs;
+        QTest::newRow("command that runs after a comment")
+            << u"// buy; bind x slot1"_qs << 0 << u"\"bind x slot1\""_qs;
+        QTest::newRow("the twin to write")
+            << lines({u"alias +Fire \"+attack\""_qs, u"bind x +Fire"_qs}) << 0 << u"\"-Fire\""_qs;
+        QTest::newRow("the command left pressed")
+            << u"bind x \"+jump;+duck\""_qs << 0 << u"\"+duck\""_qs;
+    }
+
+    void sentencesNameWhatMatters() {
+        QFETCH(QString, script);
+        QFETCH(int, finding);
+        QFETCH(QString, expected);
+        const QList<Finding> findings = checkScript(script);
+        QVERIFY(finding < findings.size());
+        const QString &sentence = findings.at(finding).sentence;
+        QVERIFY2(sentence.contains(expected), qPrintable(sentence));
+        QVERIFY2(sentence.endsWith(u'.'), qPrintable(sentence));
+    }
+
+    void checkingLeavesTheTextAlone() {
+        const QString script = u"bind ; slot1\nname \"a\\b\"\n"_qs;
+        const QString copy = script;
+        checkScript(script);
+        QCOMPARE(script, copy);
+    }
+
+    void aliasesCallingAliasesManyTimesOver() {
+        // Each alias calls the one below twice: followed naively, 2^40 calls.
+        QStringList script{u"alias a0 \"slot1\""_qs};
+        for (int n = 1; n <= 40; ++n)
+            script << u"alias a%1 \"a%2;a%2\""_qs.arg(n).arg(n - 1);
+        script << u"a40"_qs << u"bind x \"a40;a39\""_qs;
+        QCOMPARE(describe(checkScript(lines(script))), QStringList{});
+    }
+
+    void aliasesNestedThroughUnquotedArguments() {
+        const QString script = u"alias a alias b alias c alias d alias e alias f alias g alias h "
+                               u"alias i alias j slot1\na"_qs;
+        const QList<Finding> findings = checkScript(script);
+        for (const Finding &finding : findings)
+            QVERIFY(finding.severity == Severity::Note);
+    }
+
+    void knownNamesAreRead() {
+        QVERIFY(isKnownConsoleName(u"bind"));
+        QVERIFY(isKnownConsoleName(u"+ATTACK"));
+        QVERIFY(isKnownConsoleName(u"s_verbwet"));
+        QVERIFY(!isKnownConsoleName(u"PB"));
+        QVERIFY(!isKnownConsoleName(u"#"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ScriptCheckTest)
+#include "tst_scriptcheck.moc"
