@@ -5,9 +5,11 @@
 #include "ui/header.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace quorbind {
 
@@ -20,6 +22,11 @@ TAboutBox::TAboutBox(QWidget *parent)
     setFont(windowFont());
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(445, 370);
+    // Placed here, in the centre of the screen, the box counts as placed: a dialog without a
+    // place would be centred over the active window at every showing instead of coming back
+    // where the user left it.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(u"Panel1"_qs);
@@ -59,14 +66,6 @@ void TAboutBox::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TAboutBox::hideEvent(QHideEvent *event) {
-    // A dialog is centred again at every showing unless it counts as placed: it comes back
-    // where it was last.
-    if (!isMinimized())
-        move(pos());
-    QDialog::hideEvent(event);
 }
 
 } // namespace quorbind

@@ -26,7 +26,6 @@ class TAboutBox : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 };
 
 } // namespace quorbind

@@ -169,7 +169,7 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
     const bool escape = event->key() == Qt::Key_Escape;
     // Keys that the focused control did not use arrive here; a text area keeps both.
     if ((!enter && !escape) || event->modifiers() & ~Qt::KeypadModifier ||
-        isTextArea(QApplication::focusWidget())) {
+        isTextArea(focusWidget())) {
         QMainWindow::keyPressEvent(event);
         return;
     }
