@@ -51,8 +51,8 @@ const std::array<StandardBind, 44> &standardBinds() {
         {u"ComboPrevW", {}, u" invprev"},
         {u"ComboLUW", {}, u" lastinv"},
         {u"ComboRPS",
-         {u"alias TPistol \"slot2;alias Weap TRifle\"", u"alias TRifle \"slot1;alias Weap TPistol\"",
-          u"TRifle"},
+         {u"alias TPistol \"slot2;alias Weap TRifle\"",
+          u"alias TRifle \"slot1;alias Weap TPistol\"", u"TRifle"},
          u" Weap"},
         {u"ComboUse", {}, u" +use"},
         {u"ComboDrop", {}, u" drop"},
@@ -192,13 +192,14 @@ constexpr std::array<EquipmentBind, 7> EquipmentBinds = {{
 const auto PrimaryAmmoAlias = u"alias PB \"buy;menuselect 6\"";
 const auto SecondaryAmmoAlias = u"alias SB \"buy;menuselect 7\"";
 
-QString str(const char16_t *text) { return QString::fromUtf16(text); }
+QString str(const char16_t *text) {
+    return QString::fromUtf16(text);
+}
 
 void appendOpeningLines(QStringList &out) {
     out << u"//---Config-for-CS-v1.3---\\\\"_qs
-        << u"//---Created-by-Dalvorenk's-Quorbind-v2.04/1.1.0.8(1.3)---\\\\"_qs
-        << u"unbindall"_qs << u"Bind \"`\" \"toggleconsole\""_qs
-        << u"//---Standard-binds---\\\\\""_qs;
+        << u"//---Created-by-Dalvorenk's-Quorbind-v2.04/1.1.0.8(1.3)---\\\\"_qs << u"unbindall"_qs
+        << u"Bind \"`\" \"toggleconsole\""_qs << u"//---Standard-binds---\\\\\""_qs;
 }
 
 void appendStandardBinds(const Settings &settings, QStringList &out) {
@@ -208,7 +209,7 @@ void appendStandardBinds(const Settings &settings, QStringList &out) {
             continue;
         for (const char16_t *line : row.linesBefore)
             out << str(line);
-        out << lines::plainBind(row.twoBlanks ? u' ' + key : key, str(row.action));
+        out << lines::plainBind(key, str(row.action), row.twoBlanks ? 2 : 1);
     }
 }
 
@@ -216,8 +217,7 @@ void appendPlayerSettings(const Settings &settings, QStringList &out) {
     for (const char16_t *line : FixedOptions)
         out << str(line);
     for (const InfoOption &option : InfoOptions)
-        out << str(option.linePrefix) +
-                   (settings.isTicked(str(option.checkBox)) ? u'1' : u'0');
+        out << str(option.linePrefix) + (settings.isTicked(str(option.checkBox)) ? u'1' : u'0');
     out << u"//--------------------------\\\\"_qs;
     out << u"sensitivity "_qs + lines::quoted(sensitivityText(settings.sensitivityTenths));
     out << u"name \"Vurudu Anonymous\""_qs;

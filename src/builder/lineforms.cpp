@@ -2,10 +2,16 @@
 
 namespace quorbind::lines {
 
-QString quoted(const QString &text) { return u'"' + text + u'"'; }
+QString quoted(const QString &text) {
+    return u'"' + text + u'"';
+}
 
-QString plainBind(const QString &key, const QString &actionPiece) {
-    return u"bind "_qs + key + actionPiece;
+QString keyArgument(const QString &key) {
+    return key == u";"_qs ? quoted(key) : key;
+}
+
+QString plainBind(const QString &key, const QString &actionPiece, int blanks) {
+    return u"bind"_qs + QString(blanks, u' ') + keyArgument(key) + actionPiece;
 }
 
 QString quotedBind(const QString &key, const QString &command) {
@@ -20,9 +26,13 @@ QString quotedNameAlias(const QString &name, const QString &body) {
     return u"alias "_qs + quoted(name) + u' ' + quoted(body);
 }
 
-QString echo(const QString &text) { return u"echo "_qs + quoted(text); }
+QString echo(const QString &text) {
+    return u"echo "_qs + quoted(text);
+}
 
-QString banner(const QString &title) { return u"//---"_qs + title + u"---\\\\"_qs; }
+QString banner(const QString &title) {
+    return u"//---"_qs + title + u"---\\\\"_qs;
+}
 
 } // namespace quorbind::lines
 

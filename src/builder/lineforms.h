@@ -9,8 +9,12 @@ namespace quorbind::lines {
 
 // "\"" + text + "\""
 QString quoted(const QString &text);
-// "bind " + key + actionPiece; the piece brings its own leading blank.
-QString plainBind(const QString &key, const QString &actionPiece);
+// The key as a bind line's first argument: unchanged, except that the ";" key stands in
+// quotes, since a bare ";" would end the command right there and bind nothing.
+QString keyArgument(const QString &key);
+// "bind " + key + actionPiece; the piece brings its own leading blank. The jump-and-duck line
+// has always been written with two blanks after "bind".
+QString plainBind(const QString &key, const QString &actionPiece, int blanks = 1);
 // "bind \"" + key + "\" \"" + command + "\""
 QString quotedBind(const QString &key, const QString &command);
 // "alias " + name + " \"" + body + "\""

@@ -19,22 +19,62 @@ const QStringList Opening = {
 
 QStringList fixedOptions() {
     return {
-        u"//---Standart Options---\\\\"_qs, u"_snd_mixahead 0.1"_qs, u"bgmvolume 1"_qs,
-        u"brightness 10"_qs, u"cl_backspeed 400"_qs, u"cl_forwardspeed 400"_qs,
-        u"cl_himodels 0"_qs, u"cl_nopred 0"_qs, u"cl_observercrosshair 0"_qs,
-        u"cl_timeout 305"_qs, u"con_color \"100 200 300\""_qs, u"crosshair 1"_qs,
-        u"d_spriteskip 1"_qs, u"gamma 1000"_qs, u"gl_dither 1"_qs, u"gl_flipmatrix 0"_qs,
-        u"gl_lightholes 0"_qs, u"gl_monolights 0"_qs, u"gl_overbright 1"_qs,
-        u"gl_polyoffset 4"_qs, u"hisound 1"_qs, u"hud_centerid 1"_qs,
-        u"hud_deadvoice_time 7"_qs, u"hud_fastswitch 1"_qs, u"hud_saytext_time 3"_qs,
-        u"joystick 0"_qs, u"lookspring 0"_qs, u"lookstrafe 0"_qs, u"m_filter 1"_qs,
-        u"m_forward 1"_qs, u"m_pitch 0.022"_qs, u"m_side 0.8"_qs, u"m_yaw 0.022"_qs,
-        u"mp_decals 0"_qs, u"rate 25000"_qs, u"s_a3d 0"_qs, u"s_automax_distance 30"_qs,
-        u"s_automin_distance 2"_qs, u"s_bloat 2"_qs, u"s_distance 600"_qs, u"s_doppler 0"_qs,
-        u"s_eax 1"_qs, u"s_leafnum 0"_qs, u"s_max_distance 1000"_qs, u"s_min_distance 8"_qs,
-        u"s_numpolys 200"_qs, u"s_polykeep 1000000000"_qs, u"s_polysize 10000000"_qs,
-        u"s_refdelay 4"_qs, u"s_refgain 0.4"_qs, u"s_rolloff 1"_qs, u"s_verbwet 0.25"_qs,
-        u"sv_aim 0"_qs, u"volume 1"_qs, u"hideradar"_qs, u"r_decals 0"_qs,
+        u"//---Standart Options---\\\\"_qs,
+        u"_snd_mixahead 0.1"_qs,
+        u"bgmvolume 1"_qs,
+        u"brightness 10"_qs,
+        u"cl_backspeed 400"_qs,
+        u"cl_forwardspeed 400"_qs,
+        u"cl_himodels 0"_qs,
+        u"cl_nopred 0"_qs,
+        u"cl_observercrosshair 0"_qs,
+        u"cl_timeout 305"_qs,
+        u"con_color \"100 200 300\""_qs,
+        u"crosshair 1"_qs,
+        u"d_spriteskip 1"_qs,
+        u"gamma 1000"_qs,
+        u"gl_dither 1"_qs,
+        u"gl_flipmatrix 0"_qs,
+        u"gl_lightholes 0"_qs,
+        u"gl_monolights 0"_qs,
+        u"gl_overbright 1"_qs,
+        u"gl_polyoffset 4"_qs,
+        u"hisound 1"_qs,
+        u"hud_centerid 1"_qs,
+        u"hud_deadvoice_time 7"_qs,
+        u"hud_fastswitch 1"_qs,
+        u"hud_saytext_time 3"_qs,
+        u"joystick 0"_qs,
+        u"lookspring 0"_qs,
+        u"lookstrafe 0"_qs,
+        u"m_filter 1"_qs,
+        u"m_forward 1"_qs,
+        u"m_pitch 0.022"_qs,
+        u"m_side 0.8"_qs,
+        u"m_yaw 0.022"_qs,
+        u"mp_decals 0"_qs,
+        u"rate 25000"_qs,
+        u"s_a3d 0"_qs,
+        u"s_automax_distance 30"_qs,
+        u"s_automin_distance 2"_qs,
+        u"s_bloat 2"_qs,
+        u"s_distance 600"_qs,
+        u"s_doppler 0"_qs,
+        u"s_eax 1"_qs,
+        u"s_leafnum 0"_qs,
+        u"s_max_distance 1000"_qs,
+        u"s_min_distance 8"_qs,
+        u"s_numpolys 200"_qs,
+        u"s_polykeep 1000000000"_qs,
+        u"s_polysize 10000000"_qs,
+        u"s_refdelay 4"_qs,
+        u"s_refgain 0.4"_qs,
+        u"s_rolloff 1"_qs,
+        u"s_verbwet 0.25"_qs,
+        u"sv_aim 0"_qs,
+        u"volume 1"_qs,
+        u"hideradar"_qs,
+        u"r_decals 0"_qs,
     };
 }
 
@@ -70,7 +110,7 @@ QStringList buySectionOf(const QStringList &script) {
 
 class ConfigBuilderTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void keyNamesAreTheConsoleNamesInPickerOrder() {
         const QStringList &names = KeyNames();
         QCOMPARE(names.size(), 96);
@@ -100,10 +140,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("picker");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("view scores") << u"ComboVS"_qs << u"TAB"_qs
-                                     << QStringList{u"bind TAB +showscores"_qs};
-        QTest::newRow("slot 10 on 0") << u"ComboSlot10"_qs << u"0"_qs
-                                      << QStringList{u"bind 0 slot10"_qs};
+        QTest::newRow("view scores")
+            << u"ComboVS"_qs << u"TAB"_qs << QStringList{u"bind TAB +showscores"_qs};
+        QTest::newRow("slot 10 on 0")
+            << u"ComboSlot10"_qs << u"0"_qs << QStringList{u"bind 0 slot10"_qs};
         QTest::newRow("slot 3") << u"ComboSlot3"_qs << u"3"_qs << QStringList{u"bind 3 slot3"_qs};
         QTest::newRow("jump") << u"ComboJump"_qs << u"SPACE"_qs
                               << QStringList{u"bind SPACE \"+jump;slot10\""_qs};
@@ -115,29 +155,36 @@ private Q_SLOTS:
             << u"ComboCR"_qs << u"q"_qs
             << QStringList{u"alias +CancelReload \"weapon_knife\""_qs,
                            u"alias -CancelReload \"wait;lastinv\""_qs, u"bind q +CancelReload"_qs};
-        QTest::newRow("primary ammo") << u"ComboPAmmo"_qs << u","_qs
-                                      << QStringList{u"alias PB \"buy;menuselect 6\""_qs,
-                                                     u"bind , PB"_qs};
-        QTest::newRow("secondary ammo") << u"ComboSAmmo"_qs << u"."_qs
-                                        << QStringList{u"alias SB \"buy;menuselect 7\""_qs,
-                                                       u"bind . SB"_qs};
+        QTest::newRow("primary ammo")
+            << u"ComboPAmmo"_qs << u","_qs
+            << QStringList{u"alias PB \"buy;menuselect 6\""_qs, u"bind , PB"_qs};
+        QTest::newRow("secondary ammo")
+            << u"ComboSAmmo"_qs << u"."_qs
+            << QStringList{u"alias SB \"buy;menuselect 7\""_qs, u"bind . SB"_qs};
         QTest::newRow("rifle-pistol switch")
             << u"ComboRPS"_qs << u"F1"_qs
             << QStringList{u"alias TPistol \"slot2;alias Weap TRifle\""_qs,
                            u"alias TRifle \"slot1;alias Weap TPistol\""_qs, u"TRifle"_qs,
                            u"bind F1 Weap"_qs};
-        QTest::newRow("backslash key") << u"ComboUse"_qs << u"\\"_qs
-                                       << QStringList{u"bind \\ +use"_qs};
-        QTest::newRow("backquote key") << u"ComboDrop"_qs << u"`"_qs
-                                       << QStringList{u"bind ` drop"_qs};
-        QTest::newRow("flashlight") << u"ComboFL"_qs << u"f"_qs
-                                    << QStringList{u"bind f \"impulse 100\""_qs};
+        QTest::newRow("backslash key")
+            << u"ComboUse"_qs << u"\\"_qs << QStringList{u"bind \\ +use"_qs};
+        QTest::newRow("backquote key")
+            << u"ComboDrop"_qs << u"`"_qs << QStringList{u"bind ` drop"_qs};
+        // A bare ";" would end the bind command before its action.
+        QTest::newRow("semicolon key quoted")
+            << u"ComboSlot1"_qs << u";"_qs << QStringList{u"bind \";\" slot1"_qs};
+        QTest::newRow("semicolon key, two blanks")
+            << u"ComboJD"_qs << u";"_qs
+            << QStringList{u"alias +Tjump \"+jump;+duck\""_qs, u"alias -Tjump \"-jump;-duck\""_qs,
+                           u"bind  \";\" \"+Tjump;slot10\""_qs};
+        QTest::newRow("flashlight")
+            << u"ComboFL"_qs << u"f"_qs << QStringList{u"bind f \"impulse 100\""_qs};
         QTest::newRow("spray") << u"ComboLogo"_qs << u"t"_qs
                                << QStringList{u"bind t \"impulse 201\""_qs};
         QTest::newRow("voice") << u"ComboVoice"_qs << u"MOUSE2"_qs
                                << QStringList{u"bind MOUSE2 +voicerecord"_qs};
-        QTest::newRow("message key is no standard bind") << u"ComboMsgKey"_qs << u"k"_qs
-                                                         << QStringList{};
+        QTest::newRow("message key is no standard bind")
+            << u"ComboMsgKey"_qs << u"k"_qs << QStringList{};
     }
     void standardBindRow() {
         QFETCH(QString, picker);
@@ -148,13 +195,14 @@ private Q_SLOTS:
 
     void standardBindsRunInTableOrderAndAllowRepeatedKeys() {
         Settings settings;
-        settings.keys = {{u"ComboUse"_qs, u"e"_qs}, {u"ComboAt"_qs, u"e"_qs},
-                         {u"ComboVS"_qs, u"TAB"_qs}, {u"ComboLogo"_qs, u"t"_qs},
+        settings.keys = {{u"ComboUse"_qs, u"e"_qs},
+                         {u"ComboAt"_qs, u"e"_qs},
+                         {u"ComboVS"_qs, u"TAB"_qs},
+                         {u"ComboLogo"_qs, u"t"_qs},
                          {u"ComboSlot1"_qs, u"1"_qs}};
         QCOMPARE(standardBindsOf(buildConfig(settings)),
-                 (QStringList{u"bind TAB +showscores"_qs, u"bind 1 slot1"_qs,
-                              u"bind e +attack"_qs, u"bind e +use"_qs,
-                              u"bind t \"impulse 201\""_qs}));
+                 (QStringList{u"bind TAB +showscores"_qs, u"bind 1 slot1"_qs, u"bind e +attack"_qs,
+                              u"bind e +use"_qs, u"bind t \"impulse 201\""_qs}));
     }
 
     void everyPickerSetWritesEveryStandardBind() {
@@ -263,10 +311,8 @@ private Q_SLOTS:
         QTest::newRow("magnum") << u"ComboR46"_qs << u"\"buy;m4;m6;PB\""_qs << pb;
         QTest::newRow("D3/AU-1/550") << u"ComboR4748"_qs << u"\"buy;m4;m7;m8;PB\""_qs << pb;
         QTest::newRow("M249") << u"ComboM51"_qs << u"\"buy;m5;m1;PB\""_qs << pb;
-        QTest::newRow("HE") << u"ComboHE"_qs << u"\"buyequip;m4;weapon_hegrenade\""_qs
-                            << QString();
-        QTest::newRow("FB") << u"ComboFB"_qs << u"\"buyequip;m3;weapon_flashbang\""_qs
-                            << QString();
+        QTest::newRow("HE") << u"ComboHE"_qs << u"\"buyequip;m4;weapon_hegrenade\""_qs << QString();
+        QTest::newRow("FB") << u"ComboFB"_qs << u"\"buyequip;m3;weapon_flashbang\""_qs << QString();
         QTest::newRow("smoke") << u"ComboSG"_qs << u"\"buyequip;m5;weapon_smokegrenade\""_qs
                                << QString();
         QTest::newRow("vest+helmet") << u"ComboCVH"_qs << u"\"buyequip;m2\""_qs << QString();
@@ -284,6 +330,8 @@ private Q_SLOTS:
             expected << ammoAlias;
         expected << u"bind F3 "_qs + action;
         QCOMPARE(buySectionOf(buildConfig(withKey(picker, u"F3"_qs))), expected);
+        expected.last() = u"bind \";\" "_qs + action;
+        QCOMPARE(buySectionOf(buildConfig(withKey(picker, u";"_qs))), expected);
     }
 
     void noBuyBindWritesNoMenuAliases() {
@@ -323,8 +371,8 @@ private Q_SLOTS:
         Settings settings = withKey(u"ComboCV"_qs, u"v"_qs);
         settings.keys.insert(u"ComboCVH"_qs, u"h"_qs);
         const QStringList section = buySectionOf(buildConfig(settings));
-        QCOMPARE(section.mid(8), (QStringList{u"bind h \"buyequip;m2\""_qs,
-                                              u"bind v \"buyequip;m1\""_qs}));
+        QCOMPARE(section.mid(8),
+                 (QStringList{u"bind h \"buyequip;m2\""_qs, u"bind v \"buyequip;m1\""_qs}));
     }
 
     void twoCreatesGiveTwoWholeScripts() {

@@ -15,12 +15,10 @@ namespace {
 const QStringList InfoBoxes = {u"cbHelp"_qs, u"cbLeftH"_qs, u"cbMission"_qs, u"cbVGUI"_qs,
                                u"cbCross"_qs};
 
-// Every key picker on a key of its own. The console key is bound by every script already, and
-// a bare ";" cannot stand in a bind line (see the builder test below).
+// Every key picker on a key of its own. The console key is bound by every script already.
 Settings everyPickerSet() {
     QStringList keys = KeyNames();
     keys.removeAll(u"`"_qs);
-    keys.removeAll(u";"_qs);
     Settings settings;
     const QStringList &pickers = KeyPickerNames();
     for (qsizetype at = 0; at < pickers.size(); ++at)
@@ -168,17 +166,19 @@ class GeneratedScriptsTest : public QObject {
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
-    // The pickers offer ";" as a key, and the builder and the cycle tool write the key bare, so
-    // the game ends the bind there. The checker has to say so.
-    void bareSemicolonKeyFromTheGenerators() {
+    // The pickers offer ";" as a key; a bare ";" would end the bind command, so the generators
+    // quote it, and the checker must find the quoted form sound while still flagging a bare one.
+    void semicolonKeyFromTheGenerators() {
         const QStringList script = buildConfig(withKeys({{u"ComboSlot1"_qs, u";"_qs}}));
-        const qsizetype line = script.indexOf(u"bind ; slot1"_qs) + 1;
-        QVERIFY(line > 0);
-        const QList<Finding> findings = checkScript(script.join(u'\n'));
-        const bool flagged = std::any_of(findings.begin(), findings.end(), [&](const Finding &f) {
-            return f.line == line && f.check == CheckId::SemicolonKey;
-        });
-        QVERIFY(flagged);
+        QVERIFY(script.contains(u"bind \";\" slot1"_qs));
+        for (const Finding &finding : checkScript(script.join(u'\n')))
+            QVERIFY2(finding.severity == Severity::Note, qPrintable(finding.sentence));
+
+        QStringList bare = script;
+        bare.replace(bare.indexOf(u"bind \";\" slot1"_qs), u"bind ; slot1"_qs);
+        const QList<Finding> findings = checkScript(bare.join(u'\n'));
+        QVERIFY(std::any_of(findings.begin(), findings.end(),
+                            [](const Finding &f) { return f.check == CheckId::SemicolonKey; }));
     }
 };
 
