@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
-#include "ui/screenshots.h"
+#include "ui/developerhooks.h"
+#include "ui/qtdialogs.h"
 #include "ui/taboutbox.h"
 #include "ui/tform1.h"
 #include "ui/tform3.h"
@@ -66,10 +67,12 @@ int runApplication(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Quorbind"_qs);
     QApplication::setWindowIcon(QIcon(u":/images/quorbind.png"_qs));
-    // The dialogs of the file commands are wired in with those commands.
-    const auto windows = createWindows(nullptr);
+    QtDialogs dialogs;
+    const auto windows = createWindows(&dialogs);
     if (const QString folder = screenshotFolder(); !folder.isEmpty())
         return takeScreenshots(*windows, folder);
+    if (exitWhenShown())
+        reportShownAndQuit();
     return QApplication::exec();
 }
 

@@ -1,23 +1,40 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace quorbind {
+namespace {
 
-QFont windowFont(int pointSize) {
-    QFont font;
-    font.setFamilies({u"MS Sans Serif"_qs, u"Microsoft Sans Serif"_qs, u"Tahoma"_qs,
-                      u"Liberation Sans"_qs, u"Arial"_qs, u"DejaVu Sans Condensed"_qs,
-                      u"DejaVu Sans"_qs});
+// The first installed face of a wish list, looked up once: naming missing faces in every
+// font makes the font system search its fallbacks again for each one, slowing the start.
+QString firstInstalled(const QStringList &wishes) {
+    for (const QString &family : wishes) {
+        if (QFontDatabase::hasFamily(family))
+            return family;
+    }
+    return wishes.last();
+}
+
+QFont face(const QString &family, int pointSize) {
+    QFont font(family);
     font.setPointSize(pointSize);
     return font;
 }
 
+} // namespace
+
+QFont windowFont(int pointSize) {
+    static const QString family = firstInstalled({u"MS Sans Serif"_qs, u"Microsoft Sans Serif"_qs,
+                                                  u"Tahoma"_qs, u"Liberation Sans"_qs, u"Arial"_qs,
+                                                  u"DejaVu Sans Condensed"_qs, u"DejaVu Sans"_qs});
+    return face(family, pointSize);
+}
+
 QFont scriptFont(int pointSize, bool bold, bool italic) {
-    QFont font;
-    font.setFamilies(
+    static const QString family = firstInstalled(
         {u"Comic Sans MS"_qs, u"Comic Neue"_qs, u"Chalkboard SE"_qs, u"DejaVu Sans"_qs});
-    font.setPointSize(pointSize);
+    QFont font = face(family, pointSize);
     font.setBold(bold);
     font.setItalic(italic);
     return font;

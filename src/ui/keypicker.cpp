@@ -1,20 +1,46 @@
 #include "ui/keypicker.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QStringListModel>
 
 namespace quorbind {
+namespace {
+
+// One model per fixed list, shared by every picker over it: the window has 72 pickers over
+// the same 96 names, and a model of their own each would slow the start noticeably.
+QStringListModel *sharedModel(const QStringList &entries) {
+    static QHash<const QStringList *, QPointer<QStringListModel>> models;
+    QPointer<QStringListModel> &model = models[&entries];
+    if (!model)
+        model = new QStringListModel(entries, QCoreApplication::instance());
+    return model;
+}
+
+} // namespace
 
 KeyPicker::KeyPicker(const QString &objectName, const QStringList &entries, QWidget *parent)
     : QComboBox(parent) {
     setObjectName(objectName);
-    setEditable(true);
-    // The combo's own completer keeps the old entry selected while the text changes and
-    // typed text must never become a new entry: completion is done here instead.
+    setModel(sharedModel(entries));
+    // An edit field given this way, rather than by setEditable, spares building the drop-down
+    // list before it is first opened. The placeholder completer stops the combo from making
+    // its own, which would keep the old entry selected while the text changes: completion is
+    // done here instead.
+    auto *edit = new QLineEdit(this);
+    const QPointer<QCompleter> placeholder = new QCompleter(edit);
+    edit->setCompleter(placeholder);
+    setLineEdit(edit);
     setCompleter(nullptr);
+    delete placeholder.data(); // the combo may have let it go already
+    // Typed text never becomes a new entry.
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
-    addItems(entries);
     setCurrentIndex(-1);
     // On leaving the field the combo would select an entry equal to the text; here only typing
     // or choosing from the list selects, so text left after Backspace stays unselected.
@@ -29,6 +55,36 @@ QString KeyPicker::keyValue() const {
 void KeyPicker::deselect() {
     if (currentIndex() >= 0)
         setCurrentIndex(-1);
+}
+
+QSize KeyPicker::sizeHint() const {
+    return measured(Hint::Preferred);
+}
+
+QSize KeyPicker::minimumSizeHint() const {
+    return measured(Hint::Minimum);
+}
+
+QSize KeyPicker::measured(Hint hint) const {
+    // A combo measures every entry for its size; pickers over the same list in the same face
+    // and style come out the same, so one measurement serves them all. Measuring each of the
+    // window's pickers took most of its start.
+    static QHash<QString, QSize> sizes;
+    const QString key = QString::number(quintptr(model())) + u'|' + font().key() + u'|' +
+                        QString::number(quintptr(style())) + u'|' + QString::number(int(hint));
+    auto found = sizes.constFind(key);
+    if (found == sizes.constEnd()) {
+        found = sizes.insert(key, hint == Hint::Minimum ? QComboBox::minimumSizeHint()
+                                                        : QComboBox::sizeHint());
+    }
+    return *found;
+}
+
+void KeyPicker::showPopup() {
+    // What setEditable would have set up front: a scroll bar on the list when it is longer
+    // than the eight entries shown.
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QComboBox::showPopup();
 }
 
 void KeyPicker::keyPressEvent(QKeyEvent *event) {

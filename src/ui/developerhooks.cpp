@@ -1,4 +1,4 @@
-#include "ui/screenshots.h"
+#include "ui/developerhooks.h"
 
 #include "ui/application.h"
 #include "ui/taboutbox.h"
@@ -11,6 +11,7 @@
 #include <QProcessEnvironment>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -54,6 +55,18 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
     windows.Form1->Button1Click();
     ok &= save(windows.AboutBox.get(), dir.filePath(u"about.png"_qs));
     return ok ? 0 : 1;
+}
+
+bool exitWhenShown() {
+    return QProcessEnvironment::systemEnvironment().contains(u"QUORBIND_EXIT_WHEN_SHOWN"_qs);
+}
+
+void reportShownAndQuit() {
+    QTimer::singleShot(0, qApp, [] {
+        std::puts("shown");
+        std::fflush(stdout);
+        QApplication::quit();
+    });
 }
 
 } // namespace quorbind

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace quorbind {
+
+struct ProgramWindows;
+
+// Hooks for the developers' scripts, read from the environment; players never set them.
+
+// QUORBIND_SCREENSHOTS names a folder: the program writes a picture of every tab and of the
+// help and About windows there and ends (scripts/screenshots).
+QString screenshotFolder();
+int takeScreenshots(ProgramWindows &windows, const QString &folder);
+
+// QUORBIND_EXIT_WHEN_SHOWN set: once the event loop has shown the main window the program
+// prints "shown" and ends (the start-up benchmark).
+bool exitWhenShown();
+void reportShownAndQuit();
+
+} // namespace quorbind
