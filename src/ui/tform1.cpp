@@ -1,10 +1,13 @@
 #include "ui/tform1.h"
 
 #include "builder/configbuilder.h"
+#include "ui/aliascommands.h"
 #include "ui/aliasestab.h"
 #include "ui/bitbtn.h"
+#include "ui/chatcommands.h"
 #include "ui/chattab.h"
 #include "ui/configtab.h"
+#include "ui/cyclecommands.h"
 #include "ui/cycletab.h"
 #include "ui/fonts.h"
 #include "ui/generalcontrolstab.h"
@@ -111,6 +114,11 @@ void TForm1::connectCommands() {
     connect(m_menu.Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(m_generalControls->ScrollBar1, &QScrollBar::valueChanged, this,
             &TForm1::ScrollBar1Change);
+    // The script tools; the window owns them and they connect to their own buttons.
+    new AliasCommands(m_aliases, m_config, this);
+    new CycleCommands(m_cycle, m_config->CompileWnd, m_dialogs, [this] { return LangRussian; },
+                      this);
+    new ChatCommands(m_chat, m_config->CompileWnd, this);
 }
 
 void TForm1::setSecondaryWindows(TForm3 *help, TAboutBox *about) {

@@ -1,0 +1,51 @@
+#include "ui/aliascommands.h"
+
+#include "tools/buyalias.h"
+#include "ui/aliasestab.h"
+#include "ui/configtab.h"
+#include "ui/keypicker.h"
+#include "ui/textareas.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace quorbind {
+
+AliasCommands::AliasCommands(AliasesTab *aliases, ConfigTab *config, QObject *parent)
+    : QObject(parent), m_aliases(aliases), m_config(config) {
+    connect(aliases->bbGen, &QPushButton::clicked, this, &AliasCommands::bbGenClick);
+    connect(aliases->bbErase, &QPushButton::clicked, this, &AliasCommands::bbEraseClick);
+    connect(config->bbAlias, &QPushButton::clicked, this, &AliasCommands::bbAliasClick);
+}
+
+void AliasCommands::bbGenClick() {
+    const AliasesTab &tab = *m_aliases;
+    // The option lists are read by position: their entry texts are only for the eye.
+    BuyAliasInputs inputs;
+    inputs.name = tab.AlName->text();
+    inputs.primaryWeapon = tab.ComboPW->currentIndex();
+    inputs.secondaryWeapon = tab.ComboSW->currentIndex();
+    inputs.primaryClips = tab.ComboPC->currentIndex();
+    inputs.secondaryClips = tab.ComboSC->currentIndex();
+    inputs.armor = tab.ComboArmor->currentIndex();
+    inputs.flashbangs = tab.ComboFlash->currentIndex();
+    inputs.he = tab.CheckHE->isChecked();
+    inputs.smoke = tab.CheckSG->isChecked();
+    inputs.defusalKit = tab.CheckDK->isChecked();
+    inputs.nightVision = tab.CheckNVG->isChecked();
+    inputs.key = tab.ComboAB->keyValue();
+    if (const std::optional<QStringList> lines = generateBuyAlias(inputs))
+        appendLines(tab.AliasWnd, *lines);
+}
+
+void AliasCommands::bbEraseClick() {
+    m_aliases->AliasWnd->clear();
+}
+
+void AliasCommands::bbAliasClick() {
+    appendLines(m_config->CompileWnd, InsertAliasLines());
+}
+
+} // namespace quorbind

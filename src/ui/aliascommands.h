@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+namespace quorbind {
+
+class AliasesTab;
+class ConfigTab;
+
+// The buttons of the "aliases" tab and "Insert alias" on the Config tab: compound buy aliases
+// go to the tab's scratch area, the m1..m8 menu aliases they call go to the script.
+class AliasCommands : public QObject {
+    Q_OBJECT
+  public:
+    AliasCommands(AliasesTab *aliases, ConfigTab *config, QObject *parent);
+
+    // "Generate bind": the alias and bind lines into AliasWnd, or nothing on a refusal.
+    void bbGenClick();
+    // "Clear field": empties AliasWnd; the tab's inputs stay.
+    void bbEraseClick();
+    // "Insert alias": the eight m1..m8 lines into CompileWnd, on every click.
+    void bbAliasClick();
+
+  private:
+    AliasesTab *m_aliases;
+    ConfigTab *m_config;
+};
+
+} // namespace quorbind

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tools/cyclealiases.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QPlainTextEdit;
+
+namespace quorbind {
+
+class CycleTab;
+class Dialogs;
+
+// The "Cycle aliases" tab: the mode buttons relabel it, each filled field enables the next,
+// and "Generate" writes the cycle script to CompileWnd.
+class CycleCommands : public QObject {
+    Q_OBJECT
+  public:
+    // langRussian reads the window's current language; dialogs shows the outcome of "Generate"
+    // and may be null where no message can be answered (nothing is shown then).
+    CycleCommands(CycleTab *cycle, QPlainTextEdit *compileWnd, Dialogs *dialogs,
+                  std::function<bool()> langRussian, QObject *parent);
+
+    // "Generate": the script into CompileWnd and the success message, or the refusal message,
+    // or, for the silent refusals, nothing.
+    void bbNamesClick();
+    // N1Change..N11Change for field number 1..11: the next field is enabled exactly when this
+    // one holds text.
+    void NChange(int number);
+    // Run whenever names or sensitivity mode becomes selected, by the user or by the program.
+    void RadioButton1Click();
+    void RadioButton2Click();
+
+  private:
+    CycleMode selectedMode() const;
+    CycleInputs readInputs() const;
+    void setCaptions(CycleMode mode);
+    void showMessage(const QString &text);
+
+    CycleTab *m_cycle;
+    QPlainTextEdit *m_compileWnd;
+    Dialogs *m_dialogs;
+    std::function<bool()> m_langRussian;
+};
+
+} // namespace quorbind
