@@ -4,6 +4,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class QTreeWidget;
 
 namespace quorbind {
 
@@ -17,6 +18,11 @@ class ConfigTab : public QWidget {
     QPushButton *bbCompile = nullptr;     // "Create"
     QPushButton *bbClear = nullptr;       // "Clear"
     QPushButton *bbAlias = nullptr;       // "Insert alias"
+    QPushButton *bbCheck = nullptr;       // "Check"
+    QTreeWidget *CheckResults = nullptr;  // the findings of the last check; hidden until then
+
+    // Shows the findings under the script, which gives up some height for them.
+    void showCheckResults();
 };
 
 } // namespace quorbind

@@ -45,11 +45,17 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
     const QDir dir(folder);
     bool ok = true;
     QTabWidget *pages = windows.Form1->PageControl1();
-    for (int i = 0; i < pages->count(); ++i) {
-        pages->setCurrentIndex(i);
-        ok &= save(windows.Form1.get(),
-                   dir.filePath(u"tab%1-%2.png"_qs.arg(i + 1).arg(pages->widget(i)->objectName())));
+    // Every tab in both languages: the Russian captions are the longer ones.
+    for (const QString &language : {u"en"_qs, u"ru"_qs}) {
+        if (language == u"ru"_qs)
+            windows.Form1->bbLangClick();
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            ok &= save(windows.Form1.get(), dir.filePath(u"tab%1-%2-%3.png"_qs.arg(i + 1).arg(
+                                                pages->widget(i)->objectName(), language)));
+        }
     }
+    windows.Form1->bbLangClick();
     windows.Form1->Help2Click();
     ok &= save(windows.Form3.get(), dir.filePath(u"help.png"_qs));
     windows.Form1->Button1Click();

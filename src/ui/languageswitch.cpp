@@ -133,6 +133,7 @@ const LanguageCaption LanguageCaptions[LanguageCaptionCount] = {
     {u"CheckTeam", u"Team message", u"Сказать команде"},                        // 122
     {u"Label111", u"Bounded key", u"Кнопка"},                                   // 123
     {u"bbSay", u"Insert script", u"Вставить"},                                  // 124
+    {u"bbCheck", u"Check", u"Проверить"},
 };
 
 namespace {

@@ -14,7 +14,7 @@ struct LanguageCaption {
 
 // The captions the Language button writes, in the order it writes them. The first
 // NamesModeStep entries go before the cycle tab is put back into names mode, the rest after.
-inline constexpr int LanguageCaptionCount = 124;
+inline constexpr int LanguageCaptionCount = 125;
 inline constexpr int NamesModeStep = 108;
 extern const LanguageCaption LanguageCaptions[LanguageCaptionCount];
 

@@ -30,6 +30,7 @@ MainMenu makeMainMenu(QMainWindow *window) {
     menu.Save1 = addItem(file, u"Save1"_qs, u"&Save"_qs);
     menu.Save1->setEnabled(false);
     menu.SaveAs1 = addItem(file, u"SaveAs1"_qs, u"Save &As"_qs);
+    menu.CheckScript1 = addItem(file, u"CheckScript1"_qs, u"&Check script"_qs);
     menu.Exit1 = addItem(file, u"Exit1"_qs, u"&Exit"_qs);
     QMenu *help = addMenu(bar, u"Help1"_qs, u"&Help"_qs);
     menu.Help2 = addItem(help, u"Help2"_qs, u"Help"_qs);

@@ -1,0 +1,79 @@
+#include "ui/checkcommands.h"
+
+#include "console/scriptcheck.h"
+#include "ui/configtab.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTreeWidget>
+
+namespace quorbind {
+namespace {
+
+QStyle::StandardPixmap severityIcon(Severity severity) {
+    switch (severity) {
+    case Severity::Error:
+        return QStyle::SP_MessageBoxCritical;
+    case Severity::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case Severity::Note:
+        break;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+// The script exactly as it stands, lines joined by "\n". toPlainText() would turn no-break
+// spaces into blanks and hide them from the checks.
+QString scriptText(const QPlainTextEdit *script) {
+    QStringList lines;
+    for (QTextBlock block = script->document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+CheckCommands::CheckCommands(ConfigTab *tab, QObject *parent) : QObject(parent), m_tab(tab) {
+    connect(m_tab->bbCheck, &QPushButton::clicked, this, &CheckCommands::bbCheckClick);
+    connect(m_tab->CheckResults, &QTreeWidget::itemActivated, this, &CheckCommands::goToFinding);
+}
+
+void CheckCommands::bbCheckClick() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QList<Finding> findings = checkScript(scriptText(m_tab->CompileWnd));
+    QApplication::restoreOverrideCursor();
+
+    QTreeWidget *results = m_tab->CheckResults;
+    results->clear();
+    QList<QTreeWidgetItem *> rows;
+    for (const Finding &finding : findings) {
+        auto *row = new QTreeWidgetItem({QString::number(finding.line), finding.sentence});
+        row->setIcon(0, results->style()->standardIcon(severityIcon(finding.severity)));
+        row->setToolTip(0, severityName(finding.severity));
+        row->setToolTip(1, finding.sentence);
+        row->setData(0, Qt::UserRole, finding.line);
+        rows << row;
+    }
+    if (rows.isEmpty())
+        rows << new QTreeWidgetItem({QString(), u"No problems found."_qs});
+    results->addTopLevelItems(rows);
+    m_tab->showCheckResults();
+}
+
+void CheckCommands::goToFinding(QTreeWidgetItem *item) {
+    const int line = item->data(0, Qt::UserRole).toInt();
+    if (line < 1)
+        return;
+    QPlainTextEdit *script = m_tab->CompileWnd;
+    const QTextBlock block = script->document()->findBlockByNumber(line - 1);
+    if (!block.isValid())
+        return;
+    script->setTextCursor(QTextCursor(block));
+    script->ensureCursorVisible();
+    script->setFocus();
+}
+
+} // namespace quorbind
