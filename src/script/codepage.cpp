@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -82,6 +83,67 @@ unsigned char byteFor(char16_t c) {
     return Encode.bytes[Encode.pageOf[c >> 8]][c & 0xFF];
 }
 
+// Plain ASCII moves in blocks of eight, tested eight at a time with word arithmetic and copied
+// by loops that the compiler turns into a few vector instructions; the table is only consulted
+// for blocks with other characters in them. Lines are short, so line breaks inside a block
+// are dealt with inside the block.
+constexpr qsizetype Block = 8;
+
+// For eight bytes, each below 0x80: bit 7 of each byte that is zero.
+constexpr std::uint64_t zeroBytes(std::uint64_t word) {
+    return ~(word + 0x7F7F7F7F7F7F7F7Fu) & 0x8080808080808080u;
+}
+
+// Whether eight bytes are all ASCII without a CR: each then stands for itself.
+bool isAsciiWithoutCr(const char *in) {
+    std::uint64_t word;
+    std::memcpy(&word, in, sizeof word);
+    return (word & 0x8080808080808080u) == 0 && zeroBytes(word ^ 0x0D0D0D0D0D0D0D0Du) == 0;
+}
+
+void widenBlock(const char *in, QChar *out) {
+    std::array<unsigned char, Block> bytes;
+    std::array<char16_t, Block> wide;
+    std::memcpy(bytes.data(), in, Block);
+    for (qsizetype k = 0; k < Block; ++k)
+        wide[k] = bytes[k];
+    std::memcpy(static_cast<void *>(out), wide.data(), sizeof wide);
+}
+
+enum class AsciiBlock { Plain, WithLineFeeds, Other };
+
+// Eight characters: all ASCII from U+000E on (each its own byte), the same with LF among them,
+// or anything else (CR, NUL and the other controls, characters above ASCII).
+AsciiBlock classifyBlock(const QChar *in) {
+    std::array<std::uint64_t, Block / 4> words; // four characters a word
+    std::memcpy(words.data(), static_cast<const void *>(in), sizeof words);
+    constexpr std::uint64_t Bit7 = 0x0080008000800080u;
+    std::uint64_t other = 0;
+    std::uint64_t lineFeeds = 0;
+    for (const std::uint64_t word : words) {
+        // Below 0x80, adding 0x72 sets bit 7 exactly from 0x0E on, adding 0x7F exactly from 1
+        // on, and neither carries into the next character. Each word's characters are
+        // matched with its own line feeds.
+        const std::uint64_t low = ~(word + 0x0072007200720072u) & Bit7;
+        const std::uint64_t wordLineFeeds =
+            ~((word ^ 0x000A000A000A000Au) + 0x007F007F007F007Fu) & Bit7;
+        other |= (word & 0xFF80FF80FF80FF80u) | (low & ~wordLineFeeds);
+        lineFeeds |= wordLineFeeds;
+    }
+    if (other != 0)
+        return AsciiBlock::Other;
+    return lineFeeds == 0 ? AsciiBlock::Plain : AsciiBlock::WithLineFeeds;
+}
+
+void narrowBlock(const QChar *in, char *out) {
+    std::array<char16_t, Block> wide;
+    std::array<char, Block> bytes;
+    std::memcpy(wide.data(), static_cast<const void *>(in), sizeof wide);
+    for (qsizetype k = 0; k < Block; ++k)
+        bytes[k] = static_cast<char>(wide[k]);
+    std::memcpy(out, bytes.data(), Block);
+}
+
 char32_t codePointAt(const QString &text, qsizetype i) {
     const QChar c = text.at(i);
     if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -105,18 +167,25 @@ QString decodeScript(const QByteArray &bytes) {
     QChar *out = begin;
     const char *in = bytes.constData();
     const char *const end = in + bytes.size();
-    // Line by line, so that the loop over a line's bytes is a plain table lookup.
-    for (;;) {
-        const auto *cr = static_cast<const char *>(std::memchr(in, '\r', end - in));
-        const char *const stop = cr ? cr : end;
-        for (; in != stop; ++in)
-            *out++ = QChar(DecodeTable[static_cast<unsigned char>(*in)]);
-        if (in == end)
-            break;
-        *out++ = u'\n';
-        ++in;
-        if (in != end && *in == '\n')
-            ++in;
+    while (in != end) {
+        if (end - in >= Block && isAsciiWithoutCr(in)) {
+            widenBlock(in, out);
+            in += Block;
+            out += Block;
+            continue;
+        }
+        // The rest of the block byte by byte; a CR LF may end one byte past it.
+        const char *const stop = end - in >= Block ? in + Block : end;
+        while (in < stop) {
+            const auto byte = static_cast<unsigned char>(*in++);
+            if (byte != '\r') {
+                *out++ = QChar(DecodeTable[byte]);
+                continue;
+            }
+            *out++ = u'\n';
+            if (in != end && *in == '\n')
+                ++in;
+        }
     }
     text.truncate(out - begin);
     return text;
@@ -142,31 +211,61 @@ EncodedScript encodeScript(const QString &text) {
     QByteArray bytes(size + size / 16 + 2, Qt::Uninitialized);
     char *out = bytes.data();
     char *end = out + bytes.size();
+    // Makes room for the rest of the text after `extra` more bytes.
+    const auto makeRoom = [&](qsizetype left, qsizetype extra) {
+        if (end - out >= left + extra)
+            return;
+        const qsizetype written = out - bytes.data();
+        bytes.resize(std::max(2 * bytes.size(), written + left + extra));
+        out = bytes.data() + written;
+        end = bytes.data() + bytes.size();
+    };
     const QChar *const in = text.constData();
     qsizetype line = 1;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = in[i].unicode();
-        const unsigned char byte = byteFor(c);
-        *out++ = static_cast<char>(byte);
-        // One test per character in the common case: CR, LF and the refusal mark all sort
-        // below the first printable character.
-        if (byte > '\r')
-            continue;
-        if (byte == '\r' || byte == '\n') {
-            const qsizetype left = size - i; // this character's second byte and the rest
-            if (end - out < left) {
-                const qsizetype written = out - bytes.data();
-                bytes.resize(std::max(2 * bytes.size(), written + left));
-                out = bytes.data() + written;
-                end = bytes.data() + bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        if (size - i >= Block) {
+            const AsciiBlock block = classifyBlock(in + i);
+            if (block == AsciiBlock::Plain) {
+                narrowBlock(in + i, out);
+                out += Block;
+                i += Block;
+                continue;
             }
-            out[-1] = '\r';
-            *out++ = '\n';
-            ++line;
-            if (byte == '\r' && i + 1 < size && in[i + 1] == u'\n')
-                ++i;
-        } else if (byte == 0 && c != 0) {
-            return {QByteArray(), UnencodableCharacter{codePointAt(text, i), line}};
+            if (block == AsciiBlock::WithLineFeeds) {
+                makeRoom(size - i, Block);
+                for (qsizetype k = 0; k < Block; ++k) {
+                    const char byte = static_cast<char>(in[i + k].unicode());
+                    if (byte == '\n') {
+                        *out++ = '\r';
+                        ++line;
+                    }
+                    *out++ = byte;
+                }
+                i += Block;
+                continue;
+            }
+        }
+        // The rest of the block character by character; a CR LF may end one past it.
+        const qsizetype stop = std::min(size, i + Block);
+        for (; i < stop; ++i) {
+            const char16_t c = in[i].unicode();
+            const unsigned char byte = byteFor(c);
+            *out++ = static_cast<char>(byte);
+            // One test per character in the common case: CR, LF and the refusal mark all sort
+            // below the first printable character.
+            if (byte > '\r')
+                continue;
+            if (byte == '\r' || byte == '\n') {
+                makeRoom(size - i, 0); // this character's second byte and the rest
+                out[-1] = '\r';
+                *out++ = '\n';
+                ++line;
+                if (byte == '\r' && i + 1 < size && in[i + 1] == u'\n')
+                    ++i;
+            } else if (byte == 0 && c != 0) {
+                return {QByteArray(), UnencodableCharacter{codePointAt(text, i), line}};
+            }
         }
     }
     bytes.truncate(out - bytes.data());

@@ -26,6 +26,8 @@ class TestCodePage : public QObject {
     void encode_data();
     void encode();
     void everyByteRoundTrips();
+    void longText_data();
+    void longText();
     void tableAgreesWithQt_data();
     void tableAgreesWithQt();
     void refused_data();
@@ -105,6 +107,64 @@ void TestCodePage::everyByteRoundTrips() {
     QCOMPARE(encoded.bytes, wanted);
 }
 
+void TestCodePage::longText_data() {
+    QTest::addColumn<QString>("text");
+
+    // Lines of every length from 0 to 20 put each line break at every place in a run of
+    // characters, so the converters' blocks of plain ASCII end at each of them.
+    const auto lines = [](const QString &content, const QString &lineBreak) {
+        QString text;
+        for (int length = 0; length <= 20; ++length)
+            text += content.left(length) + lineBreak;
+        return text.repeated(2);
+    };
+    const QString ascii = u"bind k \"+attack\""_qs;
+    QTest::newRow("LF") << lines(ascii, u"\n"_qs);
+    QTest::newRow("CR LF") << lines(ascii, u"\r\n"_qs);
+    QTest::newRow("lone CR") << lines(ascii, u"\r"_qs);
+    QTest::newRow("CR CR LF") << lines(ascii, u"\r\r\n"_qs);
+    QTest::newRow("LF CR") << lines(ascii, u"\n\r"_qs);
+    // CR and LF in different halves of a block, found by fuzzing.
+    QTest::newRow("CR LF then LF CR") << u"\r\n"_qs.repeated(6) + u"\n\r\n\r"_qs;
+    QTest::newRow("Cyrillic") << lines(u"say Привет, Ёж №1 — ok"_qs, u"\r\n"_qs);
+    QTest::newRow("controls") << lines(u"a\tb\u0000c\u0001d\u000bef\u000eg\u007f"_qs, u"\n"_qs);
+    QTest::newRow("no-break space") << lines(u"name a\u00a0b\u0098c"_qs, u"\n"_qs);
+}
+
+// Long text converts as its characters and line breaks do one by one.
+void TestCodePage::longText() {
+    QFETCH(QString, text);
+
+    QByteArray wanted;
+    QString lineFeeds;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            wanted += "\r\n";
+            lineFeeds += u'\n';
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            continue;
+        }
+        const EncodedScript one = encodeScript(QString(c));
+        QVERIFY(one.ok());
+        QCOMPARE(one.bytes.size(), 1);
+        wanted += one.bytes;
+        lineFeeds += c;
+    }
+
+    const EncodedScript encoded = encodeScript(text);
+    QVERIFY(encoded.ok());
+    QCOMPARE(encoded.bytes, wanted);
+    QCOMPARE(decodeScript(wanted), lineFeeds);
+    // Lone CR and LF in the file read back the same as CR LF.
+    QByteArray bare = wanted;
+    bare.replace("\r\n", "\n");
+    QCOMPARE(decodeScript(bare), lineFeeds);
+    bare.replace('\n', '\r');
+    QCOMPARE(decodeScript(bare), lineFeeds);
+}
+
 void TestCodePage::tableAgreesWithQt_data() {
     QTest::addColumn<int>("byte");
     for (int b = 0; b < 256; ++b) {
@@ -143,6 +203,11 @@ void TestCodePage::refused_data() {
     QTest::newRow("C1 control") << u"\u0081"_qs << u"U+0081"_qs << 1;
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << u"U+D800"_qs << 1;
     QTest::newRow("paragraph separator") << u"a\u2029b"_qs << u"U+2029"_qs << 1;
+    // Deep in a long text, after runs of plain ASCII and of line breaks.
+    QTest::newRow("after many lines")
+        << u"bind k \"+attack\"\r\n"_qs.repeated(40) + QString(17, u'\n') + u"abcdefgh中"_qs
+        << u"U+4E2D '中'"_qs << 58;
+    QTest::newRow("inside a block") << u"abcdefghijk\u00e4lmnopqrstu"_qs << u"U+00E4 'ä'"_qs << 1;
 }
 
 void TestCodePage::refused() {
