@@ -24,9 +24,7 @@ void CallFlow::run() {
 
     m_phase = Phase::KeyPress;
     const quint64 endState = m_state;
-    const std::vector<ScriptNode> &nodes = m_tree.nodes();
-    for (size_t index = 0; index < nodes.size(); ++index) {
-        const ScriptNode &node = nodes[index];
+    for (const ScriptNode &node : m_tree.nodes()) {
         if (!node.binds())
             continue;
         for (int name : m_pressTouched)

@@ -11,7 +11,7 @@ namespace quorbind::scriptfile {
 namespace {
 
 // Far beyond any real script, and small enough that the text and its window stay in memory.
-constexpr qint64 MaxScriptBytes = 64 * 1024 * 1024;
+constexpr qint64 MaxScriptBytes = qint64{64} * 1024 * 1024;
 
 QString withPath(const QString &message, const QString &path) {
     return message.arg(QDir::toNativeSeparators(path));
