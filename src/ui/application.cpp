@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "ui/developerhooks.h"
+#include "ui/icons.h"
 #include "ui/qtdialogs.h"
 #include "ui/taboutbox.h"
 #include "ui/tform1.h"
@@ -66,7 +67,7 @@ int runApplication(int argc, char *argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Quorbind"_qs);
-    QApplication::setWindowIcon(QIcon(u":/images/quorbind.png"_qs));
+    QApplication::setWindowIcon(programIcon());
     QtDialogs dialogs;
     const auto windows = createWindows(&dialogs);
     if (const QString folder = screenshotFolder(); !folder.isEmpty())

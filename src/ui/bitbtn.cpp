@@ -1,4 +1,5 @@
 #include "ui/bitbtn.h"
+#include "ui/icons.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -49,9 +50,9 @@ QPushButton *makeBitBtn(QWidget *parent, const QString &objectName, BitBtnKind k
     button->setText(caption.isEmpty() ? QString::fromUtf16(kindInfo.caption) : caption);
     button->setProperty(KindProperty, static_cast<int>(kind));
     if (kind != BitBtnKind::None) {
-        QIcon glyph = button->style()->standardIcon(kindInfo.glyph, nullptr, button);
+        QIcon glyph = standardIcon(kindInfo.glyph);
         if (glyph.isNull())
-            glyph = button->style()->standardIcon(kindInfo.fallbackGlyph, nullptr, button);
+            glyph = standardIcon(kindInfo.fallbackGlyph);
         button->setIcon(glyph);
     }
     // Enter on a focused button presses that button, as in a dialog.

@@ -8,9 +8,12 @@ namespace {
 
 // The first installed face of a wish list, looked up once: naming missing faces in every
 // font makes the font system search its fallbacks again for each one, slowing the start.
+// The list of installed faces is read once; asking for each missing face by name would make
+// the font system resolve it as an alias, which costs more than the whole list.
 QString firstInstalled(const QStringList &wishes) {
+    static const QStringList installed = QFontDatabase::families();
     for (const QString &family : wishes) {
-        if (QFontDatabase::hasFamily(family))
+        if (installed.contains(family, Qt::CaseInsensitive))
             return family;
     }
     return wishes.last();

@@ -19,7 +19,7 @@ QStringListModel *sharedModel(const QStringList &entries) {
     QPointer<QStringListModel> &model = models[&entries];
     if (!model)
         model = new QStringListModel(entries, QCoreApplication::instance());
-    return model;
+    return model.data();
 }
 
 } // namespace

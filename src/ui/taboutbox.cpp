@@ -3,6 +3,7 @@
 #include "ui/fonts.h"
 #include "ui/formbuilder.h"
 #include "ui/header.h"
+#include "ui/icons.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -18,7 +19,7 @@ TAboutBox::TAboutBox(QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
     setObjectName(u"AboutBox"_qs);
     setWindowTitle(u"About"_qs);
-    setWindowIcon(QIcon(u":/images/quorbind.png"_qs));
+    setWindowIcon(programIcon());
     setFont(windowFont());
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(445, 370);

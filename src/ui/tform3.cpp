@@ -3,6 +3,7 @@
 #include "ui/bitbtn.h"
 #include "ui/fonts.h"
 #include "ui/helptext.h"
+#include "ui/icons.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,7 +16,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window) {
     setFont(windowFont());
     // The main window alone decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowIcon(QIcon(u":/images/quorbind.png"_qs));
+    setWindowIcon(programIcon());
     // Fixed places rather than a layout: the controls stay put when the window is resized.
     resize(609, 430);
     move(160, 100);
