@@ -9,6 +9,7 @@
 #include "ui/configtab.h"
 #include "ui/cyclecommands.h"
 #include "ui/cycletab.h"
+#include "ui/filecommands.h"
 #include "ui/fonts.h"
 #include "ui/generalcontrolstab.h"
 #include "ui/header.h"
@@ -22,6 +23,7 @@
 #include "ui/weaponstab2.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -112,6 +114,10 @@ void TForm1::connectCommands() {
     connect(m_menu.About1, &QAction::triggered, this, &TForm1::About1Click);
     connect(m_menu.Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connect(m_menu.Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    m_files = new FileCommands(m_config->CompileWnd, m_menu.Save1, m_dialogs, this);
+    connect(m_menu.Open1, &QAction::triggered, this, &TForm1::Open1Click);
+    connect(m_menu.Save1, &QAction::triggered, this, &TForm1::Save1Click);
+    connect(m_menu.SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
     connect(m_generalControls->ScrollBar1, &QScrollBar::valueChanged, this,
             &TForm1::ScrollBar1Change);
     // The script tools; the window owns them and they connect to their own buttons.
@@ -137,7 +143,7 @@ void TForm1::bbCompileClick() {
 }
 
 void TForm1::bbClearClick() {
-    m_config->CompileWnd->clear();
+    m_files->clearText();
 }
 
 void TForm1::BitBtn1Click() {
@@ -164,6 +170,34 @@ void TForm1::Help2Click() {
 
 void TForm1::Exit1Click() {
     close();
+}
+
+void TForm1::Open1Click() {
+    m_files->Open1Click();
+}
+
+void TForm1::Save1Click() {
+    m_files->Save1Click();
+}
+
+void TForm1::SaveAs1Click() {
+    m_files->SaveAs1Click();
+}
+
+void TForm1::CompileWndChange() {
+    m_files->CompileWndChange();
+}
+
+QString TForm1::CurrentFileName() const {
+    return m_files->CurrentFileName();
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    if (!m_files->mayDropText()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::ScrollBar1Change(int position) {

@@ -14,6 +14,7 @@ class ChatTab;
 class ConfigTab;
 class CycleTab;
 class Dialogs;
+class FileCommands;
 class GeneralControlsTab;
 class MainControlsTab;
 class RightPanel;
@@ -61,10 +62,18 @@ class TForm1 : public QMainWindow {
     void About1Click();
     void Help2Click();
     void Exit1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void CompileWndChange();
+    // The file that "&Save" writes: empty until a file is opened or saved with "Save &As".
+    QString CurrentFileName() const;
     void ScrollBar1Change(int position);
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // "&Exit", "&Close" and the close box all end here; unsaved work is not dropped unasked.
+    void closeEvent(QCloseEvent *event) override;
 
   private:
     void buildFrame();
@@ -84,6 +93,7 @@ class TForm1 : public QMainWindow {
     AliasesTab *m_aliases = nullptr;
     CycleTab *m_cycle = nullptr;
     ChatTab *m_chat = nullptr;
+    FileCommands *m_files = nullptr;
     double SensitivityValue = 0;
 };
 

@@ -3,7 +3,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,9 +29,11 @@ bool selects(QFileDialog *dialog, qsizetype filter) {
 }
 
 // Answers the next modal dialog of type T in place of a person. Whatever the answer leaves
-// open is cancelled, so that a failed check cannot leave the test waiting.
-template <typename T> void answerNext(std::function<void(T *)> answer) {
-    auto *timer = new QTimer;
+// open is cancelled, so that a failed check cannot leave the test waiting. An answer still
+// waiting when its test ends is dropped with its owner, so that it cannot answer a dialog of
+// the next test.
+template <typename T> void answerNext(QObject *owner, std::function<void(T *)> answer) {
+    auto *timer = new QTimer(owner);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, answer] {
         auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
@@ -43,11 +48,20 @@ template <typename T> void answerNext(std::function<void(T *)> answer) {
     timer->start();
 }
 
-// Types a name in the file dialog and presses its accept button.
+// Types a name in the file dialog's name field and presses its accept button, as a person
+// would. selectFile() is no stand-in: on a shown dialog it leaves the field alone whenever
+// the field has the focus, and the dialog then "accepts" its folder, which only opens it.
 void typeAndAccept(QFileDialog *dialog, const QString &folder, const QString &name) {
     dialog->setDirectory(folder);
-    dialog->selectFile(name);
-    static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it, not its override
+    auto *field = dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs);
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(u"buttonBox"_qs);
+    QVERIFY(field && buttons);
+    field->setText(name);
+    QPushButton *accept =
+        buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                        : QDialogButtonBox::Open);
+    QVERIFY(accept && accept->isEnabled());
+    accept->click();
 }
 
 } // namespace
@@ -56,6 +70,7 @@ class TestQtDialogs : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void cleanup();
     void nameFilters_data();
     void nameFilters();
     void messageBoxes_data();
@@ -69,6 +84,10 @@ class TestQtDialogs : public QObject {
     void saveDialogAsksBeforeOverwriting();
     void eachDialogRemembersItsLastChoice();
 };
+
+void TestQtDialogs::cleanup() {
+    qDeleteAll(findChildren<QTimer *>());
+}
 
 void TestQtDialogs::nameFilters_data() {
     QTest::addColumn<QString>("filter");
@@ -102,7 +121,7 @@ void TestQtDialogs::messageBoxes() {
     QFETCH(int, icon);
     const QString text = u"Cannot open file C:\\<b>x</b>.cs."_qs;
     bool shown = false;
-    answerNext<QMessageBox>([&](QMessageBox *box) {
+    answerNext<QMessageBox>(this, [&](QMessageBox *box) {
         shown = true;
         QCOMPARE(box->windowTitle(), programTitle());
         QCOMPARE(box->text(), text);
@@ -131,7 +150,7 @@ void TestQtDialogs::askSaveChanges_data() {
 void TestQtDialogs::askSaveChanges() {
     QFETCH(int, button);
     QFETCH(Dialogs::SaveChoice, choice);
-    answerNext<QMessageBox>([&](QMessageBox *box) {
+    answerNext<QMessageBox>(this, [&](QMessageBox *box) {
         QCOMPARE(box->windowTitle(), programTitle());
         QCOMPARE(box->text(), u"Save changes to the script?"_qs);
         QCOMPARE(box->standardButtons(),
@@ -149,7 +168,7 @@ void TestQtDialogs::askSaveChanges() {
 void TestQtDialogs::openDialog() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    answerNext<QFileDialog>([&](QFileDialog *dialog) {
+    answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(dialog->nameFilters(), ScriptNameFilters);
         QVERIFY(selects(dialog, 0));
@@ -162,7 +181,7 @@ void TestQtDialogs::openDialog() {
 }
 
 void TestQtDialogs::openCancelled() {
-    answerNext<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    answerNext<QFileDialog>(this, [](QFileDialog *dialog) { dialog->reject(); });
     QtDialogs dialogs;
     QVERIFY(!dialogs.openFile(nullptr, ScriptFilter, u"cs"_qs).accepted);
 }
@@ -170,7 +189,7 @@ void TestQtDialogs::openCancelled() {
 void TestQtDialogs::saveDialogAddsNoSuffix() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    answerNext<QFileDialog>([&](QFileDialog *dialog) {
+    answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->nameFilters(), ScriptNameFilters);
         typeAndAccept(dialog, dir.path(), u"mine"_qs);
@@ -197,8 +216,8 @@ void TestQtDialogs::saveDialogAsksBeforeOverwriting() {
     file.close();
 
     bool asked = false;
-    answerNext<QFileDialog>([&](QFileDialog *dialog) {
-        answerNext<QMessageBox>([&](QMessageBox *box) {
+    answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
+        answerNext<QMessageBox>(this, [&](QMessageBox *box) {
             asked = true;
             box->button(overwrite ? QMessageBox::Yes : QMessageBox::No)->click();
         });
@@ -220,20 +239,20 @@ void TestQtDialogs::eachDialogRemembersItsLastChoice() {
     const QString picked = dir.filePath(u"picked.cfg"_qs);
     QtDialogs dialogs;
 
-    answerNext<QFileDialog>([&](QFileDialog *dialog) {
+    answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
         dialog->selectNameFilter(ScriptNameFilters.at(1));
         typeAndAccept(dialog, dir.path(), u"picked.cfg"_qs);
     });
     QVERIFY(dialogs.openFile(nullptr, ScriptFilter, u"cs"_qs).accepted);
 
-    answerNext<QFileDialog>([&](QFileDialog *dialog) {
+    answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
         QVERIFY(selects(dialog, 0));
         dialog->reject();
     });
     QVERIFY(!dialogs.saveFile(nullptr, ScriptFilter).accepted);
 
     for (int round = 0; round < 2; ++round) {
-        answerNext<QFileDialog>([&](QFileDialog *dialog) {
+        answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
             QVERIFY(selects(dialog, 1));
             QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
             QCOMPARE(dialog->selectedFiles(), QStringList(picked));

@@ -1,0 +1,595 @@
+#include "builder/configbuilder.h"
+#include "model/settings.h"
+#include "script/codepage.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/filecommands.h"
+#include "ui/tform1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QWindow>
+
+#include <functional>
+
+using namespace quorbind;
+
+namespace {
+
+const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_qs;
+
+// Answers in place of the player: each dialog takes the next queued answer; a file dialog
+// with none left is cancelled, and the save question with none left is answered Discard.
+class FakeDialogs : public Dialogs {
+  public:
+    QList<FileChoice> openAnswers;
+    QList<FileChoice> saveAnswers;
+    QList<SaveChoice> saveChangesAnswers;
+    QStringList errors;
+    QStringList messages;
+    QStringList openFilters;
+    QStringList openSuffixes;
+    QStringList saveFilters;
+    int saveChangesAsked = 0;
+
+    void showMessage(QWidget *, const QString &text) override { messages << text; }
+    void showError(QWidget *, const QString &text) override { errors << text; }
+    FileChoice openFile(QWidget *, const QString &filter, const QString &suffix) override {
+        openFilters << filter;
+        openSuffixes << suffix;
+        return openAnswers.isEmpty() ? FileChoice{} : openAnswers.takeFirst();
+    }
+    FileChoice saveFile(QWidget *, const QString &filter) override {
+        saveFilters << filter;
+        return saveAnswers.isEmpty() ? FileChoice{} : saveAnswers.takeFirst();
+    }
+    SaveChoice askSaveChanges(QWidget *) override {
+        ++saveChangesAsked;
+        return saveChangesAnswers.isEmpty() ? SaveChoice::Discard : saveChangesAnswers.takeFirst();
+    }
+};
+
+// The script files the tests work on, by short name.
+const QByteArray ScriptA = "bind w +forward\r\nbind s +back\r\n";
+const QByteArray ScriptC = "echo other\r\n";
+
+QByteArray readBytes(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The text exactly as the area holds it, no-break spaces included.
+QString heldText(const QPlainTextEdit *area) {
+    QStringList lines;
+    for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines.join(u'\n');
+}
+
+QByteArray crlf(const QString &text) {
+    return encodeScript(text).bytes;
+}
+
+} // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<ProgramWindows> windows;
+    std::unique_ptr<QTemporaryDir> dir;
+    FakeDialogs dialogs;
+    TForm1 *form = nullptr;
+    QHash<QString, std::function<void()>> events;
+
+    template <typename T> T *control(const QString &name) const {
+        T *found = form->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    QAction *save1() const { return control<QAction>(u"Save1"_qs); }
+    QPlainTextEdit *area() const { return form->CompileWnd(); }
+    bool marked() const { return area()->document()->isModified(); }
+
+    // The files by short name: "a" and "c" hold scripts, "b" is where "Save As" writes,
+    // "folder" is a folder, "big" too long a file to open, "none/b.cs" in a missing folder.
+    QString path(const QString &name) const {
+        static const QHash<QString, QString> files = {
+            {u"a"_qs, u"a.cs"_qs},        {u"b"_qs, u"b.cs"_qs},
+            {u"c"_qs, u"c.cfg"_qs},       {u"folder"_qs, u"folder.cs"_qs},
+            {u"big"_qs, u"big.cs"_qs},    {u"missing"_qs, u"missing.cs"_qs},
+            {u"none"_qs, u"none/b.cs"_qs}};
+        return dir->filePath(files.value(name, name));
+    }
+    QString shortName(const QString &fileName) const {
+        const QStringList names = {u"a"_qs, u"b"_qs, u"c"_qs, u"folder"_qs, u"none"_qs};
+        for (const QString &name : names) {
+            if (fileName == path(name))
+                return name;
+        }
+        return fileName;
+    }
+
+    // Types as a user would, at the end of the text; works for any character.
+    void type(const QString &text) {
+        area()->setFocus();
+        area()->moveCursor(QTextCursor::End);
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, area(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    void openFile(const QString &name) {
+        dialogs.openAnswers << Dialogs::FileChoice{true, path(name)};
+        control<QAction>(u"Open1"_qs)->trigger();
+    }
+    void saveAs(const QString &name) {
+        if (!name.isEmpty())
+            dialogs.saveAnswers << Dialogs::FileChoice{true, path(name)};
+        control<QAction>(u"SaveAs1"_qs)->trigger();
+    }
+    void click(const QString &button) {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+    void run(const QStringList &sequence) {
+        for (const QString &event : sequence) {
+            const auto found = events.constFind(event);
+            if (found == events.cend())
+                qFatal("no event %s", qPrintable(event));
+            (*found)();
+        }
+    }
+
+  private Q_SLOTS:
+    void init() {
+        dialogs = FakeDialogs();
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        QVERIFY(writeBytes(path(u"a"_qs), ScriptA));
+        QVERIFY(writeBytes(path(u"c"_qs), ScriptC));
+        QVERIFY(QDir(dir->path()).mkdir(u"folder.cs"_qs));
+        QFile big(path(u"big"_qs));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(64 * 1024 * 1024 + 1)); // sparse: costs no disk
+        big.close();
+
+        windows = createWindows(&dialogs);
+        form = windows->Form1.get();
+        events = {
+            {u"type"_qs, [this] { type(u"x"_qs); }},
+            {u"type unencodable"_qs, [this] { type(u"中"_qs); }},
+            {u"append"_qs, [this] { click(u"bbCompile"_qs); }},
+            {u"clear"_qs, [this] { click(u"bbClear"_qs); }},
+            {u"undo"_qs, [this] { QTest::keyClick(area(), Qt::Key_Z, Qt::ControlModifier); }},
+            {u"open"_qs, [this] { openFile(u"a"_qs); }},
+            {u"open other"_qs, [this] { openFile(u"c"_qs); }},
+            {u"open cancelled"_qs, [this] { control<QAction>(u"Open1"_qs)->trigger(); }},
+            {u"open missing"_qs, [this] { openFile(u"missing"_qs); }},
+            {u"open folder"_qs, [this] { openFile(u"folder"_qs); }},
+            {u"open failing"_qs, [this] { openFile(u"big"_qs); }},
+            {u"save"_qs, [this] { save1()->trigger(); }},
+            {u"save as"_qs, [this] { saveAs(u"b"_qs); }},
+            {u"save as cancelled"_qs, [this] { saveAs(QString()); }},
+            {u"save as folder"_qs, [this] { saveAs(u"folder"_qs); }},
+            {u"save as missing folder"_qs, [this] { saveAs(u"none"_qs); }},
+            {u"folder in place of a"_qs,
+             [this] {
+                 QVERIFY(QFile::remove(path(u"a"_qs)));
+                 QVERIFY(QDir(dir->path()).mkdir(u"a.cs"_qs));
+             }},
+        };
+    }
+    void cleanup() {
+        windows.reset();
+        form = nullptr;
+        dir.reset();
+    }
+
+    void saveState_data() {
+        QTest::addColumn<QStringList>("sequence");
+        QTest::addColumn<bool>("saveEnabled");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("errorsShown");
+
+        const QString none;
+        const QString a = u"a"_qs;
+        const QString b = u"b"_qs;
+        QTest::newRow("start") << QStringList() << false << none << 0;
+        QTest::newRow("typing without a file") << QStringList{u"type"_qs} << false << none << 0;
+        QTest::newRow("append without a file") << QStringList{u"append"_qs} << false << none << 0;
+        QTest::newRow("open that changes the text") << QStringList{u"open"_qs} << false << a << 0;
+        QTest::newRow("open over typed text")
+            << QStringList{u"type"_qs, u"open"_qs} << false << a << 0;
+        QTest::newRow("open of the text shown")
+            << QStringList{u"open"_qs, u"open"_qs} << true << a << 0;
+        QTest::newRow("open cancelled, disabled")
+            << QStringList{u"open cancelled"_qs} << false << none << 0;
+        QTest::newRow("open cancelled, enabled")
+            << QStringList{u"open"_qs, u"type"_qs, u"open cancelled"_qs} << true << a << 0;
+        QTest::newRow("open of a missing file")
+            << QStringList{u"open missing"_qs} << false << none << 0;
+        QTest::newRow("open of a missing file, enabled")
+            << QStringList{u"open"_qs, u"type"_qs, u"open missing"_qs} << true << a << 0;
+        QTest::newRow("open of a folder") << QStringList{u"open folder"_qs} << false << none << 0;
+        QTest::newRow("open failing") << QStringList{u"open failing"_qs} << false << none << 1;
+        QTest::newRow("open failing after an open")
+            << QStringList{u"open"_qs, u"open failing"_qs} << false << a << 1;
+        QTest::newRow("open failing, enabled")
+            << QStringList{u"open"_qs, u"type"_qs, u"open failing"_qs} << true << a << 1;
+        QTest::newRow("edit after open") << QStringList{u"open"_qs, u"type"_qs} << true << a << 0;
+        QTest::newRow("append after open")
+            << QStringList{u"open"_qs, u"append"_qs} << true << a << 0;
+        QTest::newRow("clear, disabled") << QStringList{u"open"_qs, u"clear"_qs} << false << a << 0;
+        QTest::newRow("clear, enabled")
+            << QStringList{u"open"_qs, u"type"_qs, u"clear"_qs} << true << a << 0;
+        QTest::newRow("save") << QStringList{u"open"_qs, u"type"_qs, u"save"_qs} << false << a << 0;
+        QTest::newRow("edit after save")
+            << QStringList{u"open"_qs, u"type"_qs, u"save"_qs, u"type"_qs} << true << a << 0;
+        QTest::newRow("save as") << QStringList{u"open"_qs, u"type"_qs, u"save as"_qs} << false << b
+                                 << 0;
+        QTest::newRow("edit after save as without a file")
+            << QStringList{u"type"_qs, u"save as"_qs, u"type"_qs} << true << b << 0;
+        QTest::newRow("save as cancelled, enabled")
+            << QStringList{u"open"_qs, u"type"_qs, u"save as cancelled"_qs} << true << a << 0;
+        QTest::newRow("save as cancelled, disabled")
+            << QStringList{u"type"_qs, u"save as cancelled"_qs} << false << none << 0;
+        QTest::newRow("save failing")
+            << QStringList{u"open"_qs, u"type unencodable"_qs, u"save"_qs} << true << a << 1;
+        QTest::newRow("save as failing, enabled")
+            << QStringList{u"open"_qs, u"type"_qs, u"save as folder"_qs} << true << a << 1;
+        QTest::newRow("save as failing, disabled")
+            << QStringList{u"open"_qs, u"save as folder"_qs} << false << a << 1;
+        QTest::newRow("save as failing without a file")
+            << QStringList{u"type"_qs, u"save as folder"_qs} << false << none << 1;
+    }
+    void saveState() {
+        QFETCH(QStringList, sequence);
+        QFETCH(bool, saveEnabled);
+        QFETCH(QString, current);
+        QFETCH(int, errorsShown);
+        run(sequence);
+        QCOMPARE(save1()->isEnabled(), saveEnabled);
+        QCOMPARE(shortName(form->CurrentFileName()), current);
+        QCOMPARE(dialogs.errors.size(), errorsShown);
+    }
+
+    void dialogsGetTheScriptFilter() {
+        run({u"open"_qs, u"save as"_qs});
+        QCOMPARE(dialogs.openFilters, QStringList(ScriptFilter));
+        QCOMPARE(dialogs.openSuffixes, QStringList(u"cs"_qs));
+        QCOMPARE(dialogs.saveFilters, QStringList(ScriptFilter));
+    }
+
+    void openReplacesTheWholeText() {
+        type(u"old"_qs);
+        openFile(u"a"_qs);
+        QCOMPARE(area()->toPlainText(), u"bind w +forward\nbind s +back\n"_qs);
+        QVERIFY(!marked());
+        QVERIFY(!save1()->isEnabled());
+    }
+
+    // A load that finds its own text shown leaves the mark set: the next "&Save" still has
+    // work to do.
+    void openOfTheTextShownKeepsTheMark() {
+        type(u"echo other"_qs);
+        QTest::keyClick(area(), Qt::Key_Return);
+        openFile(u"c"_qs);
+        QCOMPARE(form->CurrentFileName(), path(u"c"_qs));
+        QVERIFY(marked());
+        QVERIFY(save1()->isEnabled());
+        QCOMPARE(area()->toPlainText(), u"echo other\n"_qs);
+    }
+
+    void saveWritesTheFileOpened() {
+        run({u"open"_qs, u"type"_qs, u"save"_qs});
+        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA + "x");
+        QVERIFY(marked());
+    }
+
+    // "&Save" writes where the user last saved, never back over the file opened.
+    void saveAfterSaveAs() {
+        run({u"open"_qs, u"type"_qs, u"save as"_qs, u"type"_qs});
+        QVERIFY(save1()->isEnabled());
+        run({u"save"_qs});
+        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA);
+        QCOMPARE(readBytes(path(u"b"_qs)), ScriptA + "xx");
+        QVERIFY(!save1()->isEnabled());
+    }
+
+    void saveAfterSaveAsWithoutOpen() {
+        run({u"append"_qs, u"save as"_qs, u"clear"_qs, u"type"_qs, u"save"_qs});
+        QCOMPARE(readBytes(path(u"b"_qs)), QByteArray("x"));
+        QCOMPARE(dialogs.saveFilters.size(), 1);
+    }
+
+    // After an open and an edit, "Clear" leaves "&Save" enabled, and it writes zero bytes.
+    void saveAfterClearWritesAnEmptyFile() {
+        run({u"open"_qs, u"type"_qs, u"clear"_qs, u"save"_qs});
+        QCOMPARE(readBytes(path(u"a"_qs)), QByteArray());
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void openErrorChangesNothing() {
+        run({u"open"_qs, u"type"_qs, u"open failing"_qs});
+        QCOMPARE(dialogs.errors, QStringList(u"Text exceeds memo capacity."_qs));
+        QCOMPARE(area()->toPlainText(), u"bind w +forward\nbind s +back\nx"_qs);
+        QVERIFY(marked());
+        run({u"save"_qs});
+        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA + "x");
+        QCOMPARE(QFileInfo(path(u"big"_qs)).size(), 64 * 1024 * 1024 + 1);
+    }
+
+    // A file that exists but cannot be opened (locked, no permission): no portable way makes
+    // one for every user, root included, so the reading is replaced here.
+    void unreadableFileChangesNothing() {
+        QPlainTextEdit text;
+        QAction save(nullptr);
+        save.setEnabled(false);
+        QWidget window;
+        FileCommands commands(&text, &save, &dialogs, &window, [](const QString &fileName) {
+            return fileName.endsWith(u"locked.cs"_qs)
+                       ? scriptfile::LoadResult{QString(), u"Cannot open file "_qs +
+                                                               QDir::toNativeSeparators(fileName) +
+                                                               u'.'}
+                       : scriptfile::load(fileName);
+        });
+        const QString locked = path(u"locked.cs"_qs);
+        QVERIFY(writeBytes(locked, "echo locked\r\n"));
+
+        dialogs.openAnswers << Dialogs::FileChoice{true, path(u"a"_qs)};
+        commands.Open1Click();
+        text.moveCursor(QTextCursor::End);
+        text.insertPlainText(u"x"_qs);
+        QVERIFY(save.isEnabled());
+        dialogs.openAnswers << Dialogs::FileChoice{true, locked};
+        commands.Open1Click();
+
+        QCOMPARE(dialogs.errors,
+                 QStringList(u"Cannot open file "_qs + QDir::toNativeSeparators(locked) + u'.'));
+        QCOMPARE(commands.CurrentFileName(), path(u"a"_qs));
+        QCOMPARE(text.toPlainText(), u"bind w +forward\nbind s +back\nx"_qs);
+        QVERIFY(text.document()->isModified());
+        QVERIFY(save.isEnabled());
+        QVERIFY(commands.Save1Click());
+        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA + "x");
+        QCOMPARE(readBytes(locked), QByteArray("echo locked\r\n"));
+    }
+
+    void writeFailureKeepsFileAndState_data() {
+        QTest::addColumn<QStringList>("sequence");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("error"); // {name} stands for that file's path
+        QTest::addColumn<QByteArray>("aAfterwards");
+
+        const QString cannotCreate = u"Cannot create file {%1}."_qs;
+        QTest::newRow("save as onto a folder")
+            << QStringList{u"open"_qs, u"type"_qs} << u"save as folder"_qs
+            << cannotCreate.arg(u"folder") << ScriptA;
+        QTest::newRow("save as onto a folder, save disabled")
+            << QStringList{u"open"_qs} << u"save as folder"_qs << cannotCreate.arg(u"folder")
+            << ScriptA;
+        QTest::newRow("save as into a missing folder")
+            << QStringList{u"open"_qs, u"type"_qs} << u"save as missing folder"_qs
+            << cannotCreate.arg(u"none") << ScriptA;
+        QTest::newRow("save onto a folder that took the file's place")
+            << QStringList{u"open"_qs, u"type"_qs, u"folder in place of a"_qs} << u"save"_qs
+            << cannotCreate.arg(u"a") << QByteArray("<unreadable>");
+        QTest::newRow("save of a character the file cannot hold")
+            << QStringList{u"open"_qs, u"type unencodable"_qs} << u"save"_qs << u"{refusal}"_qs
+            << ScriptA;
+        QTest::newRow("save as of a character the file cannot hold")
+            << QStringList{u"open"_qs, u"type unencodable"_qs} << u"save as"_qs << u"{refusal}"_qs
+            << ScriptA;
+    }
+    void writeFailureKeepsFileAndState() {
+        QFETCH(QStringList, sequence);
+        QFETCH(QString, command);
+        QFETCH(QString, error);
+        QFETCH(QByteArray, aAfterwards);
+        run(sequence);
+        const bool enabled = save1()->isEnabled();
+        const QString current = form->CurrentFileName();
+        const QString text = area()->toPlainText();
+        run({command});
+
+        for (const QString &name : {u"a"_qs, u"folder"_qs, u"none"_qs})
+            error.replace(u'{' + name + u'}', QDir::toNativeSeparators(path(name)));
+        if (const auto refused = encodeScript(text).refused)
+            error.replace(u"{refusal}"_qs, refused->message());
+        QCOMPARE(dialogs.errors, QStringList(error));
+        QCOMPARE(save1()->isEnabled(), enabled);
+        QCOMPARE(form->CurrentFileName(), current);
+        QCOMPARE(area()->toPlainText(), text);
+        QCOMPARE(readBytes(path(u"a"_qs)), aAfterwards);
+        QVERIFY(QFileInfo(path(u"folder"_qs)).isDir());
+        QVERIFY(!QFileInfo::exists(path(u"b"_qs)));
+        // No temporary file is left behind.
+        QStringList leftOver = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString &name : {u"a.cs"_qs, u"c.cfg"_qs, u"big.cs"_qs})
+            leftOver.removeAll(name);
+        QCOMPARE(leftOver, QStringList());
+    }
+
+    void unsavedWorkIsNotDroppedUnasked_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("sequence");
+        QTest::addColumn<Dialogs::SaveChoice>("answer");
+        QTest::addColumn<QString>("saveAsTo"); // empty: the save dialog is cancelled
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<QString>("savedTo"); // the file that receives the text, if any
+
+        using C = Dialogs::SaveChoice;
+        const QString none;
+        const QString close = u"close"_qs;
+        const QString open = u"open"_qs;
+        const QStringList edited = {u"open"_qs, u"type"_qs};
+        const QStringList typed = {u"type"_qs};
+        for (const QString &command : {close, open}) {
+            const auto row = [&command](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", qPrintable(command), name);
+            };
+            row("empty text") << command << QStringList() << C::Cancel << none << false << true
+                              << none;
+            row("text as opened") << command << QStringList{u"open"_qs} << C::Cancel << none
+                                  << false << true << none;
+            row("text as saved") << command << QStringList{u"open"_qs, u"type"_qs, u"save"_qs}
+                                 << C::Cancel << none << false << true << none;
+            row("text as saved elsewhere") << command << QStringList{u"type"_qs, u"save as"_qs}
+                                           << C::Cancel << none << false << true << none;
+            row("cleared") << command << QStringList{u"open"_qs, u"type"_qs, u"clear"_qs}
+                           << C::Cancel << none << false << true << none;
+            row("Save") << command << edited << C::Save << none << true << true << u"a"_qs;
+            row("Save without a file")
+                << command << typed << C::Save << u"b"_qs << true << true << u"b"_qs;
+            row("Save without a file, dialog cancelled")
+                << command << typed << C::Save << none << true << false << none;
+            row("Save failing") << command << QStringList{u"open"_qs, u"type unencodable"_qs}
+                                << C::Save << none << true << false << none;
+            // Undone after a save, the text is back to the file opened and loses its mark,
+            // but the file holds the edit.
+            row("Save when Save is disabled")
+                << command << QStringList{u"open"_qs, u"type"_qs, u"save"_qs, u"undo"_qs} << C::Save
+                << none << true << true << u"a"_qs;
+            row("Discard") << command << edited << C::Discard << none << true << true << none;
+            row("Cancel") << command << edited << C::Cancel << none << true << false << none;
+            row("Cancel, appended lines") << command << QStringList{u"append"_qs} << C::Cancel
+                                          << none << true << false << none;
+            row("Cancel, after a failed save as")
+                << command << QStringList{u"type"_qs, u"save as folder"_qs} << C::Cancel << none
+                << true << false << none;
+        }
+    }
+    void unsavedWorkIsNotDroppedUnasked() {
+        QFETCH(QString, command);
+        QFETCH(QStringList, sequence);
+        QFETCH(Dialogs::SaveChoice, answer);
+        QFETCH(QString, saveAsTo);
+        QFETCH(bool, asked);
+        QFETCH(bool, goesOn);
+        QFETCH(QString, savedTo);
+        run(sequence);
+        const QString text = area()->toPlainText();
+        const QByteArray aBefore = readBytes(path(u"a"_qs));
+        const QByteArray bBefore = readBytes(path(u"b"_qs));
+        dialogs.saveChangesAsked = 0;
+        dialogs.saveChangesAnswers = {answer};
+        if (!saveAsTo.isEmpty())
+            dialogs.saveAnswers = {Dialogs::FileChoice{true, path(saveAsTo)}};
+        const qsizetype opensShown = dialogs.openFilters.size();
+
+        if (command == u"close"_qs) {
+            control<QAction>(u"Exit1"_qs)->trigger();
+            QCOMPARE(form->isVisible(), !goesOn);
+        } else {
+            openFile(u"c"_qs);
+            QCOMPARE(dialogs.openFilters.size(), opensShown + (goesOn ? 1 : 0));
+            QCOMPARE(area()->toPlainText(), goesOn ? u"echo other\n"_qs : text);
+            QCOMPARE(form->CurrentFileName() == path(u"c"_qs), goesOn);
+        }
+        QCOMPARE(dialogs.saveChangesAsked, asked ? 1 : 0);
+        QCOMPARE(readBytes(path(u"a"_qs)), savedTo == u"a"_qs ? crlf(text) : aBefore);
+        QCOMPARE(readBytes(path(u"b"_qs)), savedTo == u"b"_qs ? crlf(text) : bBefore);
+    }
+
+    // "&Exit", "&Close" and the close box all ask, and all stop at Cancel.
+    void everyWayOfClosingAsks_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Exit") << u"Exit1"_qs;
+        QTest::newRow("Close") << u"bbClose"_qs;
+        QTest::newRow("close box") << u"close box"_qs;
+    }
+    void everyWayOfClosingAsks() {
+        QFETCH(QString, way);
+        const QHash<QString, std::function<void()>> ways = {
+            {u"Exit1"_qs, [this] { control<QAction>(u"Exit1"_qs)->trigger(); }},
+            {u"bbClose"_qs, [this] { click(u"bbClose"_qs); }},
+            // The window system's close request, as the close box sends it.
+            {u"close box"_qs, [this] { form->windowHandle()->close(); }},
+        };
+        const std::function<void()> close = ways.value(way);
+        run({u"open"_qs, u"type"_qs});
+        dialogs.saveChangesAnswers = {Dialogs::SaveChoice::Cancel, Dialogs::SaveChoice::Discard};
+        close();
+        QVERIFY(form->isVisible());
+        QCOMPARE(dialogs.saveChangesAsked, 1);
+        close();
+        QVERIFY(!form->isVisible());
+        QCOMPARE(dialogs.saveChangesAsked, 2);
+        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA);
+    }
+
+    // Bytes through Open and then "&Save" and "Save &As": only line breaks change, to CR LF.
+    void roundTrip_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<int>("lines");
+
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n") << 3;
+        QTest::newRow("lone LF") << QByteArray("a\nb\n") << QByteArray("a\r\nb\r\n") << 3;
+        QTest::newRow("lone CR") << QByteArray("a\rb\r") << QByteArray("a\r\nb\r\n") << 3;
+        QTest::newRow("mixed") << QByteArray("a\r\n\rb\n\r\nc\n\r")
+                               << QByteArray("a\r\n\r\nb\r\n\r\nc\r\n\r\n") << 7;
+        QTest::newRow("LF CR is two breaks")
+            << QByteArray("a\n\rb") << QByteArray("a\r\n\r\nb") << 3;
+        QTest::newRow("no final break") << QByteArray("a\r\nb") << QByteArray("a\r\nb") << 2;
+        QTest::newRow("empty file") << QByteArray() << QByteArray() << 1;
+        QTest::newRow("only a break") << QByteArray("\n") << QByteArray("\r\n") << 2;
+        QTest::newRow("Cyrillic") << QByteArray("say \"\xcf\xf0\xe8\xe2\xe5\xf2 \xa8\xb8\"\r\n")
+                                  << QByteArray("say \"\xcf\xf0\xe8\xe2\xe5\xf2 \xa8\xb8\"\r\n")
+                                  << 2;
+        QTest::newRow("no-break space")
+            << QByteArray("a\xa0\xa0 b") << QByteArray("a\xa0\xa0 b") << 1;
+        QByteArray all;
+        QByteArray allSaved;
+        for (int value = 0; value < 256; ++value) {
+            all += char(value);
+            allSaved +=
+                value == '\n' || value == '\r' ? QByteArray("\r\n") : QByteArray(1, char(value));
+        }
+        QTest::newRow("all 256 byte values") << all << allSaved << 3;
+    }
+    void roundTrip() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, saved);
+        QFETCH(int, lines);
+        QVERIFY(writeBytes(path(u"a"_qs), bytes));
+        run({u"open"_qs, u"save as"_qs});
+        QCOMPARE(area()->document()->blockCount(), lines);
+        QCOMPARE(readBytes(path(u"b"_qs)), saved);
+
+        // An edit and its removal enable "&Save", which writes the same bytes again.
+        type(u"x"_qs);
+        QTest::keyClick(area(), Qt::Key_Backspace);
+        QVERIFY(save1()->isEnabled());
+        run({u"save"_qs});
+        QCOMPARE(readBytes(path(u"b"_qs)), saved);
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    // Appended lines and typed text reach the file as shown, no-break space included.
+    void appendedAndTypedTextSavedAsShown() {
+        run({u"append"_qs});
+        type(u"\u00a0Щ\u00a0x"_qs);
+        run({u"save as"_qs});
+        const QStringList lines = buildConfig(Settings{});
+        QCOMPARE(readBytes(path(u"b"_qs)), lines.join(u"\r\n"_qs).toLatin1() + "\r\n\xa0\xd9\xa0x");
+        QCOMPARE(heldText(area()), lines.join(u'\n') + u"\n\u00a0Щ\u00a0x"_qs);
+    }
+};
+
+QTEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"
