@@ -6,6 +6,8 @@
 #include "ui/bitbtn.h"
 #include "ui/chatcommands.h"
 #include "ui/chattab.h"
+#include "ui/checkcommands.h"
+#include "ui/clearall.h"
 #include "ui/configtab.h"
 #include "ui/cyclecommands.h"
 #include "ui/cycletab.h"
@@ -13,6 +15,8 @@
 #include "ui/fonts.h"
 #include "ui/generalcontrolstab.h"
 #include "ui/header.h"
+#include "ui/icons.h"
+#include "ui/languageswitch.h"
 #include "ui/maincontrolstab.h"
 #include "ui/rightpanel.h"
 #include "ui/settingsreader.h"
@@ -63,7 +67,7 @@ bool isTextArea(const QWidget *widget) {
 TForm1::TForm1(Dialogs *dialogs, QWidget *parent) : QMainWindow(parent), m_dialogs(dialogs) {
     setObjectName(u"Form1"_qs);
     setWindowTitle(u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_qs);
-    setWindowIcon(QIcon(u":/images/quorbind.png"_qs));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -110,6 +114,7 @@ void TForm1::connectCommands() {
     connect(m_config->bbCompile, &QPushButton::clicked, this, &TForm1::bbCompileClick);
     connect(m_config->bbClear, &QPushButton::clicked, this, &TForm1::bbClearClick);
     connect(m_rightPanel->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(m_rightPanel->bbLang, &QPushButton::clicked, this, &TForm1::bbLangClick);
     connect(m_rightPanel->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(m_menu.About1, &QAction::triggered, this, &TForm1::About1Click);
     connect(m_menu.Help2, &QAction::triggered, this, &TForm1::Help2Click);
@@ -122,9 +127,14 @@ void TForm1::connectCommands() {
             &TForm1::ScrollBar1Change);
     // The script tools; the window owns them and they connect to their own buttons.
     new AliasCommands(m_aliases, m_config, this);
-    new CycleCommands(m_cycle, m_config->CompileWnd, m_dialogs, [this] { return LangRussian; },
-                      this);
+    new CycleCommands(
+        m_cycle, m_config->CompileWnd, m_dialogs, [this] { return LangRussian; }, this);
     new ChatCommands(m_chat, m_config->CompileWnd, this);
+    auto *checks = new CheckCommands(m_config, this);
+    connect(m_menu.CheckScript1, &QAction::triggered, checks, [this, checks] {
+        m_pages->setCurrentWidget(m_config);
+        checks->bbCheckClick();
+    });
 }
 
 void TForm1::setSecondaryWindows(TForm3 *help, TAboutBox *about) {
@@ -147,7 +157,11 @@ void TForm1::bbClearClick() {
 }
 
 void TForm1::BitBtn1Click() {
-    // Clear all: the reset of every picker, field and check box is added with that command.
+    clearAll(*this);
+}
+
+void TForm1::bbLangClick() {
+    switchLanguage(*this);
 }
 
 void TForm1::Button1Click() {

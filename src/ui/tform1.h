@@ -58,6 +58,7 @@ class TForm1 : public QMainWindow {
     void bbCompileClick();
     void bbClearClick();
     void BitBtn1Click();
+    void bbLangClick();
     void Button1Click();
     void About1Click();
     void Help2Click();
