@@ -1,6 +1,7 @@
 #include "ui/application.h"
 #include "ui/keypicker.h"
 #include "ui/tform1.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -20,10 +21,7 @@ class TestCheckScript : public QObject {
     TForm1 *form = nullptr;
 
     template <typename T> T *control(const QString &name) const {
-        T *found = form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return testing::control<T>(form, name);
     }
     QPlainTextEdit *script() const { return control<QPlainTextEdit>(u"CompileWnd"_qs); }
     QTreeWidget *results() const { return control<QTreeWidget>(u"CheckResults"_qs); }
@@ -42,10 +40,8 @@ class TestCheckScript : public QObject {
 
   private Q_SLOTS:
     void init() {
-        windows = createWindows(nullptr);
+        windows = testing::openWindows(nullptr);
         form = windows->Form1.get();
-        QApplication::setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
     }
     void cleanup() {
         windows.reset();

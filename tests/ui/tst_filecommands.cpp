@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 #include "ui/filecommands.h"
 #include "ui/tform1.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QDir>
@@ -96,10 +97,7 @@ class TestFileCommands : public QObject {
     QHash<QString, std::function<void()>> events;
 
     template <typename T> T *control(const QString &name) const {
-        T *found = form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return testing::control<T>(form, name);
     }
 
     QAction *save1() const { return control<QAction>(u"Save1"_qs); }

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 #include "ui/keypicker.h"
 #include "ui/tform1.h"
+#include "windowtesting.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -23,10 +24,7 @@ class TestLanguageClear : public QObject {
     TForm1 *form = nullptr;
 
     template <typename T> T *control(const QString &name) const {
-        T *found = form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return testing::control<T>(form, name);
     }
 
     // What the player reads on the control.
@@ -67,10 +65,8 @@ class TestLanguageClear : public QObject {
 
   private Q_SLOTS:
     void init() {
-        windows = createWindows(nullptr);
+        windows = testing::openWindows(nullptr);
         form = windows->Form1.get();
-        QApplication::setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
     }
     void cleanup() {
         windows.reset();

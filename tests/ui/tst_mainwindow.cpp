@@ -6,6 +6,7 @@
 #include "ui/taboutbox.h"
 #include "ui/tform1.h"
 #include "ui/tform3.h"
+#include "windowtesting.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -30,10 +31,7 @@ class TestMainWindow : public QObject {
     TForm1 *form = nullptr;
 
     template <typename T> T *control(const QString &name) const {
-        T *found = form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return testing::control<T>(form, name);
     }
 
     void showTab(const QString &name) {
@@ -58,10 +56,8 @@ class TestMainWindow : public QObject {
 
   private Q_SLOTS:
     void init() {
-        windows = createWindows(nullptr);
+        windows = testing::openWindows(nullptr);
         form = windows->Form1.get();
-        QApplication::setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
     }
     void cleanup() {
         windows.reset();

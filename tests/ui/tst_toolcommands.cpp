@@ -2,6 +2,7 @@
 #include "ui/dialogs.h"
 #include "ui/keypicker.h"
 #include "ui/tform1.h"
+#include "windowtesting.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -55,10 +56,7 @@ class TestToolCommands : public QObject {
     TForm1 *form = nullptr;
 
     template <typename T> T *control(const QString &name) const {
-        T *found = form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return testing::control<T>(form, name);
     }
     QLineEdit *field(int number) const {
         return control<QLineEdit>(u"N"_qs + QString::number(number));
@@ -119,11 +117,9 @@ class TestToolCommands : public QObject {
   private Q_SLOTS:
     void init() {
         dialogs = FakeDialogs();
-        windows = createWindows(&dialogs);
+        windows = testing::openWindows(&dialogs);
         form = windows->Form1.get();
         dialogs.script = form->CompileWnd();
-        QApplication::setActiveWindow(form);
-        QVERIFY(QTest::qWaitForWindowActive(form));
     }
     void cleanup() {
         windows.reset();
