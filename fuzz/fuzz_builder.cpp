@@ -13,10 +13,10 @@ using namespace quorbind;
 namespace {
 
 bool isLineForm(const QString &line) {
-    static const QRegularExpression form(QStringLiteral(
-        R"(^(//.*|unbindall|clear|hideradar|TRifle|Bind "`" "toggleconsole")"
-        R"(|bind  ?\S+ (\S+|"[^"]*")|alias \S+ "[^"]*")"
-        R"(|setinfo \w+ [01]|[a-z_0-9]+ (\S+|"[^"]*")|name ".*"|echo ".*")$)"));
+    static const QRegularExpression form(
+        QStringLiteral(R"(^(//.*|unbindall|clear|hideradar|TRifle|Bind "`" "toggleconsole")"
+                       R"(|bind  ?\S+ (\S+|"[^"]*")|alias \S+ "[^"]*")"
+                       R"(|setinfo \w+ [01]|[a-z_0-9]+ (\S+|"[^"]*")|name ".*"|echo ".*")$)"));
     return form.match(line).hasMatch();
 }
 
@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if (key >= 0)
             settings.keys.insert(picker, KeyNames().at(key));
     }
-    for (const QString &box : {u"cbHelp"_qs, u"cbLeftH"_qs, u"cbMission"_qs, u"cbVGUI"_qs,
-                               u"cbCross"_qs})
+    for (const QString &box :
+         {u"cbHelp"_qs, u"cbLeftH"_qs, u"cbMission"_qs, u"cbVGUI"_qs, u"cbCross"_qs})
         if (input.flag())
             settings.ticked.insert(box);
     settings.sensitivityTenths = input.number(300);

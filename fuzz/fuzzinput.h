@@ -7,7 +7,7 @@
 
 // Hands out the fuzzer's bytes as the small values a generator's inputs are made of.
 class FuzzInput {
-public:
+  public:
     FuzzInput(const uint8_t *data, size_t size) : data_(data), size_(size) {}
 
     bool empty() const { return position_ >= size_; }
@@ -37,7 +37,7 @@ public:
         return result;
     }
 
-private:
+  private:
     const uint8_t *data_;
     size_t size_;
     size_t position_ = 0;
