@@ -40,6 +40,9 @@ constexpr NamedCaption Extras[] = {
 
 AliasesTab::AliasesTab(QWidget *parent) : QWidget(parent) {
     setObjectName(u"TabSheet6"_qs);
+}
+
+void AliasesTab::build() {
     auto *page = new QVBoxLayout(this);
     page->addWidget(makeHeading(this, u"Label75", u"Compound aliases ", QColor(0, 128, 128)), 0,
                     Qt::AlignHCenter);

@@ -16,6 +16,9 @@ class AliasesTab : public QWidget {
     Q_OBJECT
   public:
     explicit AliasesTab(QWidget *parent);
+    // Creates the controls. Kept out of the constructor so that the window can show itself
+    // before it builds the tabs that are not in front.
+    void build();
 
     QLineEdit *AlName = nullptr;
     KeyPicker *ComboPW = nullptr; // option pickers, read by position

@@ -45,9 +45,9 @@ void centreOnScreen(QWidget *window) {
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::~ProgramWindows() = default;
 
-std::unique_ptr<ProgramWindows> createWindows(Dialogs *dialogs) {
+std::unique_ptr<ProgramWindows> createWindows(Dialogs *dialogs, TForm1::TabBuilding building) {
     auto windows = std::make_unique<ProgramWindows>();
-    windows->Form1 = std::make_unique<TForm1>(dialogs);
+    windows->Form1 = std::make_unique<TForm1>(dialogs, nullptr, building);
     centreOnScreen(windows->Form1.get());
     windows->Form1->show();
     windows->Form3 = std::make_unique<TForm3>();
@@ -69,11 +69,11 @@ int runApplication(int argc, char *argv[]) {
     QApplication::setApplicationName(u"Quorbind"_qs);
     QApplication::setWindowIcon(programIcon());
     QtDialogs dialogs;
-    const auto windows = createWindows(&dialogs);
+    const auto windows = createWindows(&dialogs, TForm1::TabBuilding::AfterFirstPaint);
     if (const QString folder = screenshotFolder(); !folder.isEmpty())
         return takeScreenshots(*windows, folder);
     if (exitWhenShown())
-        reportShownAndQuit();
+        reportShownAndQuit(*windows->Form1);
     return QApplication::exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/tform1.h"
+
 #include <memory>
 
 namespace quorbind {
@@ -25,7 +27,8 @@ struct ProgramWindows {
 // Creates the windows in the start-up order: the main window, shown at once in the centre of
 // the screen with the "Config" tab in front; the hidden help window; the main window's title
 // and the disabled "&Save"; the hidden About window.
-std::unique_ptr<ProgramWindows> createWindows(Dialogs *dialogs);
+std::unique_ptr<ProgramWindows>
+createWindows(Dialogs *dialogs, TForm1::TabBuilding building = TForm1::TabBuilding::Now);
 
 // Start-up: checks that a display can be had, creates the windows and runs the event loop.
 int runApplication(int argc, char *argv[]);

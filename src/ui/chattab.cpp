@@ -40,6 +40,9 @@ constexpr PickerRow MessageKeyRows[] = {
 
 ChatTab::ChatTab(QWidget *parent) : QWidget(parent) {
     setObjectName(u"TabSheet8"_qs);
+}
+
+void ChatTab::build() {
     auto *columns = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     left->addWidget(pickerGroupBox(this, u"GroupBox12", u"Chat", ChatRows));

@@ -15,6 +15,9 @@ class ChatTab : public QWidget {
     Q_OBJECT
   public:
     explicit ChatTab(QWidget *parent);
+    // Creates the controls. Kept out of the constructor so that the window can show itself
+    // before it builds the tabs that are not in front.
+    void build();
 
     QLineEdit *MsgText = nullptr;
     QCheckBox *CheckTeam = nullptr;

@@ -23,6 +23,9 @@ constexpr int RowsPerColumn = 6;
 
 CycleTab::CycleTab(QWidget *parent) : QWidget(parent) {
     setObjectName(u"TabSheet7"_qs);
+}
+
+void CycleTab::build() {
     auto *page = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;

@@ -18,6 +18,9 @@ class CycleTab : public QWidget {
     Q_OBJECT
   public:
     explicit CycleTab(QWidget *parent);
+    // Creates the controls. Kept out of the constructor so that the window can show itself
+    // before it builds the tabs that are not in front.
+    void build();
 
     QGroupBox *RadioGroup1 = nullptr;
     QRadioButton *RadioButton1 = nullptr; // names mode, selected at start

@@ -44,6 +44,7 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
         return 1;
     const QDir dir(folder);
     bool ok = true;
+    windows.Form1->ensureTabsBuilt();
     QTabWidget *pages = windows.Form1->PageControl1();
     // Every tab in both languages: the Russian captions are the longer ones.
     for (const QString &language : {u"en"_qs, u"ru"_qs}) {
@@ -67,10 +68,11 @@ bool exitWhenShown() {
     return QProcessEnvironment::systemEnvironment().contains(u"QUORBIND_EXIT_WHEN_SHOWN"_qs);
 }
 
-void reportShownAndQuit() {
-    QTimer::singleShot(0, qApp, [] {
+void reportShownAndQuit(TForm1 &form) {
+    QTimer::singleShot(0, &form, [&form] {
         std::puts("shown");
         std::fflush(stdout);
+        form.ensureTabsBuilt();
         QApplication::quit();
     });
 }

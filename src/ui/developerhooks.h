@@ -5,6 +5,7 @@
 namespace quorbind {
 
 struct ProgramWindows;
+class TForm1;
 
 // Hooks for the developers' scripts, read from the environment; players never set them.
 
@@ -14,8 +15,9 @@ QString screenshotFolder();
 int takeScreenshots(ProgramWindows &windows, const QString &folder);
 
 // QUORBIND_EXIT_WHEN_SHOWN set: once the event loop has shown the main window the program
-// prints "shown" and ends (the start-up benchmark).
+// prints "shown", builds the rest of its tabs (so that peak memory counts them) and ends
+// (the start-up benchmark).
 bool exitWhenShown();
-void reportShownAndQuit();
+void reportShownAndQuit(TForm1 &form);
 
 } // namespace quorbind

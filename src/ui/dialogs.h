@@ -9,7 +9,7 @@ namespace quorbind {
 // Every question the program asks the player goes through this interface, so that tests can
 // answer in place of a person. QtDialogs is the real one.
 class Dialogs {
-public:
+  public:
     enum class SaveChoice { Save, Discard, Cancel };
 
     struct FileChoice {

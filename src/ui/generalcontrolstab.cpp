@@ -44,6 +44,9 @@ constexpr PickerRow TeamRows[] = {
 
 GeneralControlsTab::GeneralControlsTab(QWidget *parent) : QWidget(parent) {
     setObjectName(u"TabSheet2"_qs);
+}
+
+void GeneralControlsTab::build() {
     auto *page = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     top->addStretch();

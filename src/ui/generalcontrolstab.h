@@ -13,6 +13,9 @@ class GeneralControlsTab : public QWidget {
     Q_OBJECT
   public:
     explicit GeneralControlsTab(QWidget *parent);
+    // Creates the controls. Kept out of the constructor so that the window can show itself
+    // before it builds the tabs that are not in front.
+    void build();
 
     QScrollBar *ScrollBar1 = nullptr; // sensitivity in tenths, 0..300
     QLabel *Label112 = nullptr;       // the sensitivity shown as a number

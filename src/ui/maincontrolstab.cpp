@@ -52,6 +52,9 @@ QFrame *headedPanel(QWidget *parent, QStringView name, QStringView heading, QStr
 
 MainControlsTab::MainControlsTab(QWidget *parent) : QWidget(parent) {
     setObjectName(u"TabSheet1"_qs);
+}
+
+void MainControlsTab::build() {
     auto *page = new QVBoxLayout(this);
     page->addWidget(makeHeading(this, u"Label1", u"Main Controls", Qt::red), 0, Qt::AlignHCenter);
 

@@ -9,10 +9,16 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
 namespace quorbind {
+namespace {
+
+constexpr QSize PictureSize(241, 217);
+
+} // namespace
 
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -36,8 +42,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     auto *bevel = new QFrame(Panel1);
     bevel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     bevel->setGeometry(2, 2, 397, 245);
-    Image1 = makePicture(Panel1, u"Image1", u":/images/about.png");
-    Image1->move((401 - Image1->width()) / 2, (249 - Image1->height()) / 2);
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(u"Image1"_qs);
+    Image1->setGeometry((401 - PictureSize.width()) / 2, (249 - PictureSize.height()) / 2,
+                        PictureSize.width(), PictureSize.height());
 
     Label1 = makeLabel(this, u"Label1", u"Quorbind created by Old Dalvorenk (Oldie)");
     Label1->setFont(scriptFont(10, false, true));
@@ -67,6 +75,12 @@ void TAboutBox::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::showEvent(QShowEvent *event) {
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(QPixmap(u":/images/about.png"_qs));
+    QDialog::showEvent(event);
 }
 
 } // namespace quorbind

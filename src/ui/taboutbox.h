@@ -26,6 +26,8 @@ class TAboutBox : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The picture is decoded when the window is first shown, not at the program's start.
+    void showEvent(QShowEvent *event) override;
 };
 
 } // namespace quorbind

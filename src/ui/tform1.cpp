@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace quorbind {
 namespace {
@@ -64,7 +65,8 @@ bool isTextArea(const QWidget *widget) {
 
 } // namespace
 
-TForm1::TForm1(Dialogs *dialogs, QWidget *parent) : QMainWindow(parent), m_dialogs(dialogs) {
+TForm1::TForm1(Dialogs *dialogs, QWidget *parent, TabBuilding building)
+    : QMainWindow(parent), m_dialogs(dialogs) {
     setObjectName(u"Form1"_qs);
     setWindowTitle(u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_qs);
     setWindowIcon(programIcon());
@@ -74,8 +76,53 @@ TForm1::TForm1(Dialogs *dialogs, QWidget *parent) : QMainWindow(parent), m_dialo
     setFont(windowFont());
     m_menu = makeMainMenu(this);
     buildFrame();
-    connectCommands();
     setFixedSize(InnerWidth, InnerHeight + menuBar()->sizeHint().height());
+    if (building == TabBuilding::Now)
+        ensureTabsBuilt();
+    else
+        QApplication::instance()->installEventFilter(this);
+}
+
+void TForm1::ensureTabsBuilt() {
+    if (m_tabsBuilt)
+        return;
+    m_tabsBuilt = true;
+    QApplication::instance()->removeEventFilter(this);
+    m_mainControls->build();
+    m_generalControls->build();
+    m_weapons1->build();
+    m_weapons2->build();
+    m_aliases->build();
+    m_cycle->build();
+    m_chat->build();
+    connectCommands();
+}
+
+bool TForm1::event(QEvent *event) {
+    // The first paint has put the window on the screen: the rest of the tabs come next.
+    if (event->type() == QEvent::Paint && !m_tabsBuilt && !m_buildPosted) {
+        m_buildPosted = true;
+        QTimer::singleShot(0, this, &TForm1::ensureTabsBuilt);
+    }
+    return QMainWindow::event(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+    // No command may run on tabs that are not built yet: whatever the player does first
+    // builds them before it is handled.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Close:
+        ensureTabsBuilt();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::buildFrame() {

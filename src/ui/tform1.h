@@ -29,8 +29,18 @@ class WeaponsTab2;
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
+    // When the tabs that are not in front get their controls: at once, or right after the
+    // window has first been painted, so that the player sees it sooner. Either way they are
+    // all built before the window handles any input.
+    enum class TabBuilding { Now, AfterFirstPaint };
+
     // dialogs answers the questions that commands ask; it may be null where none is asked.
-    explicit TForm1(Dialogs *dialogs, QWidget *parent = nullptr);
+    explicit TForm1(Dialogs *dialogs, QWidget *parent = nullptr,
+                    TabBuilding building = TabBuilding::Now);
+
+    // Builds the controls of every tab, if that has not happened yet.
+    void ensureTabsBuilt();
+    bool tabsBuilt() const { return m_tabsBuilt; }
 
     // The help and About windows that the Help menu and "About" show.
     void setSecondaryWindows(TForm3 *help, TAboutBox *about);
@@ -76,9 +86,14 @@ class TForm1 : public QMainWindow {
     // "&Exit", "&Close" and the close box all end here; unsaved work is not dropped unasked.
     void closeEvent(QCloseEvent *event) override;
 
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
   private:
     void buildFrame();
     void connectCommands();
+    bool m_tabsBuilt = false;
+    bool m_buildPosted = false;
 
     Dialogs *m_dialogs;
     TForm3 *m_help = nullptr;

@@ -43,6 +43,9 @@ constexpr NamedCaption InfoOptions[] = {
 
 WeaponsTab1::WeaponsTab1(QWidget *parent) : QWidget(parent) {
     setObjectName(u"TabSheet3"_qs);
+}
+
+void WeaponsTab1::build() {
     auto *page = new QVBoxLayout(this);
     page->addWidget(makeHeading(this, u"Label36", u"Buy weapons", Qt::red), 0, Qt::AlignHCenter);
     auto *columns = new QHBoxLayout;

@@ -37,6 +37,9 @@ constexpr PickerRow EquipmentRows[] = {
 
 WeaponsTab2::WeaponsTab2(QWidget *parent) : QWidget(parent) {
     setObjectName(u"TabSheet4"_qs);
+}
+
+void WeaponsTab2::build() {
     auto *page = new QVBoxLayout(this);
     page->addWidget(makeHeading(this, u"Label50", u"Buy weapons", Qt::red), 0, Qt::AlignHCenter);
     auto *columns = new QHBoxLayout;
