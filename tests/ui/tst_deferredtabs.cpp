@@ -32,8 +32,8 @@ class TestDeferredTabs : public QObject {
         QTest::keyClick(create, Qt::Key_Return);
         QVERIFY(form->tabsBuilt());
         // The command ran with every control in place: the whole script is there.
-        const QString script = testing::control<QPlainTextEdit>(form, u"CompileWnd"_qs)
-                                   ->toPlainText();
+        const QString script =
+            testing::control<QPlainTextEdit>(form, u"CompileWnd"_qs)->toPlainText();
         QVERIFY(script.startsWith(u"//---Config-for-CS-v1.3---"_qs));
         QVERIFY(script.contains(u"//---End-of-config---"_qs));
     }
