@@ -2,6 +2,7 @@
 
 #include "console/scriptcheck.h"
 #include "ui/configtab.h"
+#include "ui/textareas.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -25,15 +26,6 @@ QStyle::StandardPixmap severityIcon(Severity severity) {
     return QStyle::SP_MessageBoxInformation;
 }
 
-// The script exactly as it stands, lines joined by "\n". toPlainText() would turn no-break
-// spaces into blanks and hide them from the checks.
-QString scriptText(const QPlainTextEdit *script) {
-    QStringList lines;
-    for (QTextBlock block = script->document()->begin(); block.isValid(); block = block.next())
-        lines << block.text();
-    return lines.join(u'\n');
-}
-
 } // namespace
 
 CheckCommands::CheckCommands(ConfigTab *tab, QObject *parent) : QObject(parent), m_tab(tab) {
@@ -43,7 +35,7 @@ CheckCommands::CheckCommands(ConfigTab *tab, QObject *parent) : QObject(parent),
 
 void CheckCommands::bbCheckClick() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<Finding> findings = checkScript(scriptText(m_tab->CompileWnd));
+    const QList<Finding> findings = checkScript(exactText(m_tab->CompileWnd));
     QApplication::restoreOverrideCursor();
 
     QTreeWidget *results = m_tab->CheckResults;

@@ -1,11 +1,11 @@
 #include "ui/filecommands.h"
 
 #include "ui/dialogs.h"
+#include "ui/textareas.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTextDocument>
 
 namespace quorbind {
@@ -102,18 +102,8 @@ bool FileCommands::mayDropText() {
     return false;
 }
 
-// The text as the document holds it. toPlainText() would turn the no-break space into a blank
-// and toRawText() separates paragraphs by U+2029, which no script file can hold.
 QString FileCommands::text() const {
-    const QTextDocument *document = m_area->document();
-    QString joined;
-    joined.reserve(document->characterCount());
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block != document->begin())
-            joined += u'\n';
-        joined += block.text();
-    }
-    return joined;
+    return exactText(m_area);
 }
 
 bool FileCommands::hasUnsavedWork() const {

@@ -1,6 +1,7 @@
 #include "ui/textareas.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -19,6 +20,18 @@ void appendLines(QPlainTextEdit *area, const QStringList &lines) {
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(text);
+}
+
+QString exactText(const QPlainTextEdit *area) {
+    const QTextDocument *document = area->document();
+    QString joined;
+    joined.reserve(document->characterCount());
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block != document->begin())
+            joined += u'\n';
+        joined += block.text();
+    }
+    return joined;
 }
 
 } // namespace quorbind

@@ -11,4 +11,9 @@ namespace quorbind {
 // step, however many lines.
 void appendLines(QPlainTextEdit *area, const QStringList &lines);
 
+// The text exactly as the area holds it, lines joined by "\n". toPlainText() would turn the
+// no-break space into a blank, and toRawText() separates lines by U+2029, which no script
+// file can hold.
+QString exactText(const QPlainTextEdit *area);
+
 } // namespace quorbind
