@@ -3,13 +3,15 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
-# Debian packages the build, the tests and the window need.
-QUORBIND_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core libclang-rt-14-dev
-                   libbenchmark-dev clang xvfb xauth)
+# Debian packages that building and starting the program need.
+QUORBIND_RUN_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core)
+# What the tests, the sanitized build, the fuzz targets and the benchmarks add.
+QUORBIND_DEV_PACKAGES=(libclang-rt-14-dev libbenchmark-dev clang xvfb xauth)
 
-install_missing_packages() {
+# install_packages PACKAGE...: installs those of the packages that are missing.
+install_packages() {
     local missing=()
-    for pkg in "${QUORBIND_PACKAGES[@]}" "$@"; do
+    for pkg in "$@"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || missing+=("$pkg")
     done
     if [ ${#missing[@]} -gt 0 ]; then
@@ -22,7 +24,22 @@ install_missing_packages() {
     fi
 }
 
-# configure_and_build BUILD_DIR [cmake args...]
+# install_missing_packages [PACKAGE...]: everything the developer scripts need, and more.
+install_missing_packages() {
+    install_packages "${QUORBIND_RUN_PACKAGES[@]}" "${QUORBIND_DEV_PACKAGES[@]}" "$@"
+}
+
+# configure_once BUILD_DIR: configures a build folder that has not been configured yet. Once
+# it has, the build itself re-runs CMake whenever a CMakeLists.txt changes, so a second
+# configure would only cost time.
+configure_once() {
+    local dir="$1"
+    if [ ! -f "$dir/CMakeCache.txt" ] || { [ ! -f "$dir/Makefile" ] && [ ! -f "$dir/build.ninja" ]; }; then
+        cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    fi
+}
+
+# configure_and_build BUILD_DIR [cmake args...]: configures, then builds every target.
 configure_and_build() {
     local dir="$1"; shift
     cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
