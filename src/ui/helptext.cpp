@@ -57,4 +57,63 @@ const QStringList &helpLines() {
     return lines;
 }
 
+const QStringList &englishHelpLines() {
+    static const QStringList lines = {
+        u"Help in English "_qs,
+        u""_qs,
+        u"1. tab \"Main controls\""_qs,
+        u"  Binding keys to weapon choice and menu use"_qs,
+        u"    Setting the keys for moving and shooting"_qs,
+        u""_qs,
+        u"2. tab \"General controls\""_qs,
+        u"    It holds the settings of the keys special to"_qs,
+        u"    Counter-Strike, and of the keys for using weapons."_qs,
+        u"    Here you can also set the sensitivity of your"_qs,
+        u"    beloved rodent and your \"handle\". There is also"_qs,
+        u"    a key that cancels reloading. It helps when"_qs,
+        u"    you have started reloading a half-empty magazine and run into"_qs,
+        u"    a nasty enemy at that very moment."_qs,
+        u""_qs,
+        u"3&4. tabs \"Weapons\""_qs,
+        u"    Here you can bind any weapon to any"_qs,
+        u"    key. You can also switch off the annoying auto help"_qs,
+        u"    and the mission briefing. And the nasty (in my view) VGUI''ish"_qs,
+        u"    menus, made for lamers who just cannot"_qs,
+        u"    remember where each weapon is and buy it"_qs,
+        u"    looking at the pictures."_qs,
+        u""_qs,
+        u"5. tab \"Config\""_qs,
+        u"    This is where the config text appears when you press \"Create\""_qs,
+        u"    (Compile). Here you can also edit an existing"_qs,
+        u"    config. The \"Insert alias\" button inserts the short aliases."_qs,
+        u""_qs,
+        u"6. tab \"Aliases\""_qs,
+        u"    Here you can make any script that buys weapons and equip-"_qs,
+        u"    ment (buy the whole shop if you like :)) and bind it to a key. All you"_qs,
+        u"    have picked shows up in the box below."_qs,
+        u""_qs,
+        u"7. tab \"Cycle aliases\""_qs,
+        u"    Here you can make a cycling alias for names"_qs,
+        u"    or \"sensitivity\" (for the slow ones: make the alias,"_qs,
+        u"    pick a key, put it in the config, start Counter-Strike, exec"_qs,
+        u"    the config, and every press of the chosen key changes your nickname"_qs,
+        u"    or sensitivity)."_qs,
+        u""_qs,
+        u"8. tab \"Chat & other\""_qs,
+        u"    Here you can set the keys for talking with the other"_qs,
+        u"    players through the \"pager\" (text chat) or by voice."_qs,
+        u"-----------------------------------------------------------------------------------------------------------------------------"_qs,
+        u"  The \"Language\" button changes the language"_qs,
+        u""_qs,
+        u"  That''s all, folks!!!"_qs,
+        u"______________________________________________________________"_qs,
+        u"Updates: http://quorbind.example.org   Write to: dalvorenk@quorbind.example.org"_qs,
+    };
+    return lines;
+}
+
+const QStringList &helpText(bool russian) {
+    return russian ? helpLines() : englishHelpLines();
+}
+
 } // namespace quorbind

@@ -7,7 +7,6 @@
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -66,15 +65,6 @@ TAboutBox::TAboutBox(QWidget *parent)
 
 void TAboutBox::OKButtonClick() {
     close();
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent *event) {
-    // Esc leaves the About window open; only its button and close box hide it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TAboutBox::showEvent(QShowEvent *event) {

@@ -9,7 +9,7 @@ class QPushButton;
 namespace quorbind {
 
 // The About window: a picture, the credit line, the version and the contact address.
-// It stays on top while shown and does not block the main window.
+// It stays on top while shown and does not block the main window; Esc, like OK, hides it.
 class TAboutBox : public QDialog {
     Q_OBJECT
   public:
@@ -25,7 +25,6 @@ class TAboutBox : public QDialog {
     void OKButtonClick();
 
   protected:
-    void keyPressEvent(QKeyEvent *event) override;
     // The picture is decoded when the window is first shown, not at the program's start.
     void showEvent(QShowEvent *event) override;
 };

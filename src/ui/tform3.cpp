@@ -5,6 +5,7 @@
 #include "ui/helptext.h"
 #include "ui/icons.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -28,10 +29,26 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window) {
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setPlainText(helpLines().join(u'\n'));
+    Memo1->setPlainText(helpText(m_russian).join(u'\n'));
 
     BitBtn1 = makeBitBtn(this, u"BitBtn1"_qs, BitBtnKind::Close);
     BitBtn1->setGeometry(569 - 90, 361 + 16, 90, 27);
+}
+
+void TForm3::setHelpLanguage(bool russian) {
+    if (russian == m_russian)
+        return;
+    m_russian = russian;
+    Memo1->setPlainText(helpText(m_russian).join(u'\n'));
+}
+
+void TForm3::keyPressEvent(QKeyEvent *event) {
+    // Keys the text area leaves unused come here; Esc hides the window as its button does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace quorbind

@@ -3,11 +3,13 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+class QKeyEvent;
 class QPushButton;
 
 namespace quorbind {
 
-// The help window: the fixed help text and a close button. Closing only hides it.
+// The help window: the help text and a close button. Closing (the button or Esc) only hides it.
+// It shows the Russian help until told the window's language.
 class TForm3 : public QWidget {
     Q_OBJECT
   public:
@@ -15,6 +17,16 @@ class TForm3 : public QWidget {
 
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *BitBtn1 = nullptr; // "&Close"
+
+    // Shows the help in that language; the text, its scroll place and selection are kept when
+    // the language is the one already shown.
+    void setHelpLanguage(bool russian);
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    bool m_russian = true;
 };
 
 } // namespace quorbind

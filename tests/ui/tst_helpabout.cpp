@@ -1,4 +1,5 @@
 #include "ui/application.h"
+#include "ui/helptext.h"
 #include "ui/taboutbox.h"
 #include "ui/tform1.h"
 #include "ui/tform3.h"
@@ -7,7 +8,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QWindow>
@@ -95,7 +98,8 @@ class TestHelpAbout : public QObject {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("staysOpen");
         QTest::newRow("Enter closes") << int(Qt::Key_Return) << false;
-        QTest::newRow("Esc does nothing") << int(Qt::Key_Escape) << true;
+        QTest::newRow("Esc closes") << int(Qt::Key_Escape) << false;
+        QTest::newRow("a letter does nothing") << int(Qt::Key_A) << true;
     }
     void aboutKeys() {
         QFETCH(int, key);
@@ -143,6 +147,75 @@ class TestHelpAbout : public QObject {
         QTest::keyClick(help()->Memo1, Qt::Key_Backspace);
         QTest::keyClick(help()->Memo1, Qt::Key_Return);
         QCOMPARE(help()->Memo1->toPlainText(), before);
+    }
+
+    void helpEscHides_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("in the text") << u"Memo1"_qs;
+        QTest::newRow("on the button") << u"BitBtn1"_qs;
+    }
+    void helpEscHides() {
+        QFETCH(QString, focused);
+        form()->Help2Click();
+        QApplication::setActiveWindow(help());
+        QVERIFY(QTest::qWaitForWindowActive(help()));
+        auto *target = help()->findChild<QWidget *>(focused);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        const QPoint placed = help()->pos();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(help()->isHidden());
+        QVERIFY(form()->isVisible());
+        form()->Help2Click();
+        QCOMPARE(help()->pos(), placed);
+    }
+
+    // The English help is the Russian one line for line: the same headings with the same
+    // quoted tab names, the same indents, blank lines and rules, and no Cyrillic left.
+    void helpTextsHaveTheSameShape() {
+        const QStringList &russian = helpText(true);
+        const QStringList &english = helpText(false);
+        QCOMPARE(&russian, &helpLines());
+        QCOMPARE(english.size(), russian.size());
+        static const QRegularExpression indent(u"^ *"_qs);
+        static const QRegularExpression heading(u"^([0-9&]+)\\. .*(\"[^\"]+\")$"_qs);
+        static const QRegularExpression cyrillic(u"[\\x{0400}-\\x{04FF}]"_qs);
+        for (qsizetype i = 0; i < russian.size(); ++i) {
+            const QString where = u"line %1"_qs.arg(i + 1);
+            QVERIFY2(!english[i].contains(cyrillic), qPrintable(where));
+            QVERIFY2(english[i].isEmpty() == russian[i].isEmpty(), qPrintable(where));
+            QCOMPARE(indent.match(english[i]).capturedLength(),
+                     indent.match(russian[i]).capturedLength());
+            const auto ru = heading.match(russian[i]);
+            const auto en = heading.match(english[i]);
+            QVERIFY2(ru.hasMatch() == en.hasMatch(), qPrintable(where));
+            if (ru.hasMatch()) {
+                QCOMPARE(en.captured(1), ru.captured(1));
+                QCOMPARE(en.captured(2), ru.captured(2));
+            }
+            // The rules, the sign-off and the web and mail addresses are the same.
+            for (const QString &word : russian[i].split(u' ', Qt::SkipEmptyParts)) {
+                const bool kept = word.contains(u'@') || word.startsWith(u"http"_qs) ||
+                                  word.startsWith(u'-') || word.startsWith(u'_') ||
+                                  (word.contains(u"''"_qs) && !word.contains(cyrillic));
+                if (kept)
+                    QVERIFY2(english[i].contains(word), qPrintable(where + u": "_qs + word));
+            }
+        }
+    }
+
+    void helpFollowsTheLanguageItIsGiven() {
+        form()->Help2Click();
+        QCOMPARE(help()->Memo1->toPlainText(), helpLines().join(u'\n'));
+        help()->setHelpLanguage(false);
+        QCOMPARE(help()->Memo1->toPlainText(), englishHelpLines().join(u'\n'));
+        QVERIFY(help()->isVisible());
+        // Told the language it already shows, it keeps the reader's place.
+        help()->Memo1->verticalScrollBar()->setValue(10);
+        help()->setHelpLanguage(false);
+        QCOMPARE(help()->Memo1->verticalScrollBar()->value(), 10);
+        help()->setHelpLanguage(true);
+        QCOMPARE(help()->Memo1->toPlainText(), helpLines().join(u'\n'));
     }
 
     void helpCloseHidesAndKeepsItsPlace() {
