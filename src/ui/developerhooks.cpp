@@ -57,8 +57,15 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
         }
     }
     windows.Form1->bbLangClick();
+    // The Config tab holding the script "Create" writes from the start-up choices (README).
+    pages->setCurrentWidget(pages->findChild<QWidget *>(u"TabSheet5"_qs));
+    windows.Form1->bbCompileClick();
+    ok &= save(windows.Form1.get(), dir.filePath(u"created-en.png"_qs));
     windows.Form1->Help2Click();
     ok &= save(windows.Form3.get(), dir.filePath(u"help.png"_qs));
+    windows.Form3->setHelpLanguage(false);
+    ok &= save(windows.Form3.get(), dir.filePath(u"help-en.png"_qs));
+    windows.Form3->setHelpLanguage(true);
     windows.Form1->Button1Click();
     ok &= save(windows.AboutBox.get(), dir.filePath(u"about.png"_qs));
     return ok ? 0 : 1;
