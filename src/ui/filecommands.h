@@ -39,7 +39,7 @@ class FileCommands : public QObject {
 
     // dialogs may be null: then no dialog is shown, no question asked and no error reported.
     // load reads a script file; the default is the real one. When window is a main window,
-    // the encoding indicator goes into its status bar.
+    // the encoding indicator goes into its status bar, which the window must make room for.
     FileCommands(QPlainTextEdit *area, QAction *save, Dialogs *dialogs, QWidget *window,
                  Loader load = &scriptfile::load);
 
