@@ -1,15 +1,20 @@
 #include "script/fileidentity.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 
 namespace quorbind {
 
 namespace {
 
-QByteArray hashOf(const QByteArray &bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+// A file this big was never read here (the biggest script opened is far smaller): its size
+// alone tells it apart, and it is not read to be hashed.
+constexpr qint64 MaxHashedBytes = qint64{256} * 1024 * 1024;
+
+size_t hashOf(QByteArrayView bytes) {
+    // Seed 0: the same bytes give the same hash in every run.
+    return qHash(bytes, 0);
 }
 
 } // namespace
@@ -24,11 +29,9 @@ FileIdentity FileIdentity::ofFile(const QString &path) {
     if (!info.isFile())
         return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {true, info.size(), info.lastModified(), QByteArray()};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return {true, info.size(), info.lastModified(), hash.result()};
+    if (info.size() > MaxHashedBytes || !file.open(QIODevice::ReadOnly))
+        return {true, info.size(), info.lastModified(), 0};
+    return {true, info.size(), info.lastModified(), hashOf(file.readAll())};
 }
 
 } // namespace quorbind

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QDateTime>
+
 #include <QString>
+#include <cstddef>
 
 namespace quorbind {
 
@@ -12,7 +14,7 @@ struct FileIdentity {
     bool exists = false;
     qint64 size = -1;
     QDateTime modified;
-    QByteArray hash; // of the file's bytes
+    size_t hash = 0; // of the file's bytes; a fast hash, as no one forges a change here
 
     // The file as it is now, its bytes read and hashed; a file that cannot be read counts
     // as missing only when it is gone.

@@ -20,6 +20,8 @@ const QString NotRegular = u"Cannot open %1: it is %2, not a regular file. The s
                            u"window was not changed."_qs;
 const QString TooBig = u"Cannot open %1: the file is %2 bytes, and the program opens scripts of "
                        u"up to %3 bytes. The script in the window was not changed."_qs;
+const QString TooManyLines = u"Cannot open %1: it has %2 lines, and the program opens scripts of "
+                             u"up to %3 lines. The script in the window was not changed."_qs;
 const QString LineTooLong =
     u"Cannot open %1: line %2 is %3 characters long, and the program opens lines of up to %4 "
     u"characters (the game cuts a command at 1,023 bytes). The script in the window was not "
@@ -109,6 +111,11 @@ LoadResult load(const QString &path) {
     }
     result.encoding = detectScriptEncoding(bytes);
     result.text = decodeScript(bytes, result.encoding);
+    if (const qsizetype lines = result.text.count(u'\n') + 1; lines > MaxScriptLines) {
+        result.error = TooManyLines.arg(native(path), number(lines), number(MaxScriptLines));
+        result.text.clear();
+        return result;
+    }
     if (const LongLine longLine = findLongLine(result.text); longLine.line > 0) {
         result.error = LineTooLong.arg(native(path), number(longLine.line), number(longLine.length),
                                        number(MaxLineLength));

@@ -10,10 +10,13 @@ namespace quorbind::scriptfile {
 // Reading and writing script files. Every error text is complete, ready for the error box:
 // what failed, on which file, the system's reason, and that nothing was lost.
 
-// The biggest file the program opens. Real scripts are a few kilobytes (the game reads at
-// most 16 KB of commands at a time); the text window needs about 1 ms per 10 KB to take a
-// text in, so this keeps opening the biggest file accepted well under a second.
-constexpr qint64 MaxScriptBytes = qint64{4} * 1024 * 1024;
+// The biggest file the program opens, and the most lines. Real scripts are a few kilobytes
+// (the game's command buffer holds 16 KB); these limits are far beyond any script and keep
+// the window quick: the text area takes a text in at about 2 microseconds a line plus 150 ms
+// a megabyte (the lines on screen are laid out whole), so the biggest file accepted, however
+// its lines fall, opens in well under a second.
+constexpr qint64 MaxScriptBytes = qint64{2} * 1024 * 1024;
+constexpr qsizetype MaxScriptLines = 128 * 1024;
 
 struct LoadResult {
     QString text; // line breaks as "\n"
@@ -35,7 +38,8 @@ struct SaveResult {
 // Reads the whole file and works out its encoding. Refuses, with the reason: what is not a
 // regular file (a pipe or a device would block or never end), a file above MaxScriptBytes
 // (naming its size and the limit), a file that cannot be opened or read (with the system's
-// reason), and text with a line longer than MaxLineLength (naming the line and its length).
+// reason), text of more than MaxScriptLines lines, and text with a line longer than
+// MaxLineLength (naming the line and its length).
 // Whether the bytes look like a script at all is told in likeness; the caller decides.
 [[nodiscard]] LoadResult load(const QString &path);
 

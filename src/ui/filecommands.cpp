@@ -73,6 +73,10 @@ FileCommands::FileCommands(QPlainTextEdit *area, QAction *save, Dialogs *dialogs
     // back to the clean state clears the mark after the text changed: the state follows both.
     connect(m_area, &QPlainTextEdit::textChanged, this, &FileCommands::CompileWndChange);
     connect(m_area, &QPlainTextEdit::modificationChanged, this, &FileCommands::CompileWndChange);
+    connect(m_area, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_replacing)
+            m_editedSinceStored = true;
+    });
 
     m_settle->setSingleShot(true);
     m_settle->setInterval(SettleMs);
@@ -146,6 +150,8 @@ bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadResult 
         if (!m_dialogs->confirm(m_window, NotAScript.arg(native(path), why), OpenAnyway))
             return false;
     }
+    // Unedited since it was stored, the window holds the stored text: no need to read it out.
+    const bool shown = m_editedSinceStored ? loaded.text == text() : loaded.text == m_storedText;
     m_currentFileName = path;
     m_storedText = loaded.text;
     m_identity = loaded.identity;
@@ -155,8 +161,9 @@ bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadResult 
     showEncoding();
     follow(path);
     m_save->setEnabled(true);
-    if (loaded.text != text())
+    if (!shown)
         replaceText(loaded.text);
+    m_editedSinceStored = false;
     if (loaded.encoding.isUtf16() &&
         m_dialogs->confirm(m_window, Utf16.arg(native(path), loaded.encoding.name()),
                            SaveAsWindows1251)) {
@@ -204,6 +211,7 @@ void FileCommands::clearText() {
     all.select(QTextCursor::Document);
     all.removeSelectedText();
     m_area->document()->setModified(false);
+    m_editedSinceStored = true;
 }
 
 bool FileCommands::mayDropText() {
@@ -255,6 +263,8 @@ QString FileCommands::text() const {
 }
 
 bool FileCommands::hasUnsavedWork() const {
+    if (!m_editedSinceStored)
+        return false;
     const QString current = text();
     if (current.isEmpty())
         return m_clearedWork;
@@ -284,6 +294,7 @@ bool FileCommands::writeTo(const QString &path) {
         return false;
     }
     m_storedText = current;
+    m_editedSinceStored = false;
     m_identity = saved.identity;
     m_reported.reset();
     m_clearedWork = false;

@@ -86,7 +86,9 @@ class FileCommands : public QObject {
     QWidget *m_window;
     Loader m_load;
     QString m_currentFileName;
-    QString m_storedText;                   // the text as last loaded or saved
+    QString m_storedText; // the text as last loaded or saved
+    // Whether the text may differ from m_storedText: a 1 MB text takes 20 ms to read out.
+    bool m_editedSinceStored = false;
     FileIdentity m_identity;                // the file as last loaded or saved
     std::optional<FileIdentity> m_reported; // a change already offered, not asked again
     ScriptEncoding m_encoding;

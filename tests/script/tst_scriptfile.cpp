@@ -119,7 +119,8 @@ class TestScriptFile : public QObject {
     void loadFails_data();
     void loadFails();
     void tooLongFileRefused();
-    void longLineRefused();
+    void shapeRefused_data();
+    void shapeRefused();
     void encodingsKeptThroughSave_data();
     void encodingsKeptThroughSave();
     void identityTellsAChange();
@@ -254,17 +255,39 @@ void TestScriptFile::tooLongFileRefused() {
     QVERIFY2(biggest.ok(), qPrintable(biggest.error));
 }
 
-// A line the window could not edit smoothly is refused with its number and length.
-void TestScriptFile::longLineRefused() {
+void TestScriptFile::shapeRefused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QString c = u"%1"_qs;
+    QTest::newRow("line too long") << "echo a\r\n" + QByteArray(MaxLineLength, 'x') + "\r\n" +
+                                          QByteArray(MaxLineLength + 1, 'y') + "\r\n"
+                                   << u"line 3 is %1 characters long"_qs.arg(MaxLineLength + 1);
+    QByteArray lines;
+    for (qsizetype i = 0; i < scriptfile::MaxScriptLines; ++i)
+        lines += "\n";
+    QTest::newRow("too many lines")
+        << lines
+        << u"it has %1 lines, and the program opens scripts of up to %2 lines"_qs
+               .arg(scriptfile::MaxScriptLines + 1)
+               .arg(scriptfile::MaxScriptLines);
+    lines.chop(1);
+    QTest::newRow("as many lines as allowed") << lines << QString();
+}
+
+// Text the window could not take in or edit smoothly is refused, naming why.
+void TestScriptFile::shapeRefused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"long.cfg"_qs);
-    QVERIFY(writeBytes(path, "echo a\r\n" + QByteArray(MaxLineLength, 'x') + "\r\n" +
-                                 QByteArray(MaxLineLength + 1, 'y') + "\r\n"));
+    QVERIFY(writeBytes(path, bytes));
     const scriptfile::LoadResult loaded = scriptfile::load(path);
-    verifyOpenError(loaded.error, path,
-                    u"line 3 is "_qs + QLocale::c().toString(MaxLineLength + 1) +
-                        u" characters long"_qs);
+    if (reason.isEmpty()) {
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        return;
+    }
+    verifyOpenError(loaded.error, path, reason);
     QVERIFY(loaded.text.isEmpty());
 }
 
