@@ -62,7 +62,7 @@ QString withCrLf(const QString &text) {
 bool isValidUtf8(QByteArrayView bytes) {
     // Qt's decoder replaces what is not UTF-8 (overlong forms, surrogates, stray bytes), so
     // the text gives back the same bytes exactly when they were valid.
-    return QString::fromUtf8(bytes).toUtf8() == bytes;
+    return bytes.isValidUtf8();
 }
 
 bool hasByteAboveAscii(QByteArrayView bytes) {
