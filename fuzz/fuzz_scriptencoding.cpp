@@ -67,11 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         bytes.first(mark) + withCrLf(body, encoding.isUtf16() ? 2 : 1, little);
     if (saved.bytes != expected)
         std::abort();
-    // Read again, the saved bytes are the same text; a UTF-8 file or a marked one is taken
-    // for the same encoding. (Windows-1251 bytes and unmarked UTF-16 are judged by patterns
-    // that a changed line break can tip.)
-    const bool marked = encoding.charset == ScriptCharset::Utf8 || encoding.byteOrderMark;
-    if (marked && detectScriptEncoding(saved.bytes) != encoding)
+    // Read again, the saved bytes are the same text, and a file with a byte order mark is
+    // taken for the same encoding. (Without a mark the encoding is judged by patterns that a
+    // changed line break can tip: an odd length made even, NUL bytes moved to other places.)
+    if (encoding.byteOrderMark && detectScriptEncoding(saved.bytes) != encoding)
         std::abort();
     if (decodeScript(saved.bytes, encoding) != text)
         std::abort();

@@ -1,5 +1,7 @@
 #include "script/scriptencoding.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 namespace quorbind {
@@ -60,8 +62,7 @@ QString withCrLf(const QString &text) {
 }
 
 bool isValidUtf8(QByteArrayView bytes) {
-    // Qt's decoder replaces what is not UTF-8 (overlong forms, surrogates, stray bytes), so
-    // the text gives back the same bytes exactly when they were valid.
+    // Overlong forms, surrogates and stray bytes are not UTF-8: such bytes stay Windows-1251.
     return bytes.isValidUtf8();
 }
 
@@ -132,8 +133,11 @@ QString decodeScript(const QByteArray &bytes, ScriptEncoding encoding) {
     switch (encoding.charset) {
     case ScriptCharset::Windows1251:
         return decodeScript(bytes);
-    case ScriptCharset::Utf8:
-        return withLf(QString::fromUtf8(body));
+    case ScriptCharset::Utf8: {
+        // A byte order mark after the one taken off is text: fromUtf8() would drop it too.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return withLf(decoder.decode(body));
+    }
     case ScriptCharset::Utf16LE:
     case ScriptCharset::Utf16BE:
         return withLf(

@@ -60,6 +60,9 @@ void TestScriptEncoding::detectAndRoundTrip_data() {
     QTest::newRow("UTF-8") << russian.toUtf8() << Utf8 << u"say \"Привет, ёж\"\n"_qs;
     QTest::newRow("UTF-8 with BOM")
         << "\xEF\xBB\xBF" + russian.toUtf8() << Utf8Bom << u"say \"Привет, ёж\"\n"_qs;
+    QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                        "a")
+                                          << Utf8Bom << u"\ufeffa"_qs;
     QTest::newRow("UTF-8 BOM, ASCII after it") << QByteArray("\xEF\xBB\xBF"
                                                              "echo a\r\n")
                                                << Utf8Bom << u"echo a\n"_qs;
