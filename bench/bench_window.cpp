@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -120,6 +121,31 @@ void BM_OpenBiggestScriptIntoWindow_MostLines(benchmark::State &state) {
                    scriptfile::MaxScriptBytes / scriptfile::MaxScriptLines - 2);
 }
 BENCHMARK(BM_OpenBiggestScriptIntoWindow_MostLines)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// One key typed at the start of the biggest file with the longest lines accepted, until the
+// window has shown it: what every key press costs there.
+void BM_TypeInLongestLines(benchmark::State &state) {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    const QByteArray bytes = scriptBytes(scriptfile::MaxScriptBytes, MaxLineLength, u"a"_qs);
+    QFile file(dir.filePath(u"a.cfg"_qs));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        std::abort();
+    file.close();
+    dialogs.files << file.fileName();
+    const auto windows = createWindows(&dialogs);
+    TForm1 *form = windows->Form1.get();
+    form->findChild<QAction *>(u"Open1"_qs)->trigger();
+    QPlainTextEdit *area = form->CompileWnd();
+    area->repaint();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, u"x"_qs);
+        QApplication::sendEvent(area, &press);
+        area->repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TypeInLongestLines)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_OpenScriptIntoWindow_1MB_Floor(benchmark::State &state) {
     QPlainTextEdit area;
