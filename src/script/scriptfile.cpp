@@ -1,6 +1,7 @@
 #include "script/scriptfile.h"
 
 #include "script/codepage.h"
+#include "script/filemessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,24 +14,6 @@
 namespace quorbind::scriptfile {
 
 namespace {
-
-// Every sentence the file functions say, in one place. %1 is always the file's path.
-const QString CannotOpen = u"Cannot open %1: %2. The script in the window was not changed."_qs;
-const QString NotRegular = u"Cannot open %1: it is %2, not a regular file. The script in the "
-                           u"window was not changed."_qs;
-const QString TooBig = u"Cannot open %1: the file is %2 bytes, and the program opens scripts of "
-                       u"up to %3 bytes. The script in the window was not changed."_qs;
-const QString TooManyLines = u"Cannot open %1: it has %2 lines, and the program opens scripts of "
-                             u"up to %3 lines. The script in the window was not changed."_qs;
-const QString LineTooLong =
-    u"Cannot open %1: line %2 is %3 characters long, and the program opens lines of up to %4 "
-    u"characters (the game cuts a command at 1,023 bytes). The script in the window was not "
-    u"changed."_qs;
-const QString CannotSave = u"Cannot save the script to %1: %2."_qs;
-const QString Kept = u"The file on disk was not changed; the script is still in the window."_qs;
-const QString AFolder = u"a folder"_qs;
-const QString ADevice = u"a pipe, a device or a socket"_qs;
-const QString ABrokenLink = u"a link that leads to no file, or to itself in a loop"_qs;
 
 QString native(const QString &path) {
     return QDir::toNativeSeparators(path);
@@ -53,7 +36,8 @@ QString systemReason(const QString &qtReason, int error = 0) {
 }
 
 QString cannotSave(const QString &path, const QString &reason, int error = 0) {
-    return CannotSave.arg(native(path), systemReason(reason, error)) + u' ' + Kept;
+    return fileSentence(FileSentence::CannotSave).arg(native(path), systemReason(reason, error)) +
+           u' ' + fileSentence(FileSentence::KeptAfterFailedSave);
 }
 
 // The permission bits a file really has. The "User" flags describe the current user's access
@@ -71,54 +55,59 @@ QFileDevice::Permissions storedPermissions(const QString &path) {
 QString notRegularReason(const QString &path) {
     const QFileInfo info(path);
     if (info.isSymLink() && !info.exists())
-        return ABrokenLink;
+        return fileSentence(FileSentence::ABrokenLink);
     if (!info.exists() || info.isFile())
         return {};
-    return info.isDir() ? AFolder : ADevice;
+    return info.isDir() ? fileSentence(FileSentence::AFolder) : fileSentence(FileSentence::ADevice);
 }
 
 } // namespace
 
 QString keptAfterFailedSave() {
-    return Kept;
+    return fileSentence(FileSentence::KeptAfterFailedSave);
 }
 
 LoadResult load(const QString &path) {
     LoadResult result;
     if (const QString reason = notRegularReason(path); !reason.isEmpty()) {
-        result.error = NotRegular.arg(native(path), reason);
+        result.error = fileSentence(FileSentence::NotRegular).arg(native(path), reason);
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = CannotOpen.arg(native(path), systemReason(file.errorString()));
+        result.error = fileSentence(FileSentence::CannotOpen)
+                           .arg(native(path), systemReason(file.errorString()));
         return result;
     }
     if (file.size() > MaxScriptBytes) {
-        result.error = TooBig.arg(native(path), number(file.size()), number(MaxScriptBytes));
+        result.error = fileSentence(FileSentence::TooBig)
+                           .arg(native(path), number(file.size()), number(MaxScriptBytes));
         return result;
     }
     // One byte more than allowed tells a file that grew after its size was taken.
     const QByteArray bytes = file.read(MaxScriptBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        result.error = CannotOpen.arg(native(path), systemReason(file.errorString()));
+        result.error = fileSentence(FileSentence::CannotOpen)
+                           .arg(native(path), systemReason(file.errorString()));
         return result;
     }
     if (bytes.size() > MaxScriptBytes) {
-        result.error =
-            TooBig.arg(native(path), number(bytes.size()) + u'+', number(MaxScriptBytes));
+        result.error = fileSentence(FileSentence::TooBig)
+                           .arg(native(path), number(bytes.size()) + u'+', number(MaxScriptBytes));
         return result;
     }
     result.encoding = detectScriptEncoding(bytes);
     result.text = decodeScript(bytes, result.encoding);
     if (const qsizetype lines = result.text.count(u'\n') + 1; lines > MaxScriptLines) {
-        result.error = TooManyLines.arg(native(path), number(lines), number(MaxScriptLines));
+        result.error = fileSentence(FileSentence::TooManyLines)
+                           .arg(native(path), number(lines), number(MaxScriptLines));
         result.text.clear();
         return result;
     }
     if (const LongLine longLine = findLongLine(result.text); longLine.line > 0) {
-        result.error = LineTooLong.arg(native(path), number(longLine.line), number(longLine.length),
-                                       number(MaxLineLength));
+        result.error = fileSentence(FileSentence::LineTooLong)
+                           .arg(native(path), number(longLine.line), number(longLine.length),
+                                number(MaxLineLength));
         result.text.clear();
         return result;
     }
@@ -130,7 +119,8 @@ LoadResult load(const QString &path) {
 SaveResult save(const QString &path, const QString &text, ScriptEncoding encoding) {
     const EncodedScript encoded = encodeScript(text, encoding);
     if (!encoded.ok())
-        return {encoded.refused->message() + u' ' + Kept, {}};
+        return {encoded.refused->message() + u' ' + fileSentence(FileSentence::KeptAfterFailedSave),
+                {}};
 
     // QSaveFile writes to a temporary file beside the target and renames it over the target
     // only on commit(); until then the old file stays whole. It refuses to write in place.
@@ -138,7 +128,7 @@ SaveResult save(const QString &path, const QString &text, ScriptEncoding encodin
     const bool existed = QFile::exists(path);
     const QFileDevice::Permissions permissions = storedPermissions(path);
     if (QFileInfo(path).isDir())
-        return {cannotSave(path, u"it is a folder"_qs), {}};
+        return {cannotSave(path, fileSentence(FileSentence::ItIsAFolder)), {}};
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return {cannotSave(path, file.errorString(), errno), {}};

@@ -1,5 +1,6 @@
 #include "ui/filecommands.h"
 
+#include "script/filemessages.h"
 #include "ui/dialogs.h"
 #include "ui/textareas.h"
 
@@ -20,27 +21,6 @@ namespace quorbind {
 namespace {
 
 const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_qs;
-
-// Every sentence the file commands say, in one place. %1 is always the file's path.
-const QString ChangedBeforeSave =
-    u"%1 was changed by another program after it was opened or saved here. Overwrite it with "
-    u"the script in the window, save the script elsewhere, or cancel? Cancel writes nothing."_qs;
-const QString ChangedReload =
-    u"%1 was changed by another program. Reload it? The script in the window is replaced by "
-    u"the file's text."_qs;
-const QString ChangedReloadUnsaved =
-    u"%1 was changed by another program, and the script in the window has unsaved changes. "
-    u"Reload the file and lose those changes?"_qs;
-const QString Deleted = u"%1 was deleted or moved by another program. The script is still in "
-                        u"the window; Save writes the file again."_qs;
-const QString NotAScript = u"%1 does not look like a console script: %2. Open it anyway?"_qs;
-const QString NulBytes = u"it holds NUL bytes in its first kilobytes"_qs;
-const QString ControlCharacters = u"it is mostly control characters"_qs;
-const QString Utf16 = u"%1 is in %2. The game cannot run a UTF-16 file: its NUL bytes end the "
-                      u"script after the first character. Save it as Windows-1251 now?"_qs;
-const QString Reload = u"Reload"_qs;
-const QString OpenAnyway = u"Open anyway"_qs;
-const QString SaveAsWindows1251 = u"Save as Windows-1251"_qs;
 
 QString native(const QString &path) {
     return QDir::toNativeSeparators(path);
@@ -145,9 +125,12 @@ void FileCommands::Open1Click() {
 
 bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadResult &loaded) {
     if (loaded.likeness != ScriptLikeness::Script) {
-        const QString why =
-            loaded.likeness == ScriptLikeness::BinaryNulBytes ? NulBytes : ControlCharacters;
-        if (!m_dialogs->confirm(m_window, NotAScript.arg(native(path), why), OpenAnyway))
+        const QString why = loaded.likeness == ScriptLikeness::BinaryNulBytes
+                                ? fileSentence(FileSentence::NulBytes)
+                                : fileSentence(FileSentence::ControlCharacters);
+        if (!m_dialogs->confirm(m_window,
+                                fileSentence(FileSentence::NotAScript).arg(native(path), why),
+                                fileSentence(FileSentence::OpenAnyway)))
             return false;
     }
     // Unedited since it was stored, the window holds the stored text: no need to read it out.
@@ -165,8 +148,9 @@ bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadResult 
         replaceText(loaded.text);
     m_editedSinceStored = false;
     if (loaded.encoding.isUtf16() &&
-        m_dialogs->confirm(m_window, Utf16.arg(native(path), loaded.encoding.name()),
-                           SaveAsWindows1251)) {
+        m_dialogs->confirm(
+            m_window, fileSentence(FileSentence::Utf16).arg(native(path), loaded.encoding.name()),
+            fileSentence(FileSentence::SaveAsWindows1251))) {
         const ScriptEncoding read = m_encoding;
         setEncoding({});
         if (!writeTo(path))
@@ -244,11 +228,13 @@ void FileCommands::checkFileOnDisk() {
         return;
     m_reported = now;
     if (!now.exists) {
-        m_dialogs->showMessage(m_window, Deleted.arg(native(path)));
+        m_dialogs->showMessage(m_window, fileSentence(FileSentence::Deleted).arg(native(path)));
         return;
     }
-    const QString question = hasUnsavedWork() ? ChangedReloadUnsaved : ChangedReload;
-    if (!m_dialogs->confirm(m_window, question.arg(native(path)), Reload))
+    const QString question = hasUnsavedWork() ? fileSentence(FileSentence::ChangedReloadUnsaved)
+                                              : fileSentence(FileSentence::ChangedReload);
+    if (!m_dialogs->confirm(m_window, question.arg(native(path)),
+                            fileSentence(FileSentence::Reload)))
         return;
     const scriptfile::LoadResult loaded = m_load(path);
     if (!loaded.ok()) {
@@ -277,7 +263,8 @@ bool FileCommands::writeTo(const QString &path) {
     if (m_dialogs && path == m_currentFileName && m_identity.exists) {
         const FileIdentity now = FileIdentity::ofFile(path);
         if (now.exists && !now.sameContent(m_identity)) {
-            switch (m_dialogs->askChangedFile(m_window, ChangedBeforeSave.arg(native(path)))) {
+            switch (m_dialogs->askChangedFile(
+                m_window, fileSentence(FileSentence::ChangedBeforeSave).arg(native(path)))) {
             case Dialogs::ChangedFileChoice::Overwrite:
                 break;
             case Dialogs::ChangedFileChoice::SaveElsewhere:
