@@ -80,11 +80,10 @@ FileCommands::FileCommands(QPlainTextEdit *area, QAction *save, Dialogs *dialogs
     m_encodingButton->setMenu(menu);
     showEncoding();
     if (auto *main = qobject_cast<QMainWindow *>(window)) {
-        // The window has a fixed size: it grows by the status bar, the rest keeps its size.
+        // The window has a fixed size, which it sets after this: no grip to resize it by.
         QStatusBar *bar = main->statusBar();
         bar->setSizeGripEnabled(false);
         bar->addPermanentWidget(m_encodingButton);
-        main->setFixedSize(main->minimumWidth(), main->minimumHeight() + bar->sizeHint().height());
     } else {
         m_encodingButton->hide();
     }
