@@ -8,9 +8,9 @@ namespace quorbind {
 
 namespace {
 
-// A file this big was never read here (the biggest script opened is far smaller): its size
-// alone tells it apart, and it is not read to be hashed.
-constexpr qint64 MaxHashedBytes = qint64{256} * 1024 * 1024;
+// A file this big was never read here (the biggest script opened is a fraction of it): its
+// size alone tells it apart, and it is not read, which would stall the window.
+constexpr qint64 MaxHashedBytes = qint64{8} * 1024 * 1024;
 
 size_t hashOf(QByteArrayView bytes) {
     // Seed 0: the same bytes give the same hash in every run.
