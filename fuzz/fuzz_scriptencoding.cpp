@@ -76,8 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         std::abort();
 
     (void)judgeScriptLikeness(bytes, encoding);
-    const LongLine longLine = findLongLine(text);
-    if (longLine.line > 0 && longLine.length <= MaxLineLength)
+    const TextLines lines = measureLines(text);
+    if (lines.count != text.count(u'\n') + 1 ||
+        (lines.firstTooLong.line > 0 && lines.firstTooLong.length <= MaxLineLength))
         std::abort();
     return 0;
 }

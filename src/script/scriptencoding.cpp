@@ -201,19 +201,21 @@ ScriptLikeness judgeScriptLikeness(const QByteArray &bytes, ScriptEncoding encod
     return ScriptLikeness::Script;
 }
 
-LongLine findLongLine(const QString &text) {
-    qsizetype line = 1;
+TextLines measureLines(const QString &text) {
+    TextLines measured;
     qsizetype start = 0;
-    while (start <= text.size()) {
+    while (true) {
+        ++measured.count;
         qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
+        const bool last = end < 0;
+        if (last)
             end = text.size();
-        if (end - start > MaxLineLength)
-            return {line, end - start};
+        if (end - start > MaxLineLength && measured.firstTooLong.line == 0)
+            measured.firstTooLong = {measured.count, end - start};
+        if (last)
+            return measured;
         start = end + 1;
-        ++line;
     }
-    return {};
 }
 
 } // namespace quorbind

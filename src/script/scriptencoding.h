@@ -60,7 +60,12 @@ struct LongLine {
 // the window slows down on every key press.
 constexpr qsizetype MaxLineLength = 64 * 1024;
 
-// The first line of text longer than MaxLineLength, if any (line.line is then 0 if none).
-LongLine findLongLine(const QString &text);
+struct TextLines {
+    qsizetype count = 0;   // lines, the empty one after a final line break included
+    LongLine firstTooLong; // the first line longer than MaxLineLength; line 0 when none
+};
+
+// Counts the lines of text ("\n" between them) and finds the first one too long, in one pass.
+TextLines measureLines(const QString &text);
 
 } // namespace quorbind

@@ -98,13 +98,14 @@ LoadResult load(const QString &path) {
     }
     result.encoding = detectScriptEncoding(bytes);
     result.text = decodeScript(bytes, result.encoding);
-    if (const qsizetype lines = result.text.count(u'\n') + 1; lines > MaxScriptLines) {
+    const TextLines lines = measureLines(result.text);
+    if (lines.count > MaxScriptLines) {
         result.error = fileSentence(FileSentence::TooManyLines)
-                           .arg(native(path), number(lines), number(MaxScriptLines));
+                           .arg(native(path), number(lines.count), number(MaxScriptLines));
         result.text.clear();
         return result;
     }
-    if (const LongLine longLine = findLongLine(result.text); longLine.line > 0) {
+    if (const LongLine longLine = lines.firstTooLong; longLine.line > 0) {
         result.error = fileSentence(FileSentence::LineTooLong)
                            .arg(native(path), number(longLine.line), number(longLine.length),
                                 number(MaxLineLength));

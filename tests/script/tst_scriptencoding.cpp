@@ -165,11 +165,15 @@ void TestScriptEncoding::likeness() {
 
 void TestScriptEncoding::longLine() {
     const QString limit(MaxLineLength, u'x');
-    QCOMPARE(findLongLine(u"a\n"_qs + limit + u"\nb"_qs).line, 0);
-    const LongLine found = findLongLine(u"a\nb\n"_qs + limit + u"yz\n"_qs + limit + u'x');
-    QCOMPARE(found.line, 3);
-    QCOMPARE(found.length, MaxLineLength + 2);
-    QCOMPARE(findLongLine(limit + u'x').line, 1);
+    const TextLines fits = measureLines(u"a\n"_qs + limit + u"\nb\n"_qs);
+    QCOMPARE(fits.count, 4);
+    QCOMPARE(fits.firstTooLong.line, 0);
+    const TextLines found = measureLines(u"a\nb\n"_qs + limit + u"yz\n"_qs + limit + u'x');
+    QCOMPARE(found.count, 4);
+    QCOMPARE(found.firstTooLong.line, 3);
+    QCOMPARE(found.firstTooLong.length, MaxLineLength + 2);
+    QCOMPARE(measureLines(limit + u'x').firstTooLong.line, 1);
+    QCOMPARE(measureLines(QString()).count, 1);
 }
 
 QTEST_GUILESS_MAIN(TestScriptEncoding)
