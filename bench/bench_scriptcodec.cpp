@@ -1,5 +1,6 @@
-// A 10 MB script file read, converted to text and back, and written: against the plain read
-// and write of the same bytes. Also the script file API itself (size check, atomic save).
+// The biggest script file the program opens read, converted to text and back, and written: against
+// the plain read and write of the same bytes. Also the script file API itself (size check, atomic
+// save).
 #include "benchscript.h"
 #include "script/codepage.h"
 #include "script/scriptfile.h"
@@ -16,7 +17,7 @@ using namespace quorbind;
 
 namespace {
 
-constexpr qsizetype ScriptBytes = 10 * 1024 * 1024;
+constexpr qsizetype ScriptBytes = scriptfile::MaxScriptBytes;
 
 // The test file, made once: CR LF line breaks, Windows-1251 bytes.
 struct ScriptFiles {
@@ -30,9 +31,11 @@ struct ScriptFiles {
         source = dir.filePath(u"big.cfg"_qs);
         target = dir.filePath(u"copy.cfg"_qs);
         const EncodedScript encoded = encodeScript(benchScriptText(ScriptBytes));
+        // Cut at the last line break within the limit.
+        QByteArray bytes = encoded.bytes.first(ScriptBytes);
+        bytes.truncate(bytes.lastIndexOf('\n') + 1);
         QFile file(source);
-        if (!encoded.ok() || !file.open(QIODevice::WriteOnly) ||
-            file.write(encoded.bytes) != encoded.bytes.size())
+        if (!encoded.ok() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             std::abort();
     }
 };

@@ -1,8 +1,11 @@
 // The window's own share of the work: one "Create" through the main window (settings read from
-// the controls, busy cursor, the append and its change events), and opening a 10 MB script
-// into the window until it has been shown.
+// the controls, busy cursor, the append and its change events), and opening a script into
+// the window until it has been shown: 1 MB, and the biggest file the program accepts with
+// lines as they come, with every line as long as accepted, and with as many lines as
+// accepted. The floor is the text area taking in the same 1 MB text.
 #include "benchscript.h"
 #include "script/codepage.h"
+#include "script/scriptfile.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/keypicker.h"
@@ -11,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -55,14 +59,31 @@ void BM_CreateThroughWindow(benchmark::State &state) {
 }
 BENCHMARK(BM_CreateThroughWindow)->Unit(benchmark::kMillisecond);
 
-void BM_OpenLargeScriptIntoWindow(benchmark::State &state) {
+// The script bytes of about the given size, cut at a line break; lines of the given length
+// when it is not 0, else the usual generated lines.
+QByteArray scriptBytes(qsizetype size, qsizetype lineLength, const QString &tag) {
+    QString text;
+    if (lineLength == 0) {
+        text = benchScriptText(size);
+    } else {
+        const QString line = u"echo "_qs + QString(lineLength - 5, u'x') + u'\n';
+        while (text.size() + line.size() < size)
+            text += line;
+    }
+    QByteArray bytes = encodeScript(text).bytes;
+    bytes.truncate(size - tag.size() - 2);
+    bytes.truncate(bytes.lastIndexOf('\n') + 1);
+    return bytes + tag.toLatin1();
+}
+
+// Opens two files in turn (so that every open really replaces the text) and shows the text.
+void openIntoWindow(benchmark::State &state, qsizetype size, qsizetype lineLength) {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    // Two different files, so that every open really replaces the text.
     for (const QString &name : {u"a.cfg"_qs, u"b.cfg"_qs}) {
-        const QString text = benchScriptText(10 * 1024 * 1024) + name;
+        const QByteArray bytes = scriptBytes(size, lineLength, name);
         QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(encodeScript(text).bytes) < 0)
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             std::abort();
         dialogs.files << file.fileName();
     }
@@ -74,8 +95,73 @@ void BM_OpenLargeScriptIntoWindow(benchmark::State &state) {
         form->CompileWnd()->repaint();
         QApplication::processEvents();
     }
+    state.SetBytesProcessed(state.iterations() * QFile(dialogs.files.constFirst()).size());
 }
-BENCHMARK(BM_OpenLargeScriptIntoWindow)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+void BM_OpenScriptIntoWindow_1MB(benchmark::State &state) {
+    openIntoWindow(state, 1000 * 1000, 0);
+}
+BENCHMARK(BM_OpenScriptIntoWindow_1MB)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_OpenBiggestScriptIntoWindow(benchmark::State &state) {
+    openIntoWindow(state, scriptfile::MaxScriptBytes, 0);
+}
+BENCHMARK(BM_OpenBiggestScriptIntoWindow)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+void BM_OpenBiggestScriptIntoWindow_LongestLines(benchmark::State &state) {
+    openIntoWindow(state, scriptfile::MaxScriptBytes, MaxLineLength);
+}
+BENCHMARK(BM_OpenBiggestScriptIntoWindow_LongestLines)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
+
+// Lines of 14 characters and CR LF: the byte limit and the line limit reached together.
+void BM_OpenBiggestScriptIntoWindow_MostLines(benchmark::State &state) {
+    openIntoWindow(state, scriptfile::MaxScriptBytes,
+                   scriptfile::MaxScriptBytes / scriptfile::MaxScriptLines - 2);
+}
+BENCHMARK(BM_OpenBiggestScriptIntoWindow_MostLines)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// One key typed at the start of the biggest file with the longest lines accepted, until the
+// window has shown it: what every key press costs there.
+void BM_TypeInLongestLines(benchmark::State &state) {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    const QByteArray bytes = scriptBytes(scriptfile::MaxScriptBytes, MaxLineLength, u"a"_qs);
+    QFile file(dir.filePath(u"a.cfg"_qs));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        std::abort();
+    file.close();
+    dialogs.files << file.fileName();
+    const auto windows = createWindows(&dialogs);
+    TForm1 *form = windows->Form1.get();
+    form->findChild<QAction *>(u"Open1"_qs)->trigger();
+    QPlainTextEdit *area = form->CompileWnd();
+    area->repaint();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, u"x"_qs);
+        QApplication::sendEvent(area, &press);
+        area->repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TypeInLongestLines)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_OpenScriptIntoWindow_1MB_Floor(benchmark::State &state) {
+    QPlainTextEdit area;
+    area.setLineWrapMode(QPlainTextEdit::NoWrap);
+    area.resize(600, 400);
+    area.show();
+    const QStringList texts = {decodeScript(scriptBytes(1000 * 1000, 0, u"a"_qs)),
+                               decodeScript(scriptBytes(1000 * 1000, 0, u"b"_qs))};
+    qsizetype next = 0;
+    for (auto _ : state) {
+        area.setPlainText(texts.at(next++ % 2));
+        area.repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenScriptIntoWindow_1MB_Floor)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

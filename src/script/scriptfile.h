@@ -1,38 +1,59 @@
 #pragma once
 
+#include "script/fileidentity.h"
+#include "script/scriptencoding.h"
+
 #include <QString>
 
 namespace quorbind::scriptfile {
 
-// Reading and writing script files. Every error text is complete, ready for the error box.
+// Reading and writing script files. Every error text is complete, ready for the error box:
+// what failed, on which file, the system's reason, and that nothing was lost.
+
+// The biggest file the program opens, and the most lines. Real scripts are a few kilobytes
+// (the game's command buffer holds 16 KB); these limits are far beyond any script and keep
+// the window quick: the text area takes a text in at about 2 microseconds a line plus 150 ms
+// a megabyte (the lines on screen are laid out whole), so the biggest file accepted, however
+// its lines fall, opens in well under a second.
+constexpr qint64 MaxScriptBytes = qint64{2} * 1024 * 1024;
+constexpr qsizetype MaxScriptLines = 128 * 1024;
 
 struct LoadResult {
     QString text; // line breaks as "\n"
     QString error;
+    ScriptEncoding encoding;
+    ScriptLikeness likeness = ScriptLikeness::Script;
+    FileIdentity identity; // the file as read
 
     bool ok() const { return error.isEmpty(); }
 };
 
 struct SaveResult {
     QString error;
+    FileIdentity identity; // the file as written
 
     bool ok() const { return error.isEmpty(); }
 };
 
-// Reads the whole file. Fails with "Cannot open file <path>." when the file cannot be opened
-// for reading, with "Text exceeds memo capacity." beyond 64 MiB (no script comes near; a
-// bigger file is the wrong file and would only exhaust memory), and with "Stream read error."
-// when reading stops short.
+// Reads the whole file and works out its encoding. Refuses, with the reason: what is not a
+// regular file (a pipe or a device would block or never end), a file above MaxScriptBytes
+// (naming its size and the limit), a file that cannot be opened or read (with the system's
+// reason), text of more than MaxScriptLines lines, and text with a line longer than
+// MaxLineLength (naming the line and its length).
+// Whether the bytes look like a script at all is told in likeness; the caller decides.
 [[nodiscard]] LoadResult load(const QString &path);
 
-// Writes text, exactly as given, as the file's whole content. Callers must pass the text
-// itself: QPlainTextEdit::toPlainText() turns the no-break space (byte 0xA0) into a blank.
+// Writes text, exactly as given, as the file's whole content, in the given encoding (a new
+// file is Windows-1251). Callers must pass the text itself: QPlainTextEdit::toPlainText()
+// turns the no-break space (byte 0xA0) into a blank.
 //
-// Text that Windows-1251 cannot hold is refused before the file is touched. The bytes go to a
-// temporary file in the same folder that replaces the file only when every byte is written,
-// so a failed save leaves the old file as it was; the file keeps its permissions.
-// Errors: "Cannot create file <path>." when the file cannot be created or replaced, "Stream
-// write error." when writing fails.
-[[nodiscard]] SaveResult save(const QString &path, const QString &text);
+// Text that the encoding cannot hold is refused before the file is touched. The bytes go to
+// a temporary file in the same folder that replaces the file only when every byte is
+// written, so a failed save leaves the old file as it was; the file keeps its permissions.
+[[nodiscard]] SaveResult save(const QString &path, const QString &text,
+                              ScriptEncoding encoding = {});
+
+// The sentence that ends every failed save: nothing was lost.
+QString keptAfterFailedSave();
 
 } // namespace quorbind::scriptfile

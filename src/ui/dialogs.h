@@ -11,6 +11,8 @@ namespace quorbind {
 class Dialogs {
   public:
     enum class SaveChoice { Save, Discard, Cancel };
+    // The file to save was changed by another program since it was read or written here.
+    enum class ChangedFileChoice { Overwrite, SaveElsewhere, Cancel };
 
     struct FileChoice {
         bool accepted = false;
@@ -30,6 +32,18 @@ class Dialogs {
     virtual FileChoice saveFile(QWidget *parent, const QString &filter) = 0;
     // "Save changes to the script?" with Save / Discard / Cancel.
     virtual SaveChoice askSaveChanges(QWidget *parent) = 0;
+    // A yes-or-no question; "yes" names the action taken on yes ("Reload", "Open anyway").
+    // Answered no unless overridden: the answer that changes nothing.
+    virtual bool confirm(QWidget *parent, const QString &text, const QString &yes) {
+        (void)parent, (void)text, (void)yes;
+        return false;
+    }
+    // text says which file changed; Overwrite / Save elsewhere / Cancel. Answered Cancel
+    // unless overridden: nothing is written.
+    virtual ChangedFileChoice askChangedFile(QWidget *parent, const QString &text) {
+        (void)parent, (void)text;
+        return ChangedFileChoice::Cancel;
+    }
 };
 
 // The program's title, shown on every message and error box.

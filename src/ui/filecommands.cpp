@@ -1,17 +1,34 @@
 #include "ui/filecommands.h"
 
+#include "script/filemessages.h"
 #include "ui/dialogs.h"
 #include "ui/textareas.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
 
 namespace quorbind {
 namespace {
 
 const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_qs;
+
+QString native(const QString &path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// How long change signals must be quiet before the file is looked at: a program that saves
+// the way this one does (write beside, rename over) sends several.
+constexpr int SettleMs = 100;
 
 // Sets a flag for the length of a scope, whichever way the scope is left.
 class FlagScope {
@@ -30,19 +47,71 @@ class FlagScope {
 FileCommands::FileCommands(QPlainTextEdit *area, QAction *save, Dialogs *dialogs, QWidget *window,
                            Loader load)
     : QObject(window), m_area(area), m_save(save), m_dialogs(dialogs), m_window(window),
-      m_load(load) {
+      m_load(load), m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this)),
+      m_encodingButton(new QToolButton(window)) {
     // textChanged comes before the mark is cleared when the whole text is set, and an undo
     // back to the clean state clears the mark after the text changed: the state follows both.
     connect(m_area, &QPlainTextEdit::textChanged, this, &FileCommands::CompileWndChange);
     connect(m_area, &QPlainTextEdit::modificationChanged, this, &FileCommands::CompileWndChange);
+    connect(m_area, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_replacing)
+            m_editedSinceStored = true;
+    });
+
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(SettleMs);
+    connect(m_settle, &QTimer::timeout, this, &FileCommands::checkFileOnDisk);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, m_settle, qOverload<>(&QTimer::start));
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle,
+            qOverload<>(&QTimer::start));
+
+    m_encodingButton->setObjectName(u"EncodingButton"_qs);
+    m_encodingButton->setAutoRaise(true);
+    m_encodingButton->setPopupMode(QToolButton::InstantPopup);
+    m_encodingButton->setToolTip(u"The encoding the script is saved in"_qs);
+    auto *menu = new QMenu(m_encodingButton);
+    for (const ScriptCharset charset : {ScriptCharset::Windows1251, ScriptCharset::Utf8}) {
+        QAction *choice = menu->addAction(ScriptEncoding{charset, false}.name());
+        connect(choice, &QAction::triggered, this, [this, charset] {
+            // A UTF-8 file keeps its byte order mark, or its lack of one.
+            setEncoding({charset, charset == m_encoding.charset && m_encoding.byteOrderMark});
+        });
+    }
+    m_encodingButton->setMenu(menu);
+    showEncoding();
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        // The window has a fixed size, which it sets after this: no grip to resize it by.
+        QStatusBar *bar = main->statusBar();
+        bar->setSizeGripEnabled(false);
+        bar->addPermanentWidget(m_encodingButton);
+    } else {
+        m_encodingButton->hide();
+    }
+}
+
+void FileCommands::setEncoding(ScriptEncoding encoding) {
+    if (encoding == m_encoding)
+        return;
+    m_encoding = encoding;
+    showEncoding();
+    // The file on disk is no longer what the next save writes.
+    if (!m_currentFileName.isEmpty())
+        m_save->setEnabled(true);
+}
+
+EncodedScript FileCommands::scriptBytes() const {
+    return encodeScript(text(), m_encoding);
 }
 
 void FileCommands::Open1Click() {
     if (!m_dialogs || !mayDropText())
         return;
     const Dialogs::FileChoice choice = m_dialogs->openFile(m_window, ScriptFilter, u"cs"_qs);
+    if (!choice.accepted)
+        return;
     // A missing name or a folder is no file to open; the dialog lets either be typed.
-    if (!choice.accepted || !QFileInfo(choice.fileName).isFile())
+    const QFileInfo info(choice.fileName);
+    if ((!info.exists() && !info.isSymLink()) || info.isDir())
         return;
     const scriptfile::LoadResult loaded = m_load(choice.fileName);
     if (!loaded.ok()) {
@@ -50,11 +119,43 @@ void FileCommands::Open1Click() {
         showError(loaded.error);
         return;
     }
-    m_currentFileName = choice.fileName;
+    takeLoaded(choice.fileName, loaded);
+}
+
+bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadResult &loaded) {
+    if (loaded.likeness != ScriptLikeness::Script) {
+        const QString why = loaded.likeness == ScriptLikeness::BinaryNulBytes
+                                ? fileSentence(FileSentence::NulBytes)
+                                : fileSentence(FileSentence::ControlCharacters);
+        if (!m_dialogs->confirm(m_window,
+                                fileSentence(FileSentence::NotAScript).arg(native(path), why),
+                                fileSentence(FileSentence::OpenAnyway)))
+            return false;
+    }
+    // Unedited since it was stored, the window holds the stored text: no need to read it out.
+    const bool shown = m_editedSinceStored ? loaded.text == text() : loaded.text == m_storedText;
+    m_currentFileName = path;
     m_storedText = loaded.text;
+    m_identity = loaded.identity;
+    m_reported.reset();
+    m_clearedWork = false;
+    m_encoding = loaded.encoding;
+    showEncoding();
+    follow(path);
     m_save->setEnabled(true);
-    if (loaded.text != text())
+    if (!shown)
         replaceText(loaded.text);
+    m_editedSinceStored = false;
+    if (loaded.encoding.isUtf16() &&
+        m_dialogs->confirm(
+            m_window, fileSentence(FileSentence::Utf16).arg(native(path), loaded.encoding.name()),
+            fileSentence(FileSentence::SaveAsWindows1251))) {
+        const ScriptEncoding read = m_encoding;
+        setEncoding({});
+        if (!writeTo(path))
+            setEncoding(read);
+    }
+    return true;
 }
 
 bool FileCommands::Save1Click() {
@@ -72,6 +173,7 @@ bool FileCommands::SaveAs1Click() {
     if (!writeTo(choice.fileName))
         return false;
     m_currentFileName = choice.fileName;
+    follow(m_currentFileName);
     return true;
 }
 
@@ -82,10 +184,17 @@ void FileCommands::CompileWndChange() {
 }
 
 void FileCommands::clearText() {
+    if (!mayDropText())
+        return;
+    // Whatever is still unsaved now was answered Discard: undo can bring it back, so closing
+    // asks once more.
+    m_clearedWork = hasUnsavedWork();
     const FlagScope replacing(m_replacing);
-    m_area->clear();
-    // clear() reports the mark as set and never reports it cleared.
+    QTextCursor all(m_area->document());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
     m_area->document()->setModified(false);
+    m_editedSinceStored = true;
 }
 
 bool FileCommands::mayDropText() {
@@ -102,25 +211,99 @@ bool FileCommands::mayDropText() {
     return false;
 }
 
+void FileCommands::checkFileOnDisk() {
+    if (m_currentFileName.isEmpty() || m_checking || !m_dialogs)
+        return;
+    const FlagScope checking(m_checking);
+    const QString path = m_currentFileName;
+    follow(path);
+    const FileIdentity now = FileIdentity::ofFile(path);
+    // Our own save, a touch that changed no byte, or a change already offered.
+    if (now.sameContent(m_identity)) {
+        m_reported.reset();
+        return;
+    }
+    if (m_reported && now.sameContent(*m_reported))
+        return;
+    m_reported = now;
+    if (!now.exists) {
+        m_dialogs->showMessage(m_window, fileSentence(FileSentence::Deleted).arg(native(path)));
+        return;
+    }
+    const QString question = hasUnsavedWork() ? fileSentence(FileSentence::ChangedReloadUnsaved)
+                                              : fileSentence(FileSentence::ChangedReload);
+    if (!m_dialogs->confirm(m_window, question.arg(native(path)),
+                            fileSentence(FileSentence::Reload)))
+        return;
+    const scriptfile::LoadResult loaded = m_load(path);
+    if (!loaded.ok()) {
+        showError(loaded.error);
+        return;
+    }
+    takeLoaded(path, loaded);
+}
+
 QString FileCommands::text() const {
     return exactText(m_area);
 }
 
 bool FileCommands::hasUnsavedWork() const {
+    if (!m_editedSinceStored)
+        return false;
     const QString current = text();
-    return !current.isEmpty() && current != m_storedText;
+    if (current.isEmpty())
+        return m_clearedWork;
+    return current != m_storedText;
 }
 
 bool FileCommands::writeTo(const QString &path) {
+    // The game rewrites config.cfg when it exits: a file changed since it was read here is
+    // not overwritten unasked.
+    if (m_dialogs && path == m_currentFileName && m_identity.exists) {
+        const FileIdentity now = FileIdentity::ofFile(path);
+        if (now.exists && !now.sameContent(m_identity)) {
+            switch (m_dialogs->askChangedFile(
+                m_window, fileSentence(FileSentence::ChangedBeforeSave).arg(native(path)))) {
+            case Dialogs::ChangedFileChoice::Overwrite:
+                break;
+            case Dialogs::ChangedFileChoice::SaveElsewhere:
+                return SaveAs1Click();
+            case Dialogs::ChangedFileChoice::Cancel:
+                return false;
+            }
+        }
+    }
     const QString current = text();
-    const scriptfile::SaveResult saved = scriptfile::save(path, current);
+    const scriptfile::SaveResult saved = scriptfile::save(path, current, m_encoding);
     if (!saved.ok()) {
         showError(saved.error);
         return false;
     }
     m_storedText = current;
+    m_editedSinceStored = false;
+    m_identity = saved.identity;
+    m_reported.reset();
+    m_clearedWork = false;
     m_save->setEnabled(false);
+    if (path == m_currentFileName)
+        follow(path);
     return true;
+}
+
+void FileCommands::follow(const QString &path) {
+    // A file replaced by renaming (as every save here does) leaves the watch: watch it again,
+    // and its folder too, which tells when a deleted file comes back.
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
+    const QString folder = QFileInfo(path).absolutePath();
+    QStringList stale = watched;
+    stale.removeAll(path);
+    stale.removeAll(folder);
+    if (!stale.isEmpty())
+        m_watcher->removePaths(stale);
+    if (QFileInfo(path).isFile() && !m_watcher->files().contains(path))
+        m_watcher->addPath(path);
+    if (!m_watcher->directories().contains(folder))
+        m_watcher->addPath(folder);
 }
 
 void FileCommands::replaceText(const QString &text) {
@@ -135,6 +318,10 @@ void FileCommands::replaceText(const QString &text) {
 void FileCommands::showError(const QString &message) {
     if (m_dialogs)
         m_dialogs->showError(m_window, message);
+}
+
+void FileCommands::showEncoding() {
+    m_encodingButton->setText(m_encoding.name());
 }
 
 } // namespace quorbind

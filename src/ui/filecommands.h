@@ -1,12 +1,19 @@
 #pragma once
 
+#include "script/fileidentity.h"
+#include "script/scriptencoding.h"
 #include "script/scriptfile.h"
 
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QAction;
+class QFileSystemWatcher;
 class QPlainTextEdit;
+class QTimer;
+class QToolButton;
 class QWidget;
 
 namespace quorbind {
@@ -14,25 +21,36 @@ namespace quorbind {
 class Dialogs;
 
 // The File menu's commands on the script text: Open, Save and Save As, the enabled state of
-// "&Save", and the question that keeps an unsaved script from being dropped unasked.
+// "&Save", "Clear", and the questions that keep a script from being lost: unsaved text is
+// not dropped unasked, and a file that another program changed is not overwritten unasked.
 //
 // "&Save" is enabled while there is a file to save to (CurrentFileName) and the text carries
 // its modified mark. The mark is the document's own: edits and appended lines set it; a load
 // and "Clear" clear it; saving leaves it set, so that the next change enables "&Save" again.
 // Whether the script holds unsaved work is a separate matter: the text is compared with the
 // one last loaded or saved, so an edit undone asks nothing.
+//
+// The file is written back in the encoding it was read in (new files: Windows-1251); the
+// encoding is shown in the window's status bar, where the next save's can be chosen.
 class FileCommands : public QObject {
     Q_OBJECT
   public:
     using Loader = scriptfile::LoadResult (*)(const QString &path);
 
     // dialogs may be null: then no dialog is shown, no question asked and no error reported.
-    // load reads a script file; the default is the real one.
+    // load reads a script file; the default is the real one. When window is a main window,
+    // the encoding indicator goes into its status bar, which the window must make room for.
     FileCommands(QPlainTextEdit *area, QAction *save, Dialogs *dialogs, QWidget *window,
                  Loader load = &scriptfile::load);
 
     // The file that "&Save" writes: the one last opened or saved with "Save &As".
     const QString &CurrentFileName() const { return m_currentFileName; }
+    // The encoding the next save writes.
+    ScriptEncoding encoding() const { return m_encoding; }
+    void setEncoding(ScriptEncoding encoding);
+    // The window's text as the bytes the game reads from the file when it is saved: in the
+    // file's encoding, with CR LF line breaks.
+    EncodedScript scriptBytes() const;
 
     void Open1Click();
     // Both return whether the text was written.
@@ -41,19 +59,26 @@ class FileCommands : public QObject {
     // The change event of the text area.
     void CompileWndChange();
 
-    // "Clear": empties the text and clears its mark; "&Save" keeps its state.
+    // "Clear": unsaved text is asked about first; then the text goes as one edit that undo
+    // brings back, and its mark is cleared; "&Save" keeps its state.
     void clearText();
     // Asks whether to save a script that holds unsaved work, and saves it when told to.
     // Returns false when the command that asked must stop (Cancel, or the save failed or was
     // cancelled).
     bool mayDropText();
+    // Looks at the open file now, as the file watcher does when the file changes.
+    void checkFileOnDisk();
 
   private:
     QString text() const;
     bool hasUnsavedWork() const;
     bool writeTo(const QString &path);
+    // Shows a file read, after the questions its content calls for; false if not shown.
+    bool takeLoaded(const QString &path, const scriptfile::LoadResult &loaded);
+    void follow(const QString &path);
     void replaceText(const QString &text);
     void showError(const QString &message);
+    void showEncoding();
 
     QPlainTextEdit *m_area;
     QAction *m_save;
@@ -61,8 +86,18 @@ class FileCommands : public QObject {
     QWidget *m_window;
     Loader m_load;
     QString m_currentFileName;
-    QString m_storedText;     // the text as last loaded or saved
-    bool m_replacing = false; // while the text is replaced, its change events are not edits
+    QString m_storedText; // the text as last loaded or saved
+    // Whether the text may differ from m_storedText: a 1 MB text takes 20 ms to read out.
+    bool m_editedSinceStored = false;
+    FileIdentity m_identity;                // the file as last loaded or saved
+    std::optional<FileIdentity> m_reported; // a change already offered, not asked again
+    ScriptEncoding m_encoding;
+    bool m_clearedWork = false; // "Clear" removed unsaved text; undo can bring it back
+    bool m_replacing = false;   // while the text is replaced, its change events are not edits
+    bool m_checking = false;    // while a change on disk is dealt with
+    QFileSystemWatcher *m_watcher;
+    QTimer *m_settle; // waits for a burst of change signals to end
+    QToolButton *m_encodingButton;
 };
 
 } // namespace quorbind

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quorbind {
 
@@ -60,6 +61,34 @@ Dialogs::SaveChoice QtDialogs::askSaveChanges(QWidget *parent) {
     default: // Cancel, Esc and the close box
         return SaveChoice::Cancel;
     }
+}
+
+bool QtDialogs::confirm(QWidget *parent, const QString &text, const QString &yes) {
+    QMessageBox box(QMessageBox::Question, programTitle(), text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton *noButton = box.addButton(QMessageBox::Cancel);
+    // Enter and Esc both leave everything as it is.
+    box.setDefaultButton(noButton);
+    box.setEscapeButton(noButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
+Dialogs::ChangedFileChoice QtDialogs::askChangedFile(QWidget *parent, const QString &text) {
+    QMessageBox box(QMessageBox::Warning, programTitle(), text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *overwrite = box.addButton(u"Overwrite"_qs, QMessageBox::DestructiveRole);
+    QPushButton *elsewhere = box.addButton(u"Save elsewhere..."_qs, QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return ChangedFileChoice::Overwrite;
+    if (box.clickedButton() == elsewhere)
+        return ChangedFileChoice::SaveElsewhere;
+    return ChangedFileChoice::Cancel;
 }
 
 Dialogs::FileChoice QtDialogs::chooseFile(QWidget *parent, QFileDialog::AcceptMode mode,

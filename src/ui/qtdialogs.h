@@ -16,6 +16,8 @@ class QtDialogs : public Dialogs {
                         const QString &defaultSuffix) override;
     FileChoice saveFile(QWidget *parent, const QString &filter) override;
     SaveChoice askSaveChanges(QWidget *parent) override;
+    bool confirm(QWidget *parent, const QString &text, const QString &yes) override;
+    ChangedFileChoice askChangedFile(QWidget *parent, const QString &text) override;
 
   private:
     struct LastChoice {

@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -76,7 +77,10 @@ TForm1::TForm1(Dialogs *dialogs, QWidget *parent, TabBuilding building)
     setFont(windowFont());
     m_menu = makeMainMenu(this);
     buildFrame();
-    setFixedSize(InnerWidth, InnerHeight + menuBar()->sizeHint().height());
+    // The file commands put the script's encoding into the status bar, under the frame.
+    m_files = new FileCommands(m_config->CompileWnd, m_menu.Save1, m_dialogs, this);
+    setFixedSize(InnerWidth,
+                 InnerHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     if (building == TabBuilding::Now)
         ensureTabsBuilt();
     else
@@ -166,7 +170,6 @@ void TForm1::connectCommands() {
     connect(m_menu.About1, &QAction::triggered, this, &TForm1::About1Click);
     connect(m_menu.Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connect(m_menu.Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
-    m_files = new FileCommands(m_config->CompileWnd, m_menu.Save1, m_dialogs, this);
     connect(m_menu.Open1, &QAction::triggered, this, &TForm1::Open1Click);
     connect(m_menu.Save1, &QAction::triggered, this, &TForm1::Save1Click);
     connect(m_menu.SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);

@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 using namespace quorbind;
@@ -31,8 +34,19 @@ QByteArray readBytes(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QString cannotCreate(const QString &path) {
-    return u"Cannot create file %1."_qs.arg(QDir::toNativeSeparators(path));
+// A failed save names the file and the system's reason, and says nothing was lost.
+void verifySaveError(const QString &error, const QString &path, const QString &reason) {
+    QVERIFY2(error.startsWith(u"Cannot save the script to "_qs + QDir::toNativeSeparators(path) +
+                              u": "_qs + reason),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(scriptfile::keptAfterFailedSave()), qPrintable(error));
+}
+
+void verifyOpenError(const QString &error, const QString &path, const QString &reason) {
+    QVERIFY2(error.startsWith(u"Cannot open "_qs + QDir::toNativeSeparators(path) + u": "_qs),
+             qPrintable(error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY2(error.endsWith(u"The script in the window was not changed."_qs), qPrintable(error));
 }
 
 #ifdef Q_OS_UNIX
@@ -59,6 +73,41 @@ class FileSizeLimit {
 };
 #endif
 
+// A small tmpfs of its own, mounted over a temporary folder while this lives; root only.
+class SmallFileSystem {
+  public:
+    explicit SmallFileSystem(const QString &options) {
+#ifdef Q_OS_LINUX
+        if (!m_dir.isValid())
+            return;
+        m_mounted = QProcess::execute(u"mount"_qs, {u"-t"_qs, u"tmpfs"_qs, u"-o"_qs, options,
+                                                    u"tmpfs"_qs, m_dir.path()}) == 0;
+#else
+        Q_UNUSED(options);
+#endif
+    }
+    ~SmallFileSystem() {
+        if (m_mounted)
+            QProcess::execute(u"umount"_qs, {m_dir.path()});
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+
+    bool mounted() const {
+        return m_mounted;
+    }
+    QString filePath(const QString &name) const {
+        return m_dir.filePath(name);
+    }
+    void remount(const QString &options) {
+        QProcess::execute(u"mount"_qs, {u"-o"_qs, u"remount,"_qs + options, m_dir.path()});
+    }
+
+  private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
 } // namespace
 
 class TestScriptFile : public QObject {
@@ -70,12 +119,19 @@ class TestScriptFile : public QObject {
     void loadFails_data();
     void loadFails();
     void tooLongFileRefused();
+    void shapeRefused_data();
+    void shapeRefused();
+    void encodingsKeptThroughSave_data();
+    void encodingsKeptThroughSave();
+    void identityTellsAChange();
     void unencodableTextLeavesFileUntouched();
     void saveFails_data();
     void saveFails();
     void readOnlyFolder();
     void diskFullLeavesOldBytes_data();
     void diskFullLeavesOldBytes();
+    void fullFileSystem();
+    void readOnlyFileSystem();
     void permissionsKept_data();
     void permissionsKept();
     void newFileGetsUsualPermissions();
@@ -139,19 +195,33 @@ void TestScriptFile::roundTrip() {
 
 void TestScriptFile::loadFails_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing file") << u"missing.cs"_qs;
-    QTest::newRow("folder") << u"folder"_qs;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file") << u"missing.cs"_qs << u"No such file or directory"_qs;
+    QTest::newRow("folder") << u"folder"_qs << u"it is a folder, not a regular file"_qs;
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe") << u"pipe"_qs << u"it is a pipe, a device or a socket"_qs;
+    QTest::newRow("link to a device") << u"zero"_qs << u"it is a pipe, a device or a socket"_qs;
+    QTest::newRow("link in a loop") << u"loop"_qs << u"it is a link that leads to no file"_qs;
+#endif
 }
 
+// Nothing that is not a regular file is read: a pipe would wait for a writer for ever, a
+// device never ends.
 void TestScriptFile::loadFails() {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir(u"folder"_qs));
+#ifdef Q_OS_UNIX
+    QVERIFY(mkfifo(QFile::encodeName(dir.filePath(u"pipe"_qs)).constData(), 0600) == 0);
+    QVERIFY(QFile::link(u"/dev/zero"_qs, dir.filePath(u"zero"_qs)));
+    QVERIFY(QFile::link(dir.filePath(u"loop"_qs), dir.filePath(u"loop"_qs)));
+#endif
     const QString path = dir.filePath(name);
 
     const scriptfile::LoadResult loaded = scriptfile::load(path);
-    QCOMPARE(loaded.error, u"Cannot open file %1."_qs.arg(QDir::toNativeSeparators(path)));
+    verifyOpenError(loaded.error, path, reason);
     QVERIFY(loaded.text.isEmpty());
 }
 
@@ -161,11 +231,115 @@ void TestScriptFile::tooLongFileRefused() {
     const QString path = dir.filePath(u"huge.cfg"_qs);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.resize(64 * 1024 * 1024 + 1)); // sparse where the file system allows
+    QVERIFY(file.resize(scriptfile::MaxScriptBytes + 1)); // sparse where the file system allows
     file.close();
 
     const scriptfile::LoadResult loaded = scriptfile::load(path);
-    QCOMPARE(loaded.error, u"Text exceeds memo capacity."_qs);
+    const QString size = QLocale::c().toString(scriptfile::MaxScriptBytes + 1);
+    const QString limit = QLocale::c().toString(scriptfile::MaxScriptBytes);
+    verifyOpenError(loaded.error, path, u"the file is "_qs + size + u" bytes"_qs);
+    QVERIFY2(loaded.error.contains(u"up to "_qs + limit + u" bytes"_qs), qPrintable(loaded.error));
+
+    // The biggest file accepted opens.
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(scriptfile::MaxScriptBytes));
+    file.close();
+    QVERIFY(!scriptfile::load(path).ok()); // all NUL bytes: one line far too long
+    QByteArray lines;
+    const QByteArray line(1000, 'x');
+    while (lines.size() + line.size() + 2 <= scriptfile::MaxScriptBytes)
+        lines += line + "\r\n";
+    lines += QByteArray(scriptfile::MaxScriptBytes - lines.size(), 'y');
+    QVERIFY(writeBytes(path, lines));
+    const scriptfile::LoadResult biggest = scriptfile::load(path);
+    QVERIFY2(biggest.ok(), qPrintable(biggest.error));
+}
+
+void TestScriptFile::shapeRefused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QString c = u"%1"_qs;
+    QTest::newRow("line too long") << "echo a\r\n" + QByteArray(MaxLineLength, 'x') + "\r\n" +
+                                          QByteArray(MaxLineLength + 1, 'y') + "\r\n"
+                                   << u"line 3 is %1 characters long"_qs.arg(MaxLineLength + 1);
+    QByteArray lines;
+    for (qsizetype i = 0; i < scriptfile::MaxScriptLines; ++i)
+        lines += "\n";
+    QTest::newRow("too many lines")
+        << lines
+        << u"it has %1 lines, and the program opens scripts of up to %2 lines"_qs
+               .arg(scriptfile::MaxScriptLines + 1)
+               .arg(scriptfile::MaxScriptLines);
+    lines.chop(1);
+    QTest::newRow("as many lines as allowed") << lines << QString();
+}
+
+// Text the window could not take in or edit smoothly is refused, naming why.
+void TestScriptFile::shapeRefused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"long.cfg"_qs);
+    QVERIFY(writeBytes(path, bytes));
+    const scriptfile::LoadResult loaded = scriptfile::load(path);
+    if (reason.isEmpty()) {
+        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        return;
+    }
+    verifyOpenError(loaded.error, path, reason);
+    QVERIFY(loaded.text.isEmpty());
+}
+
+void TestScriptFile::encodingsKeptThroughSave_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QByteArray utf8 = u"say \"Привет\"\r\n"_qs.toUtf8();
+    QTest::newRow("UTF-8") << utf8 << u"say \"Привет\"\n"_qs;
+    QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBF" + utf8 << u"say \"Привет\"\n"_qs;
+    QTest::newRow("UTF-16 LE with BOM") << QByteArray("\xFF\xFE"
+                                                      "e\0c\0h\0o\0\r\0\n\0",
+                                                      14)
+                                        << u"echo\n"_qs;
+    QTest::newRow("UTF-16 BE") << QByteArray("\0e\0c\0h\0o", 8) << u"echo"_qs;
+}
+
+// A file is read in its encoding and an unchanged text saved gives back its bytes; an
+// added line comes after the old bytes, in the same encoding.
+void TestScriptFile::encodingsKeptThroughSave() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"config.cfg"_qs);
+    QVERIFY(writeBytes(path, bytes));
+
+    const scriptfile::LoadResult loaded = scriptfile::load(path);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+    QCOMPARE(loaded.text, text);
+    QVERIFY(scriptfile::save(path, loaded.text, loaded.encoding).ok());
+    QCOMPARE(readBytes(path), bytes);
+
+    const QString more = loaded.text + u"\nsay ё"_qs;
+    const scriptfile::SaveResult saved = scriptfile::save(path, more, loaded.encoding);
+    QVERIFY(saved.ok());
+    const QByteArray after = readBytes(path);
+    QVERIFY(after.startsWith(bytes));
+    QCOMPARE(scriptfile::load(path).text, more);
+    QVERIFY(saved.identity.sameContent(FileIdentity::ofFile(path)));
+}
+
+void TestScriptFile::identityTellsAChange() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"config.cfg"_qs);
+    QVERIFY(writeBytes(path, "bind a b\r\n"));
+    const FileIdentity read = scriptfile::load(path).identity;
+    QVERIFY(read.sameContent(FileIdentity::ofFile(path)));
+    QVERIFY(writeBytes(path, "bind a c\r\n")); // same size
+    QVERIFY(!read.sameContent(FileIdentity::ofFile(path)));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(!FileIdentity::ofFile(path).exists);
 }
 
 void TestScriptFile::unencodableTextLeavesFileUntouched() {
@@ -177,7 +351,8 @@ void TestScriptFile::unencodableTextLeavesFileUntouched() {
 
     const scriptfile::SaveResult result = scriptfile::save(path, u"bind a b\nsay 中\n"_qs);
     QCOMPARE(result.error, u"Cannot save the script: line 2 holds the character U+4E2D '中', "
-                           u"which the Windows-1251 code page does not have."_qs);
+                           u"which the Windows-1251 code page does not have. "_qs +
+                               scriptfile::keptAfterFailedSave());
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"config.cfg"_qs));
 
@@ -188,14 +363,17 @@ void TestScriptFile::unencodableTextLeavesFileUntouched() {
 
 void TestScriptFile::saveFails_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("folder in place of the file") << u"folder"_qs;
-    QTest::newRow("missing folder") << u"missing/config.cs"_qs;
-    QTest::newRow("file in place of the folder") << u"plain.cfg/config.cs"_qs;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder in place of the file") << u"folder"_qs << u"it is a folder"_qs;
+    QTest::newRow("missing folder") << u"missing/config.cs"_qs << u"No such file or directory"_qs;
+    QTest::newRow("file in place of the folder")
+        << u"plain.cfg/config.cs"_qs << u"Not a directory"_qs;
 }
 
 // Nothing in the folder changes when the file cannot be created.
 void TestScriptFile::saveFails() {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir(u"folder"_qs));
@@ -204,7 +382,7 @@ void TestScriptFile::saveFails() {
     const QString path = dir.filePath(name);
 
     const scriptfile::SaveResult result = scriptfile::save(path, u"bind a b\n"_qs);
-    QCOMPARE(result.error, cannotCreate(path));
+    verifySaveError(result.error, path, reason);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({u"folder"_qs, u"plain.cfg"_qs}));
     QCOMPARE(QDir(dir.filePath(u"folder"_qs))
@@ -228,7 +406,7 @@ void TestScriptFile::readOnlyFolder() {
     QFile::setPermissions(dir.path(), writable);
     if (stillWritable)
         QSKIP("Folder permissions do not stop this user (root)");
-    QCOMPARE(result.error, cannotCreate(path));
+    verifySaveError(result.error, path, u"Permission denied"_qs);
     QCOMPARE(readBytes(path), old);
 }
 
@@ -257,12 +435,48 @@ void TestScriptFile::diskFullLeavesOldBytes() {
         result = scriptfile::save(path, text);
     }
     QVERIFY(limited);
-    QCOMPARE(result.error, u"Stream write error."_qs);
+    verifySaveError(result.error, path, u"File too large"_qs);
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"config.cfg"_qs));
 #else
     QSKIP("Needs a file size limit");
 #endif
+}
+
+// A real full disk: a 64 KiB file system filled but for a little room.
+void TestScriptFile::fullFileSystem() {
+    const SmallFileSystem disk(u"size=64k"_qs);
+    if (!disk.mounted())
+        QSKIP("Cannot mount a small file system here (needs root); the size limit stands in");
+    const QString path = disk.filePath(u"config.cfg"_qs);
+    const QByteArray old("old\r\n");
+    QVERIFY(writeBytes(path, old));
+    QFile filler(disk.filePath(u"filler"_qs));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {
+    }
+    filler.close();
+
+    const scriptfile::SaveResult result = scriptfile::save(path, QString(20000, u'x'));
+    verifySaveError(result.error, path, u"No space left on device"_qs);
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({u"config.cfg"_qs, u"filler"_qs}));
+}
+
+void TestScriptFile::readOnlyFileSystem() {
+    SmallFileSystem disk(u"size=64k"_qs);
+    if (!disk.mounted())
+        QSKIP("Cannot mount a small file system here (needs root)");
+    const QString path = disk.filePath(u"config.cfg"_qs);
+    const QByteArray old("old\r\n");
+    QVERIFY(writeBytes(path, old));
+    disk.remount(u"ro"_qs);
+
+    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_qs);
+    disk.remount(u"rw"_qs);
+    verifySaveError(result.error, path, u"Read-only file system"_qs);
+    QCOMPARE(readBytes(path), old);
 }
 
 void TestScriptFile::permissionsKept_data() {

@@ -1,6 +1,7 @@
 #include "builder/configbuilder.h"
 #include "model/settings.h"
 #include "script/codepage.h"
+#include "script/scriptfile.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/filecommands.h"
@@ -11,12 +12,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QWindow>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include <functional>
 
@@ -54,6 +62,20 @@ class FakeDialogs : public Dialogs {
     SaveChoice askSaveChanges(QWidget *) override {
         ++saveChangesAsked;
         return saveChangesAnswers.isEmpty() ? SaveChoice::Discard : saveChangesAnswers.takeFirst();
+    }
+    // Yes-or-no questions are answered yes unless told otherwise; the changed-file question
+    // Cancel.
+    QList<bool> confirmAnswers;
+    QStringList questions;
+    QList<ChangedFileChoice> changedAnswers;
+    QStringList changedQuestions;
+    bool confirm(QWidget *, const QString &text, const QString &) override {
+        questions << text;
+        return confirmAnswers.isEmpty() || confirmAnswers.takeFirst();
+    }
+    ChangedFileChoice askChangedFile(QWidget *, const QString &text) override {
+        changedQuestions << text;
+        return changedAnswers.isEmpty() ? ChangedFileChoice::Cancel : changedAnswers.takeFirst();
     }
 };
 
@@ -161,7 +183,7 @@ class TestFileCommands : public QObject {
         QVERIFY(QDir(dir->path()).mkdir(u"folder.cs"_qs));
         QFile big(path(u"big"_qs));
         QVERIFY(big.open(QIODevice::WriteOnly));
-        QVERIFY(big.resize(64 * 1024 * 1024 + 1)); // sparse: costs no disk
+        QVERIFY(big.resize(scriptfile::MaxScriptBytes + 1)); // sparse: costs no disk
         big.close();
 
         windows = createWindows(&dialogs);
@@ -322,12 +344,14 @@ class TestFileCommands : public QObject {
 
     void openErrorChangesNothing() {
         run({u"open"_qs, u"type"_qs, u"open failing"_qs});
-        QCOMPARE(dialogs.errors, QStringList(u"Text exceeds memo capacity."_qs));
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY(dialogs.errors.constFirst().startsWith(
+            u"Cannot open "_qs + QDir::toNativeSeparators(path(u"big"_qs)) + u": the file is "_qs));
         QCOMPARE(area()->toPlainText(), u"bind w +forward\nbind s +back\nx"_qs);
         QVERIFY(marked());
         run({u"save"_qs});
         QCOMPARE(readBytes(path(u"a"_qs)), ScriptA + "x");
-        QCOMPARE(QFileInfo(path(u"big"_qs)).size(), 64 * 1024 * 1024 + 1);
+        QCOMPARE(QFileInfo(path(u"big"_qs)).size(), scriptfile::MaxScriptBytes + 1);
     }
 
     // A file that exists but cannot be opened (locked, no permission): no portable way makes
@@ -338,11 +362,11 @@ class TestFileCommands : public QObject {
         save.setEnabled(false);
         QWidget window;
         FileCommands commands(&text, &save, &dialogs, &window, [](const QString &fileName) {
-            return fileName.endsWith(u"locked.cs"_qs)
-                       ? scriptfile::LoadResult{QString(), u"Cannot open file "_qs +
-                                                               QDir::toNativeSeparators(fileName) +
-                                                               u'.'}
-                       : scriptfile::load(fileName);
+            if (!fileName.endsWith(u"locked.cs"_qs))
+                return scriptfile::load(fileName);
+            scriptfile::LoadResult refused;
+            refused.error = u"Cannot open file "_qs + QDir::toNativeSeparators(fileName) + u'.';
+            return refused;
         });
         const QString locked = path(u"locked.cs"_qs);
         QVERIFY(writeBytes(locked, "echo locked\r\n"));
@@ -372,7 +396,7 @@ class TestFileCommands : public QObject {
         QTest::addColumn<QString>("error"); // {name} stands for that file's path
         QTest::addColumn<QByteArray>("aAfterwards");
 
-        const QString cannotCreate = u"Cannot create file {%1}."_qs;
+        const QString cannotCreate = u"Cannot save the script to {%1}: "_qs;
         QTest::newRow("save as onto a folder")
             << QStringList{u"open"_qs, u"type"_qs} << u"save as folder"_qs
             << cannotCreate.arg(u"folder") << ScriptA;
@@ -407,7 +431,10 @@ class TestFileCommands : public QObject {
             error.replace(u'{' + name + u'}', QDir::toNativeSeparators(path(name)));
         if (const auto refused = encodeScript(text).refused)
             error.replace(u"{refusal}"_qs, refused->message());
-        QCOMPARE(dialogs.errors, QStringList(error));
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY2(dialogs.errors.constFirst().startsWith(error),
+                 qPrintable(dialogs.errors.constFirst()));
+        QVERIFY(dialogs.errors.constFirst().endsWith(scriptfile::keptAfterFailedSave()));
         QCOMPARE(save1()->isEnabled(), enabled);
         QCOMPARE(form->CurrentFileName(), current);
         QCOMPARE(area()->toPlainText(), text);
@@ -448,8 +475,12 @@ class TestFileCommands : public QObject {
                                  << C::Cancel << none << false << true << none;
             row("text as saved elsewhere") << command << QStringList{u"type"_qs, u"save as"_qs}
                                            << C::Cancel << none << false << true << none;
-            row("cleared") << command << QStringList{u"open"_qs, u"type"_qs, u"clear"_qs}
-                           << C::Cancel << none << false << true << none;
+            row("cleared") << command << QStringList{u"open"_qs, u"clear"_qs} << C::Cancel << none
+                           << false << true << none;
+            // Discarded at "Clear", the text is still in the undo history.
+            row("cleared unsaved text")
+                << command << QStringList{u"open"_qs, u"type"_qs, u"clear"_qs} << C::Cancel << none
+                << true << false << none;
             row("Save") << command << edited << C::Save << none << true << true << u"a"_qs;
             row("Save without a file")
                 << command << typed << C::Save << u"b"_qs << true << true << u"b"_qs;
@@ -586,6 +617,254 @@ class TestFileCommands : public QObject {
         const QStringList lines = buildConfig(Settings{});
         QCOMPARE(readBytes(path(u"b"_qs)), lines.join(u"\r\n"_qs).toLatin1() + "\r\n\xa0\xd9\xa0x");
         QCOMPARE(heldText(area()), lines.join(u'\n') + u"\n\u00a0Щ\u00a0x"_qs);
+    }
+    // Another program changes the file between Open and Save: nothing is written unasked.
+    void changedFileAskedBeforeSave_data() {
+        QTest::addColumn<Dialogs::ChangedFileChoice>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("savedTo");
+        using C = Dialogs::ChangedFileChoice;
+        QTest::newRow("overwrite") << C::Overwrite << true << u"a"_qs;
+        QTest::newRow("save elsewhere") << C::SaveElsewhere << true << u"b"_qs;
+        QTest::newRow("cancel") << C::Cancel << false << QString();
+    }
+    void changedFileAskedBeforeSave() {
+        QFETCH(Dialogs::ChangedFileChoice, answer);
+        QFETCH(bool, written);
+        QFETCH(QString, savedTo);
+        run({u"open"_qs, u"type"_qs});
+        const QByteArray theirs = "bind w +forward\r\nbind s +back\r\nname game\r\n";
+        QVERIFY(writeBytes(path(u"a"_qs), theirs));
+        dialogs.confirmAnswers = {false, false, false}; // no reload offered meanwhile
+        dialogs.changedAnswers = {answer};
+        dialogs.saveAnswers = {Dialogs::FileChoice{true, path(u"b"_qs)}};
+        const QString text = heldText(area());
+
+        QCOMPARE(form->findChild<FileCommands *>()->Save1Click(), written);
+        QCOMPARE(dialogs.changedQuestions.size(), 1);
+        QVERIFY(dialogs.changedQuestions.constFirst().startsWith(
+            QDir::toNativeSeparators(path(u"a"_qs)) + u" was changed by another program"_qs));
+        QCOMPARE(readBytes(path(u"a"_qs)), savedTo == u"a"_qs ? crlf(text) : theirs);
+        QCOMPARE(readBytes(path(u"b"_qs)),
+                 savedTo == u"b"_qs ? crlf(text) : QByteArray("<unreadable>"));
+        QCOMPARE(heldText(area()), text);
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    // The file watcher offers to reload a file changed on disk; the question says when the
+    // window's text would be lost.
+    void changeOnDiskOffersReload_data() {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("reload");
+        QTest::newRow("reload") << false << true;
+        QTest::newRow("reload over unsaved text") << true << true;
+        QTest::newRow("keep unsaved text") << true << false;
+    }
+    void changeOnDiskOffersReload() {
+        QFETCH(bool, edited);
+        QFETCH(bool, reload);
+        run({u"open"_qs});
+        if (edited)
+            run({u"type"_qs});
+        const QString before = heldText(area());
+        dialogs.confirmAnswers = {reload};
+        QVERIFY(writeBytes(path(u"a"_qs), "echo theirs\r\n"));
+        QTRY_COMPARE(dialogs.questions.size(), 1);
+        QCOMPARE(dialogs.questions.constFirst().contains(u"unsaved changes"_qs), edited);
+        QCOMPARE(heldText(area()), reload ? u"echo theirs\n"_qs : before);
+        // A change already offered is not offered again.
+        QTest::qWait(300);
+        QCOMPARE(dialogs.questions.size(), 1);
+        QCOMPARE(readBytes(path(u"a"_qs)), QByteArray("echo theirs\r\n"));
+    }
+
+    // Our own saves replace the file by renaming, which the watcher sees: no question follows.
+    void ownSaveAsksNothing() {
+        run({u"open"_qs, u"type"_qs, u"save"_qs, u"type"_qs, u"save"_qs});
+        QTest::qWait(400);
+        QVERIFY(dialogs.questions.isEmpty());
+        QVERIFY(dialogs.changedQuestions.isEmpty());
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA + "xx");
+        // The watch goes on after the rename.
+        QVERIFY(writeBytes(path(u"a"_qs), "echo theirs\r\n"));
+        QTRY_COMPARE(dialogs.questions.size(), 1);
+    }
+
+    void deletedFileSaidAndSaveRecreatesIt() {
+        run({u"open"_qs, u"type"_qs});
+        QVERIFY(QFile::remove(path(u"a"_qs)));
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages.constFirst().startsWith(QDir::toNativeSeparators(path(u"a"_qs)) +
+                                                         u" was deleted"_qs));
+        QCOMPARE(heldText(area()), u"bind w +forward\nbind s +back\nx"_qs);
+        run({u"save"_qs});
+        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA + "x");
+        QVERIFY(dialogs.changedQuestions.isEmpty());
+    }
+
+    // "Clear" is one edit that undo takes back; unsaved text is asked about first.
+    void clearIsUndoable() {
+        run({u"open"_qs, u"append"_qs});
+        const QString before = heldText(area());
+        dialogs.saveChangesAnswers = {Dialogs::SaveChoice::Cancel};
+        run({u"clear"_qs});
+        QCOMPARE(dialogs.saveChangesAsked, 1);
+        QCOMPARE(heldText(area()), before);
+        run({u"clear"_qs});
+        QCOMPARE(dialogs.saveChangesAsked, 2);
+        QCOMPARE(heldText(area()), QString());
+        run({u"undo"_qs});
+        QCOMPARE(heldText(area()), before);
+        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA);
+    }
+
+    void encodingsShownAndKept_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("encoding");
+        const QByteArray utf8 = u"say \"Привет\"\r\n"_qs.toUtf8();
+        QTest::newRow("Windows-1251") << QByteArray("say \"\xcf\xf0\xe8\xe2\xe5\xf2\"\r\n")
+                                      << u"say \"Привет\"\n"_qs << u"Windows-1251"_qs;
+        QTest::newRow("UTF-8") << utf8 << u"say \"Привет\"\n"_qs << u"UTF-8"_qs;
+        QTest::newRow("UTF-8 with BOM")
+            << "\xEF\xBB\xBF" + utf8 << u"say \"Привет\"\n"_qs << u"UTF-8 with BOM"_qs;
+    }
+    // Read in its encoding, shown right, and saved back in it: the old bytes stay as they were.
+    void encodingsShownAndKept() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QFETCH(QString, encoding);
+        QVERIFY(writeBytes(path(u"a"_qs), bytes));
+        run({u"open"_qs});
+        QCOMPARE(heldText(area()), shown);
+        auto *indicator = control<QToolButton>(u"EncodingButton"_qs);
+        QCOMPARE(indicator->text(), encoding);
+        type(u"ёж"_qs);
+        run({u"save"_qs});
+        const QByteArray saved = readBytes(path(u"a"_qs));
+        QVERIFY(saved.startsWith(bytes));
+        QVERIFY(dialogs.questions.isEmpty());
+        QCOMPARE(scriptfile::load(path(u"a"_qs)).text, shown + u"ёж"_qs);
+    }
+
+    // The encoding for the next save is chosen in the status bar; text the chosen encoding
+    // cannot hold is refused as ever.
+    void encodingChosenForTheNextSave() {
+        QVERIFY(writeBytes(path(u"a"_qs), u"say \"ё\"\r\n"_qs.toUtf8()));
+        run({u"open"_qs});
+        auto *indicator = control<QToolButton>(u"EncodingButton"_qs);
+        QVERIFY(form->statusBar()->isAncestorOf(indicator));
+        indicator->menu()->actions().at(0)->trigger(); // Windows-1251
+        QCOMPARE(indicator->text(), u"Windows-1251"_qs);
+        QVERIFY(save1()->isEnabled());
+        run({u"save"_qs});
+        QCOMPARE(readBytes(path(u"a"_qs)), QByteArray("say \"\xb8\"\r\n"));
+        run({u"type unencodable"_qs, u"save"_qs});
+        QCOMPARE(dialogs.errors.size(), 1);
+        QCOMPARE(readBytes(path(u"a"_qs)), QByteArray("say \"\xb8\"\r\n"));
+        indicator->menu()->actions().at(1)->trigger(); // UTF-8
+        run({u"save"_qs});
+        QCOMPARE(readBytes(path(u"a"_qs)), u"say \"ё\"\r\n中"_qs.toUtf8());
+        // A new script is Windows-1251.
+        QTest::keyClick(area(), Qt::Key_A, Qt::ControlModifier);
+        dialogs.saveChangesAnswers = {Dialogs::SaveChoice::Discard};
+        run({u"open other"_qs});
+        QCOMPARE(indicator->text(), u"Windows-1251"_qs);
+    }
+
+    // UTF-16 is read, and saving it as Windows-1251 is offered at once: the game cannot run it.
+    void utf16OffersWindows1251_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("saved as Windows-1251") << true;
+        QTest::newRow("kept in UTF-16") << false;
+    }
+    void utf16OffersWindows1251() {
+        QFETCH(bool, accept);
+        const QByteArray utf16("\xFF\xFE"
+                               "e\0c\0h\0o\0 \0\x16\x04\r\0\n\0",
+                               16);
+        QVERIFY(writeBytes(path(u"a"_qs), utf16));
+        dialogs.confirmAnswers = {accept};
+        run({u"open"_qs});
+        QCOMPARE(heldText(area()), u"echo Ж\n"_qs);
+        QCOMPARE(dialogs.questions.size(), 1);
+        QVERIFY(dialogs.questions.constFirst().contains(u"cannot run a UTF-16 file"_qs));
+        QCOMPARE(readBytes(path(u"a"_qs)), accept ? QByteArray("echo \xc6\r\n") : utf16);
+        QCOMPARE(control<QToolButton>(u"EncodingButton"_qs)->text(),
+                 accept ? u"Windows-1251"_qs : u"UTF-16 LE with BOM"_qs);
+    }
+
+    // A binary file is not opened unasked; refused, the window keeps its text and its file.
+    void notAScriptAsked_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("openAnyway");
+        const QByteArray elf("\x7f"
+                             "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
+                             16);
+        QTest::newRow("NUL bytes, refused") << elf << false;
+        QTest::newRow("NUL bytes, opened anyway") << elf << true;
+        QTest::newRow("control characters") << QByteArray("\x01\x02\x03\x04\x05\x06 ab") << false;
+    }
+    void notAScriptAsked() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, openAnyway);
+        run({u"open other"_qs, u"type"_qs});
+        const QString before = heldText(area());
+        QVERIFY(writeBytes(path(u"a"_qs), bytes));
+        dialogs.confirmAnswers = {openAnyway};
+        run({u"open"_qs});
+        QCOMPARE(dialogs.questions.size(), 1);
+        QVERIFY(dialogs.questions.constFirst().contains(u"does not look like a console script"_qs));
+        QCOMPARE(form->CurrentFileName(), openAnyway ? path(u"a"_qs) : path(u"c"_qs));
+        if (openAnyway) {
+            run({u"type"_qs, u"undo"_qs, u"save"_qs});
+            QCOMPARE(readBytes(path(u"a"_qs)), bytes);
+        } else {
+            QCOMPARE(heldText(area()), before);
+        }
+    }
+
+    // A giant line is refused with its number and length; a pipe is said to be no file.
+    void refusedFilesChangeNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("giant line") << u"long.cs"_qs << u"line 2 is 70000 characters long"_qs;
+#ifdef Q_OS_UNIX
+        QTest::newRow("pipe") << u"pipe.cs"_qs << u"it is a pipe, a device or a socket"_qs;
+        QTest::newRow("link to a device") << u"zero.cs"_qs << u"it is a pipe, a device"_qs;
+        QTest::newRow("link in a loop") << u"loop.cs"_qs << u"a link that leads to no file"_qs;
+#endif
+    }
+    void refusedFilesChangeNothing() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QVERIFY(writeBytes(path(u"long.cs"_qs), "echo a\r\n" + QByteArray(70000, 'x')));
+#ifdef Q_OS_UNIX
+        QVERIFY(mkfifo(QFile::encodeName(path(u"pipe.cs"_qs)).constData(), 0600) == 0);
+        QVERIFY(QFile::link(u"/dev/zero"_qs, path(u"zero.cs"_qs)));
+        QVERIFY(QFile::link(path(u"loop.cs"_qs), path(u"loop.cs"_qs)));
+#endif
+        run({u"open"_qs, u"type"_qs});
+        const QString before = heldText(area());
+        openFile(name);
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY2(dialogs.errors.constFirst().contains(reason),
+                 qPrintable(dialogs.errors.constFirst()));
+        QVERIFY(dialogs.errors.constFirst().startsWith(u"Cannot open "_qs +
+                                                       QDir::toNativeSeparators(path(name))));
+        QCOMPARE(heldText(area()), before);
+        QCOMPARE(form->CurrentFileName(), path(u"a"_qs));
+    }
+
+    // The bytes the game reads from the window's text, in the file's encoding.
+    void scriptBytesInTheFilesEncoding() {
+        QVERIFY(writeBytes(path(u"a"_qs), "\xEF\xBB\xBF"
+                                          "echo \xD1\x91\r\n"));
+        run({u"open"_qs});
+        const FileCommands *files = form->findChild<FileCommands *>();
+        QCOMPARE(files->scriptBytes().bytes, QByteArray("\xEF\xBB\xBF"
+                                                        "echo \xD1\x91\r\n"));
     }
 };
 

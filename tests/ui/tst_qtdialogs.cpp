@@ -77,6 +77,10 @@ class TestQtDialogs : public QObject {
     void messageBoxes();
     void askSaveChanges_data();
     void askSaveChanges();
+    void confirm_data();
+    void confirm();
+    void askChangedFile_data();
+    void askChangedFile();
     void openDialog();
     void openCancelled();
     void saveDialogAddsNoSuffix();
@@ -162,6 +166,66 @@ void TestQtDialogs::askSaveChanges() {
     });
     QtDialogs dialogs;
     QCOMPARE(dialogs.askSaveChanges(nullptr), choice);
+}
+
+void TestQtDialogs::confirm_data() {
+    QTest::addColumn<QString>("press"); // a button's text, "Esc" or "Enter"
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << u"Reload"_qs << true;
+    QTest::newRow("Cancel") << u"Cancel"_qs << false;
+    QTest::newRow("Esc") << u"Esc"_qs << false;
+    QTest::newRow("Enter") << u"Enter"_qs << false;
+}
+
+// Only the named action says yes; Enter and Esc change nothing.
+void TestQtDialogs::confirm() {
+    QFETCH(QString, press);
+    QFETCH(bool, yes);
+    answerNext<QMessageBox>(this, [&](QMessageBox *box) {
+        QCOMPARE(box->windowTitle(), programTitle());
+        QCOMPARE(box->text(), u"a.cfg <b>changed</b>"_qs);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        if (press == u"Esc"_qs || press == u"Enter"_qs) {
+            QTest::keyClick(box, press == u"Esc"_qs ? Qt::Key_Escape : Qt::Key_Return);
+            return;
+        }
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text().remove(u'&') == press)
+                button->click();
+        }
+    });
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.confirm(nullptr, u"a.cfg <b>changed</b>"_qs, u"Reload"_qs), yes);
+}
+
+void TestQtDialogs::askChangedFile_data() {
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<Dialogs::ChangedFileChoice>("choice");
+    using C = Dialogs::ChangedFileChoice;
+    QTest::newRow("Overwrite") << u"Overwrite"_qs << C::Overwrite;
+    QTest::newRow("Save elsewhere") << u"Save elsewhere..."_qs << C::SaveElsewhere;
+    QTest::newRow("Cancel") << u"Cancel"_qs << C::Cancel;
+    QTest::newRow("Esc") << u"Esc"_qs << C::Cancel;
+    QTest::newRow("Enter") << u"Enter"_qs << C::Cancel;
+}
+
+void TestQtDialogs::askChangedFile() {
+    QFETCH(QString, press);
+    QFETCH(Dialogs::ChangedFileChoice, choice);
+    answerNext<QMessageBox>(this, [&](QMessageBox *box) {
+        QCOMPARE(box->windowTitle(), programTitle());
+        QCOMPARE(box->buttons().size(), 3);
+        if (press == u"Esc"_qs || press == u"Enter"_qs) {
+            QTest::keyClick(box, press == u"Esc"_qs ? Qt::Key_Escape : Qt::Key_Return);
+            return;
+        }
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text().remove(u'&') == press)
+                button->click();
+        }
+    });
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.askChangedFile(nullptr, u"changed"_qs), choice);
 }
 
 // A typed name without extension gets "cs"; a missing file may be chosen.
