@@ -23,6 +23,8 @@ namespace quorbind {
 class CallFlow {
   public:
     CallFlow(const ScriptTree &tree, const AliasInventory &inventory, FindingList &findings);
+    // Some script file the script runs could not be read: a name it may define is a note.
+    void setUnreadFiles(bool unread) { m_unreadFiles = unread; }
     void run();
 
   private:
@@ -41,6 +43,7 @@ class CallFlow {
     const AliasInventory &m_inventory;
     FindingList &m_findings;
     Phase m_phase = Phase::TopLevel;
+    bool m_unreadFiles = false;
 
     std::vector<qsizetype> m_aliases; // name id -> defining node along the top level, or -1
     // What one key press defines on top of them, and which names it touched.

@@ -39,7 +39,11 @@ enum class CheckId {
     UserinfoTooLong,
     NonAscii,
     NulByte,
-    ChatDropped, // words of a chat message the game never sends
+    ChatDropped,     // words of a chat message the game never sends
+    ServerSetting,   // does nothing on someone else's server
+    LaterEngineName, // a name of the later engine generation's games
+    LaterVersion,    // only later versions of the game know the name
+    ValueCut,        // a variable set from its first argument only
 };
 
 struct Finding {

@@ -6,6 +6,8 @@
 #include "console/consolelimits.h"
 #include "console/scripttree.h"
 
+#include <algorithm>
+
 namespace quorbind {
 namespace {
 
@@ -28,6 +30,19 @@ void checkScriptSize(const ConsoleText &text, FindingList &findings) {
                          u"run it line by line."_qs);
 }
 
+// An open quote before a single word, or before nothing, reads as the word would unquoted:
+// no blank, ";", "//" or single-character token in it that the quote would swallow.
+bool openQuoteChangesNothing(const ScriptNode &node) {
+    QStringView rest = node.text.sliced(node.openQuoteAt + 1);
+    while (!rest.isEmpty() && rest.back().unicode() <= u' ')
+        rest.chop(1);
+    if (rest.contains(u"//"))
+        return false;
+    return std::none_of(rest.begin(), rest.end(), [](QChar c) {
+        return c.unicode() <= u' ' || QStringView(u";\"{}()',:").contains(c);
+    });
+}
+
 bool quoteLeftOpen(const ScriptNode &node) {
     return node.openQuoteAt >= 0 && (node.commentAt < 0 || node.openQuoteAt < node.commentAt);
 }
@@ -36,10 +51,16 @@ bool quoteLeftOpen(const ScriptNode &node) {
 // is reported at the first command it lets run.
 void checkWrittenCommand(const ScriptNode &node, int &lineOfCommentReport, FindingList &findings) {
     const QStringView text = node.text;
-    if (quoteLeftOpen(node))
-        report(findings, node, Severity::Warning, CheckId::UnmatchedQuote,
-               u"A quote opened on this line is never closed, so the rest of the line, any "
-               u"\";\" included, becomes one argument."_qs);
+    if (quoteLeftOpen(node)) {
+        if (openQuoteChangesNothing(node))
+            report(findings, node, Severity::Note, CheckId::UnmatchedQuote,
+                   u"A quote opened on this line is never closed; the game reads what follows it "
+                   u"as one argument, which here is what the line means."_qs);
+        else
+            report(findings, node, Severity::Warning, CheckId::UnmatchedQuote,
+                   u"A quote opened on this line is never closed, so the rest of the line, any "
+                   u"\";\" included, becomes one argument."_qs);
+    }
     if (node.endedBy == CommandEnd::LengthLimit)
         report(findings, node, Severity::Error, CheckId::CommandTooLong,
                u"This command takes "_qs + QString::number(node.writtenBytes) +

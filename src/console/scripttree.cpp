@@ -147,7 +147,7 @@ int ScriptTree::intern(QStringView name) {
         return *found;
     const int id = int(m_names.size());
     m_names.push_back(m_lowered);
-    m_known.push_back(KnownConsoleNames().contains(m_lowered));
+    m_known.push_back(KnownNameTable().value(m_lowered));
     m_nameIds.insert(m_names.back(), id);
     return id;
 }

@@ -47,7 +47,7 @@ class ScriptCheckTest : public QObject {
         QTest::newRow("command too long")
             << u"echo"_qs + repeated(u' ' + QString(200, u'x'), 6)
             // The game runs the tail as a command of its own.
-            << QStringList{u"1:Error:CommandTooLong"_qs, u"1:Error:UnknownCommand"_qs};
+            << QStringList{u"1:Error:CommandTooLong"_qs, u"1:Warning:UnknownCommand"_qs};
         QTest::newRow("too many arguments")
             << u"echo"_qs + repeated(u" a"_qs, 85) << QStringList{u"1:Error:TooManyArguments"_qs};
         QTest::newRow("argument too long")
@@ -59,7 +59,8 @@ class ScriptCheckTest : public QObject {
         QTest::newRow("alias body over the command limit")
             << lines({u"alias big \""_qs + repeated(u"slot1;"_qs, 180) + u'"', u"big"_qs})
             << QStringList{u"1:Warning:UnmatchedQuote"_qs, u"1:Error:CommandTooLong"_qs,
-                           u"1:Error:ArgumentTooLong"_qs, u"1:Error:UnknownCommand"_qs};
+                           u"1:Note:UnmatchedQuote"_qs, u"1:Error:ArgumentTooLong"_qs,
+                           u"1:Error:UnknownCommand"_qs};
         QTest::newRow("script over the command buffer")
             << repeated(u"echo a\n"_qs, 2100) << QStringList{u"1:Warning:ScriptTooBig"_qs};
         QTest::newRow("script that fits the command buffer")
@@ -73,7 +74,7 @@ class ScriptCheckTest : public QObject {
             << u"// note; // more"_qs << QStringList{};
         QTest::newRow("slashes glued to a word")
             << u"bind x slot1// fast"_qs
-            << QStringList{u"1:Warning:GluedComment"_qs, u"1:Error:UnknownCommand"_qs};
+            << QStringList{u"1:Warning:GluedComment"_qs, u"1:Warning:UnknownCommand"_qs};
         QTest::newRow("comment after a blank is fine")
             << u"bind x slot1 // pistol"_qs << QStringList{};
         QTest::newRow("slashes inside quotes are fine")
@@ -99,16 +100,58 @@ class ScriptCheckTest : public QObject {
                       u"Bind \"`\" toggleconsole"_qs})
             << QStringList{};
         QTest::newRow("quoted semicolon key is fine") << u"bind \";\" slot1"_qs << QStringList{};
+        QTest::newRow("one-character keys")
+            << lines({u"bind \"~\" toggleconsole"_qs, u"bind \"+\" sizeup"_qs, u"bind ^ slot1"_qs,
+                      u"bind \"\\\" +attack2"_qs})
+            << QStringList{};
+
+        // What the game makes of each kind of name.
+        QTest::newRow("names the game writes into its own config")
+            << lines({u"cl_lw \"1\""_qs, u"hpk_maxsize \"4\""_qs, u"bind \"j\" \"+jlook\""_qs,
+                      u"voice_scale \"1\""_qs, u"suitvolume \"0.25\""_qs, u"sv_aim \"0\""_qs})
+            << QStringList{};
+        QTest::newRow("engine, client and weapon commands")
+            << lines({u"bind ESCAPE cancelselect"_qs, u"bind F5 snapshot"_qs,
+                      u"bind x stopsound"_qs, u"cl_bobup 0.5"_qs, u"bind k weapon_ak47"_qs})
+            << QStringList{};
+        QTest::newRow("buy command of later versions")
+            << u"bind k ak47"_qs << QStringList{u"1:Note:LaterVersion"_qs};
+        QTest::newRow("server settings")
+            << lines({u"mp_timelimit 20"_qs, u"sv_madeup 1"_qs})
+            << QStringList{u"1:Warning:ServerSetting"_qs, u"2:Warning:ServerSetting"_qs};
+        QTest::newRow("later engine's setting")
+            << u"cl_crosshairsize 3"_qs << QStringList{u"1:Warning:LaterEngineName"_qs};
+        QTest::newRow("plugin command goes to the server")
+            << u"bind k amx_menu"_qs << QStringList{u"1:Warning:UnknownCommand"_qs};
+        QTest::newRow("text run as commands")
+            << lines({u"===== binds ====="_qs, u"1) buy"_qs, u"/net settings"_qs,
+                      u"This config was made by me"_qs})
+            << QStringList{u"1:Error:UnknownCommand"_qs, u"2:Error:UnknownCommand"_qs,
+                           u"3:Error:UnknownCommand"_qs, u"4:Error:UnknownCommand"_qs};
+
+        // Values the game cuts.
+        QTest::newRow("variable takes its first argument")
+            << lines({u"name O'Neil"_qs, u"sensitivity 2,5"_qs, u"name John Smith"_qs,
+                      u"name \"John Smith\""_qs, u"sensitivity 2.5"_qs})
+            << QStringList{u"1:Error:ValueCut"_qs, u"2:Error:ValueCut"_qs, u"3:Error:ValueCut"_qs};
+        QTest::newRow("name the game makes unnamed")
+            << u"name \"a..b\""_qs << QStringList{u"1:Error:NameBadCharacter"_qs};
+        QTest::newRow("open quote before one word")
+            << u"gl_fog \"0"_qs << QStringList{u"1:Note:UnmatchedQuote"_qs};
+        QTest::newRow("empty alias is the twin")
+            << lines({u"alias +jumpScroll \"+jump\""_qs, u"alias -jumpScroll"_qs,
+                      u"bind k +jumpScroll"_qs})
+            << QStringList{};
 
         // Calls of unknown names, following the script as it runs.
         QTest::newRow("bind calls an alias defined nowhere")
-            << u"bind x PB"_qs << QStringList{u"1:Error:UnknownCommand"_qs};
+            << u"bind x PB"_qs << QStringList{u"1:Warning:UnknownCommand"_qs};
         QTest::newRow("top-level call before the definition")
             << lines({u"TRifle"_qs, u"alias TRifle \"slot1\""_qs})
-            << QStringList{u"1:Error:UnknownCommand"_qs};
+            << QStringList{u"1:Warning:UnknownCommand"_qs};
         QTest::newRow("alias body calls names defined nowhere")
             << lines({u"alias buyak \"buy;m4;m1\""_qs, u"bind x buyak"_qs})
-            << QStringList{u"1:Error:UnknownCommand"_qs, u"1:Error:UnknownCommand"_qs};
+            << QStringList{u"1:Warning:UnknownCommand"_qs, u"1:Warning:UnknownCommand"_qs};
         QTest::newRow("alias defined later, called only from a bind")
             << lines({u"bind x Later"_qs, u"alias Later \"slot1\""_qs}) << QStringList{};
         QTest::newRow("alias defined by an alias the script runs")
@@ -124,7 +167,7 @@ class ScriptCheckTest : public QObject {
         QTest::newRow("cycle never started")
             << lines({u"alias T1 \"slot1;alias Fwd T2\""_qs, u"alias T2 \"slot2;alias Fwd T1\""_qs,
                       u"bind x Fwd"_qs})
-            << QStringList{u"3:Error:UnknownCommand"_qs};
+            << QStringList{u"3:Warning:UnknownCommand"_qs};
         QTest::newRow("bound action defines before it calls")
             << lines({u"alias setup \"alias go slot1\""_qs, u"bind x \"setup;go\""_qs})
             << QStringList{};
@@ -141,7 +184,7 @@ class ScriptCheckTest : public QObject {
         QTest::newRow("alias name too long, so the call finds nothing")
             << lines({u"alias "_qs + QString(32, u'a') + u" \"slot1\""_qs,
                       u"bind x "_qs + QString(32, u'a')})
-            << QStringList{u"1:Error:AliasNameTooLong"_qs, u"2:Error:UnknownCommand"_qs};
+            << QStringList{u"1:Error:AliasNameTooLong"_qs, u"2:Warning:UnknownCommand"_qs};
         QTest::newRow("longest alias name is fine")
             << lines({u"alias "_qs + QString(31, u'a') + u" \"slot1\""_qs,
                       u"bind x "_qs + QString(31, u'a')})
@@ -173,7 +216,8 @@ class ScriptCheckTest : public QObject {
         QTest::newRow("name with a backslash")
             << u"name \"Bad\\Guy\""_qs << QStringList{u"1:Error:NameBadCharacter"_qs};
         QTest::newRow("name with quotes inside")
-            << u"name \"He said \"hi\"\""_qs << QStringList{u"1:Error:NameBadCharacter"_qs};
+            // The quotes split it: the game sets the name to "He said ".
+            << u"name \"He said \"hi\"\""_qs << QStringList{u"1:Error:ValueCut"_qs};
         QTest::newRow("name outside ASCII")
             << u"name \"Вася\""_qs << QStringList{u"1:Note:NonAscii"_qs};
         QTest::newRow("names that are fine")
