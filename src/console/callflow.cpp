@@ -67,6 +67,8 @@ void CallFlow::execute(qsizetype index) {
     }
     if (m_exhausted && m_inventory.isDefined(node.nameId))
         return;
+    if (!m_elsewhere.isEmpty() && m_elsewhere.contains(m_tree.nameText(node.nameId)))
+        return;
     const quint64 call = quint64(quint32(node.line)) << 32 | quint32(node.nameId);
     if (m_reported.contains(call))
         return;

@@ -25,6 +25,8 @@ class CallFlow {
     CallFlow(const ScriptTree &tree, const AliasInventory &inventory, FindingList &findings);
     // Some script file the script runs could not be read: a name it may define is a note.
     void setUnreadFiles(bool unread) { m_unreadFiles = unread; }
+    // Aliases that script files the script runs define, in lower case.
+    void setAliasesDefinedElsewhere(QSet<QString> names) { m_elsewhere = std::move(names); }
     void run();
 
   private:
@@ -44,6 +46,7 @@ class CallFlow {
     FindingList &m_findings;
     Phase m_phase = Phase::TopLevel;
     bool m_unreadFiles = false;
+    QSet<QString> m_elsewhere;
 
     std::vector<qsizetype> m_aliases; // name id -> defining node along the top level, or -1
     // What one key press defines on top of them, and which names it touched.

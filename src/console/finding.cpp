@@ -20,7 +20,7 @@ QString severityName(Severity severity) {
 }
 
 QString checkIdName(CheckId check) {
-    static constexpr std::array<const char16_t *, 31> names = {
+    static constexpr std::array<const char16_t *, 32> names = {
         u"UnmatchedQuote",   u"CommandTooLong",
         u"TooManyArguments", u"ArgumentTooLong",
         u"ScriptTooBig",     u"CommandAfterComment",
@@ -36,9 +36,9 @@ QString checkIdName(CheckId check) {
         u"NonAscii",         u"NulByte",
         u"ChatDropped",      u"ServerSetting",
         u"LaterEngineName",  u"LaterVersion",
-        u"ValueCut",
+        u"ValueCut",         u"ExecMissing",
     };
-    static_assert(names.size() == size_t(CheckId::ValueCut) + 1);
+    static_assert(names.size() == size_t(CheckId::ExecMissing) + 1);
     return QString::fromUtf16(names.at(size_t(check)));
 }
 

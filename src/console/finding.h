@@ -44,6 +44,7 @@ enum class CheckId {
     LaterEngineName, // a name of the later engine generation's games
     LaterVersion,    // only later versions of the game know the name
     ValueCut,        // a variable set from its first argument only
+    ExecMissing,     // exec of a file that is not beside the script
 };
 
 struct Finding {

@@ -1,6 +1,8 @@
 #include "console/knownnames.h"
 #include "console/scriptcheck.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quorbind;
@@ -309,6 +311,52 @@ class ScriptCheckTest : public QObject {
         const QList<Finding> findings = checkScript(script);
         for (const Finding &finding : findings)
             QVERIFY(finding.severity == Severity::Note);
+    }
+
+    void followsExecIntoOtherFiles_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("findings");
+
+        QTest::newRow("aliases of the files it runs, and of the files they run")
+            << lines({u"bind k buyak"_qs, u"bind j jt"_qs, u"exec userconfig.cfg"_qs})
+            << QStringList{};
+        QTest::newRow("a file that is not there")
+            << lines({u"exec missing.cfg"_qs, u"bind k nowhere"_qs})
+            << QStringList{u"1:Note:ExecMissing"_qs, u"2:Note:UnknownCommand"_qs};
+        QTest::newRow("a name no file defines")
+            << lines({u"exec userconfig.cfg"_qs, u"bind k nowhere"_qs})
+            << QStringList{u"2:Warning:UnknownCommand"_qs};
+    }
+
+    void followsExecIntoOtherFiles() {
+        QFETCH(QString, script);
+        QFETCH(QStringList, findings);
+        // The second file runs the first again: each file is read once.
+        const QHash<QString, QByteArray> files = {
+            {u"userconfig.cfg"_qs, "alias buyak \"buy;menuselect 4\"\r\nexec more.cfg\r\n"},
+            {u"more.cfg"_qs, "alias jt \"+jump\"\nexec userconfig.cfg"},
+        };
+        int reads = 0;
+        const ExecFileReader reader = [&](const QString &name) -> std::optional<QByteArray> {
+            ++reads;
+            const auto found = files.constFind(name.toLower());
+            return found == files.cend() ? std::nullopt : std::optional<QByteArray>(*found);
+        };
+        QCOMPARE(describe(checkConsoleText(ConsoleText::fromText(script), reader)).join(u", "),
+                 findings.join(u", "));
+        QVERIFY(reads <= 2);
+    }
+
+    void findsExecFilesBesideTheScriptIgnoringCase() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile other(folder.filePath(u"UserConfig.CFG"_qs));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("alias buyak buy\r\n");
+        other.close();
+        const ExecFileReader reader = execFilesBeside(folder.filePath(u"config.cfg"_qs));
+        QCOMPARE(reader(u"userconfig.cfg"_qs), std::optional<QByteArray>("alias buyak buy\r\n"));
+        QVERIFY(!reader(u"autoexec.cfg"_qs));
     }
 
     void knownNamesAreRead() {
