@@ -58,8 +58,10 @@ void CallFlow::execute(qsizetype index) {
     }
     // The game looks for its own commands first, then for aliases, then for variables.
     const KnownName &known = m_tree.knownName(node.nameId);
-    if (m_tree.isKnown(node.nameId) && known.sinceVersion.isEmpty())
+    if (m_tree.isKnown(node.nameId) && known.sinceVersion.isEmpty()) {
+        reportSpecial(node);
         return;
+    }
     const qsizetype definition = lookup(node.nameId);
     if (definition >= 0) {
         expand(definition);
@@ -80,6 +82,23 @@ void CallFlow::execute(qsizetype index) {
             ? m_tree.node(first).line
             : 0;
     reportCommandWord(m_tree, node, definedOnLine, m_unreadFiles, m_findings);
+}
+
+// The client command "special" runs the alias "_special" in Team Fortress Classic only; the
+// Counter-Strike client keeps it switched off.
+void CallFlow::reportSpecial(const ScriptNode &node) {
+    if (m_tree.nameText(node.nameId) != u"special")
+        return;
+    const int alias = m_tree.findName(u"_special"_qs);
+    if (!m_inventory.isDefined(alias))
+        return;
+    const quint64 call = quint64(quint32(node.line)) << 32 | quint32(node.nameId);
+    if (m_reported.contains(call))
+        return;
+    m_reported.insert(call);
+    report(m_findings, node, Severity::Warning, CheckId::SpecialNotRun,
+           u"\"special\" runs the alias \"_special\" only in Team Fortress Classic; in this "
+           u"game it does not, so the script's \"_special\" never runs from here."_qs);
 }
 
 void CallFlow::expand(qsizetype definition) {

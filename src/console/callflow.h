@@ -40,6 +40,7 @@ class CallFlow {
     void unbindKey(const ScriptNode &node);
     void setInfo(const ScriptNode &node);
     void reportKeysBoundTwice();
+    void reportSpecial(const ScriptNode &node);
 
     const ScriptTree &m_tree;
     const AliasInventory &m_inventory;

@@ -20,7 +20,7 @@ QString severityName(Severity severity) {
 }
 
 QString checkIdName(CheckId check) {
-    static constexpr std::array<const char16_t *, 32> names = {
+    static constexpr std::array<const char16_t *, 36> names = {
         u"UnmatchedQuote",   u"CommandTooLong",
         u"TooManyArguments", u"ArgumentTooLong",
         u"ScriptTooBig",     u"CommandAfterComment",
@@ -37,8 +37,10 @@ QString checkIdName(CheckId check) {
         u"ChatDropped",      u"ServerSetting",
         u"LaterEngineName",  u"LaterVersion",
         u"ValueCut",         u"ExecMissing",
+        u"EssentialUnbound", u"SensitivityZero",
+        u"MissingSemicolon", u"SpecialNotRun",
     };
-    static_assert(names.size() == size_t(CheckId::ExecMissing) + 1);
+    static_assert(names.size() == size_t(CheckId::SpecialNotRun) + 1);
     return QString::fromUtf16(names.at(size_t(check)));
 }
 

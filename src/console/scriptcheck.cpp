@@ -4,6 +4,7 @@
 #include "console/callflow.h"
 #include "console/commandchecks.h"
 #include "console/consolelimits.h"
+#include "console/playchecks.h"
 #include "console/scripttree.h"
 
 #include <QDir>
@@ -167,6 +168,8 @@ QList<Finding> checkConsoleText(const ConsoleText &text, const ExecFileReader &r
         checkCommand(tree, node, findings);
     const AliasInventory inventory = takeAliasInventory(tree);
     checkAliasUsage(tree, inventory, findings);
+    const bool runsOtherFiles = tree.findName(u"exec"_qs) >= 0;
+    checkPlayability(tree, runsOtherFiles, findings);
     CallFlow flow(tree, inventory, findings);
     flow.setAliasesDefinedElsewhere(executed.aliases);
     flow.setUnreadFiles(executed.missing);

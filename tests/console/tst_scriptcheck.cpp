@@ -140,6 +140,25 @@ class ScriptCheckTest : public QObject {
             << u"name \"a..b\""_qs << QStringList{u"1:Error:NameBadCharacter"_qs};
         QTest::newRow("open quote before one word")
             << u"gl_fog \"0"_qs << QStringList{u"1:Note:UnmatchedQuote"_qs};
+        // Will it play.
+        QTest::newRow("unbindall leaves actions unbound")
+            << lines({u"unbindall"_qs, u"bind MOUSE1 +attack"_qs, u"bind w +forward"_qs,
+                      u"bind s +back"_qs, u"bind a +moveleft"_qs, u"bind d +moveright"_qs,
+                      u"alias +bhop \"+jump\""_qs, u"alias -bhop \"-jump\""_qs,
+                      u"bind SPACE +bhop"_qs})
+            << QStringList{u"1:Warning:EssentialUnbound"_qs};
+        QTest::newRow("no unbindall, nothing to miss") << u"bind w +forward"_qs << QStringList{};
+        QTest::newRow("sensitivity zero")
+            << lines({u"sensitivity 0"_qs, u"sensitivity \"0.0\""_qs, u"sensitivity 0.5"_qs})
+            << QStringList{u"1:Warning:SensitivityZero"_qs, u"2:Warning:SensitivityZero"_qs};
+        QTest::newRow("missing semicolon") << u"bind k \"buy;menuselect 3 wait;menuselect 1\""_qs
+                                           << QStringList{u"1:Warning:MissingSemicolon"_qs};
+        QTest::newRow("command names where they are meant")
+            << lines({u"bind k \"use weapon_knife\""_qs, u"cl_setautobuy m4a1 ak47"_qs})
+            << QStringList{u"2:Note:LaterVersion"_qs};
+        QTest::newRow("special where _special is defined")
+            << lines({u"alias _special \"+jump;wait;-jump\""_qs, u"bind k special"_qs})
+            << QStringList{u"1:Note:UnusedAlias"_qs, u"2:Warning:SpecialNotRun"_qs};
         QTest::newRow("empty alias is the twin")
             << lines({u"alias +jumpScroll \"+jump\""_qs, u"alias -jumpScroll"_qs,
                       u"bind k +jumpScroll"_qs})
@@ -210,7 +229,9 @@ class ScriptCheckTest : public QObject {
         QTest::newRow("key bound twice") << lines({u"bind F1 slot1"_qs, u"bind f1 slot2"_qs})
                                          << QStringList{u"1:Note:KeyBoundTwice"_qs};
         QTest::newRow("key bound again after unbindall")
-            << lines({u"bind F1 slot1"_qs, u"unbindall"_qs, u"bind F1 slot2"_qs}) << QStringList{};
+            << lines({u"bind F1 slot1"_qs, u"unbindall"_qs, u"bind F1 slot2"_qs})
+            // Nothing after the unbindall binds the actions a player needs, one finding each.
+            << QStringList(7, u"2:Warning:EssentialUnbound"_qs);
 
         // Player name and info.
         QTest::newRow("name too long")
