@@ -1,5 +1,6 @@
 #include "console/playchecks.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <array>
@@ -12,14 +13,24 @@ constexpr std::array<const char16_t *, 7> EssentialActions = {
     u"+attack", u"+forward", u"+back", u"+moveleft", u"+moveright", u"+jump", u"toggleconsole",
 };
 
-// Commands whose arguments are meant to be command names or free text.
-constexpr std::array<const char16_t *, 26> TakesCommandNames = {
-    u"alias",         u"bind",        u"unbind",      u"exec",         u"echo",     u"say",
-    u"say_team",      u"cmd",         u"rcon",        u"setinfo",      u"use",      u"give",
-    u"cl_setautobuy", u"cl_setrebuy", u"messagemode", u"messagemode2", u"connect",  u"speak",
-    u"spk",           u"play",        u"playvol",     u"record",       u"playdemo", u"timedemo",
-    u"kick",          u"name",
-};
+// The arguments a command takes, for the commands players chain most; -1 for the others.
+// "+" and "-" commands take the key number the game adds.
+int argumentsTaken(const QString &word) {
+    static const QHash<QString, int> taken = {
+        {u"menuselect"_qs, 1}, {u"impulse"_qs, 1},  {u"wait"_qs, 0},     {u"buy"_qs, 0},
+        {u"buyequip"_qs, 0},   {u"buyammo1"_qs, 0}, {u"buyammo2"_qs, 0}, {u"lastinv"_qs, 0},
+        {u"drop"_qs, 0},       {u"invnext"_qs, 0},  {u"invprev"_qs, 0},  {u"nightvision"_qs, 0},
+        {u"chooseteam"_qs, 0}, {u"radio1"_qs, 0},   {u"radio2"_qs, 0},   {u"radio3"_qs, 0},
+        {u"slot1"_qs, 0},      {u"slot2"_qs, 0},    {u"slot3"_qs, 0},    {u"slot4"_qs, 0},
+        {u"slot5"_qs, 0},      {u"slot6"_qs, 0},    {u"slot7"_qs, 0},    {u"slot8"_qs, 0},
+        {u"slot9"_qs, 0},      {u"slot10"_qs, 0},
+    };
+    if (word.startsWith(u'+') || word.startsWith(u'-'))
+        return 1;
+    if (word.startsWith(u"weapon_"))
+        return 0;
+    return taken.value(word, -1);
+}
 
 bool isCommand(const KnownName &known) {
     return known.kind == NameKind::ClientCommand || known.kind == NameKind::GameCommand;
@@ -86,19 +97,14 @@ void checkSensitivity(const ScriptTree &tree, const ScriptNode &node, FindingLis
 }
 
 void checkMissingSemicolon(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
-    if (node.argumentCount() < 2 || !isCommand(tree.knownName(node.nameId)))
+    if (!isCommand(tree.knownName(node.nameId)))
         return;
-    const QString &word = tree.nameText(node.nameId);
-    for (const char16_t *taker : TakesCommandNames) {
-        if (word == QStringView(taker))
-            return;
-    }
-    for (qsizetype at = 1; at < node.argumentCount(); ++at) {
+    const int taken = argumentsTaken(tree.nameText(node.nameId));
+    if (taken < 0)
+        return;
+    for (qsizetype at = taken + 1; at < node.argumentCount(); ++at) {
         const ConsoleToken &token = node.tokens[size_t(at)];
-        if (token.quoted || token.text.size() < 2)
-            continue;
-        const KnownName known = lookUpConsoleName(token.text);
-        if (known.kind != NameKind::ClientCommand && known.kind != NameKind::GameCommand)
+        if (token.quoted || !isCommand(lookUpConsoleName(token.text)))
             continue;
         report(findings, node, Severity::Warning, CheckId::MissingSemicolon,
                quotedForSentence(token.text) + u" stands as an argument of "_qs +
