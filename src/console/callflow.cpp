@@ -16,7 +16,8 @@ CallFlow::CallFlow(const ScriptTree &tree, const AliasInventory &inventory, Find
     : m_tree(tree), m_inventory(inventory), m_findings(findings),
       m_aliases(size_t(tree.nameCount()), -1), m_pressAliases(size_t(tree.nameCount()), -1),
       m_plainAt(tree.nodes().size(), 0), m_running(tree.nodes().size(), 0),
-      m_stepLimit(16 * qsizetype(tree.nodes().size()) + 65536) {}
+      m_stepLimit(16 * qsizetype(tree.nodes().size()) + 65536),
+      m_specialId(tree.findName(u"special"_qs)) {}
 
 void CallFlow::run() {
     for (qsizetype index = 0; index < m_tree.topLevelCount(); ++index)
@@ -87,10 +88,7 @@ void CallFlow::execute(qsizetype index) {
 // The client command "special" runs the alias "_special" in Team Fortress Classic only; the
 // Counter-Strike client keeps it switched off.
 void CallFlow::reportSpecial(const ScriptNode &node) {
-    if (m_tree.nameText(node.nameId) != u"special")
-        return;
-    const int alias = m_tree.findName(u"_special"_qs);
-    if (!m_inventory.isDefined(alias))
+    if (node.nameId != m_specialId || !m_inventory.isDefined(m_tree.findName(u"_special"_qs)))
         return;
     const quint64 call = quint64(quint32(node.line)) << 32 | quint32(node.nameId);
     if (m_reported.contains(call))

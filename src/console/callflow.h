@@ -70,6 +70,7 @@ class CallFlow {
     qsizetype m_steps = 0;
     qsizetype m_stepLimit = 0;
     bool m_exhausted = false;
+    int m_specialId; // the name id of "special", or -1
 
     QHash<QString, QList<qsizetype>> m_bindsOfKey; // key -> bind nodes since the last unbind
     QList<QString> m_boundKeys;                    // those keys in the order first bound

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 namespace quorbind {
 namespace {
@@ -36,21 +37,21 @@ bool isCommand(const KnownName &known) {
     return known.kind == NameKind::ClientCommand || known.kind == NameKind::GameCommand;
 }
 
-// The commands a bound text leads to, through the aliases the script defines, in lower case.
-void collectReached(const ScriptTree &tree, qsizetype begin, qsizetype end,
-                    const QHash<int, QList<qsizetype>> &definitions, QSet<int> &visited,
-                    QSet<QString> &reached, int depth) {
+// Marks the names the commands begin to end lead to, through the aliases the script defines.
+// One walk for all binds: only the union is wanted.
+void markReached(const ScriptTree &tree, qsizetype begin, qsizetype end,
+                 const std::vector<std::vector<qsizetype>> &definitions, std::vector<char> &reached,
+                 int depth) {
     if (depth > 16)
         return;
     for (qsizetype child = begin; child < end; ++child) {
-        const ScriptNode &node = tree.node(child);
-        reached.insert(tree.nameText(node.nameId));
-        if (visited.contains(node.nameId))
+        const int name = tree.node(child).nameId;
+        if (reached[size_t(name)])
             continue;
-        visited.insert(node.nameId);
-        for (qsizetype definition : definitions.value(node.nameId))
-            collectReached(tree, tree.node(definition).childBegin, tree.node(definition).childEnd,
-                           definitions, visited, reached, depth + 1);
+        reached[size_t(name)] = 1;
+        for (qsizetype definition : definitions[size_t(name)])
+            markReached(tree, tree.node(definition).childBegin, tree.node(definition).childEnd,
+                        definitions, reached, depth + 1);
     }
 }
 
@@ -62,31 +63,30 @@ void checkEssentialBinds(const ScriptTree &tree, FindingList &findings) {
     }
     if (lastUnbindall < 0)
         return;
-    QHash<int, QList<qsizetype>> definitions;
+    std::vector<std::vector<qsizetype>> definitions(size_t(tree.nameCount()));
     for (qsizetype index = 0; index < qsizetype(tree.nodes().size()); ++index) {
         if (tree.node(index).defines())
-            definitions[tree.node(index).aliasId].append(index);
+            definitions[size_t(tree.node(index).aliasId)].push_back(index);
     }
-    QSet<QString> reached;
+    std::vector<char> reached(size_t(tree.nameCount()), 0);
     for (qsizetype index = lastUnbindall + 1; index < tree.topLevelCount(); ++index) {
         const ScriptNode &node = tree.node(index);
-        if (!node.binds())
-            continue;
-        QSet<int> visited;
-        collectReached(tree, node.childBegin, node.childEnd, definitions, visited, reached, 0);
+        if (node.binds())
+            markReached(tree, node.childBegin, node.childEnd, definitions, reached, 0);
     }
     const ScriptNode &unbindall = tree.node(lastUnbindall);
     for (const char16_t *action : EssentialActions) {
         const QString name = QString::fromUtf16(action);
-        if (!reached.contains(name))
+        const int id = tree.findName(name);
+        if (id < 0 || !reached[size_t(id)])
             report(findings, unbindall, Severity::Warning, CheckId::EssentialUnbound,
                    u"After this unbindall no key is bound to "_qs + quotedForSentence(name) +
                        u" by the end of the script."_qs);
     }
 }
 
-void checkSensitivity(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
-    if (node.argumentCount() < 2 || tree.nameText(node.nameId) != u"sensitivity")
+void checkSensitivity(const ScriptNode &node, FindingList &findings) {
+    if (node.argumentCount() < 2)
         return;
     // The game reads the value as atof does: what is no number is 0.
     const QByteArray value = node.argument(1).toLatin1();
@@ -96,12 +96,7 @@ void checkSensitivity(const ScriptTree &tree, const ScriptNode &node, FindingLis
                    u" the mouse does not turn the view."_qs);
 }
 
-void checkMissingSemicolon(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
-    if (!isCommand(tree.knownName(node.nameId)))
-        return;
-    const int taken = argumentsTaken(tree.nameText(node.nameId));
-    if (taken < 0)
-        return;
+void checkMissingSemicolon(const ScriptNode &node, int taken, FindingList &findings) {
     for (qsizetype at = taken + 1; at < node.argumentCount(); ++at) {
         const ConsoleToken &token = node.tokens[size_t(at)];
         if (token.quoted || !isCommand(lookUpConsoleName(token.text)))
@@ -119,9 +114,18 @@ void checkMissingSemicolon(const ScriptTree &tree, const ScriptNode &node, Findi
 void checkPlayability(const ScriptTree &tree, bool runsOtherFiles, FindingList &findings) {
     if (!runsOtherFiles)
         checkEssentialBinds(tree, findings);
+    // Per name, once: the lookups by text cost more than the checks.
+    const int sensitivity = tree.findName(u"sensitivity"_qs);
+    std::vector<qint8> taken(size_t(tree.nameCount()), -1);
+    for (int name = 0; name < tree.nameCount(); ++name) {
+        if (isCommand(tree.knownName(name)))
+            taken[size_t(name)] = qint8(argumentsTaken(tree.nameText(name)));
+    }
     for (const ScriptNode &node : tree.nodes()) {
-        checkSensitivity(tree, node, findings);
-        checkMissingSemicolon(tree, node, findings);
+        if (node.nameId == sensitivity)
+            checkSensitivity(node, findings);
+        if (taken[size_t(node.nameId)] >= 0)
+            checkMissingSemicolon(node, taken[size_t(node.nameId)], findings);
     }
 }
 
