@@ -40,7 +40,7 @@ QString checkIdName(CheckId check) {
         u"EssentialUnbound", u"SensitivityZero",
         u"MissingSemicolon", u"SpecialNotRun",
     };
-    static_assert(names.size() == size_t(CheckId::SpecialNotRun) + 1);
+    static_assert(names.size() == size_t(CheckIdCount));
     return QString::fromUtf16(names.at(size_t(check)));
 }
 

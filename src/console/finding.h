@@ -50,6 +50,7 @@ enum class CheckId {
     MissingSemicolon, // a command word standing as an argument
     SpecialNotRun,    // "special" where the script defines "_special"
 };
+inline constexpr int CheckIdCount = int(CheckId::SpecialNotRun) + 1;
 
 struct Finding {
     int line = 0; // from 1

@@ -2,6 +2,7 @@
 #include "console/scriptcheck.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -378,6 +379,24 @@ class ScriptCheckTest : public QObject {
         const ExecFileReader reader = execFilesBeside(folder.filePath(u"config.cfg"_qs));
         QCOMPARE(reader(u"userconfig.cfg"_qs), std::optional<QByteArray>("alias buyak buy\r\n"));
         QVERIFY(!reader(u"autoexec.cfg"_qs));
+    }
+
+    // docs/checks.md has one entry for every check the checker can report, and no other.
+    void everyCheckIsDocumented() {
+        QFile file(QStringLiteral(QUORBIND_SOURCE_DIR "/docs/checks.md"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(file.readAll());
+        static const QRegularExpression heading(u"^### `(\\w+)`"_qs,
+                                                QRegularExpression::MultilineOption);
+        QStringList documented;
+        for (const QRegularExpressionMatch &match : heading.globalMatch(text))
+            documented << match.captured(1);
+        QStringList checks;
+        for (int id = 0; id < CheckIdCount; ++id)
+            checks << checkIdName(CheckId(id));
+        documented.sort();
+        checks.sort();
+        QCOMPARE(documented, checks);
     }
 
     void knownNamesAreRead() {
