@@ -30,20 +30,18 @@ bool holdsQuoteOrBackslash(QStringView text) {
 }
 
 void checkLimits(const ScriptNode &node, FindingList &findings) {
-    if (node.argumentCount() > MaxArguments)
+    if (node.droppedAt < 0)
+        return;
+    if (node.droppedBytes == 0)
         report(findings, node, Severity::Error, CheckId::TooManyArguments,
-               u"This command has "_qs + number(node.argumentCount()) +
+               u"This command has more than "_qs + number(MaxArguments) +
                    u" words, and the game reads only the first "_qs + number(MaxArguments) +
                    u"."_qs);
-    for (const ConsoleToken &token : node.tokens) {
-        if (token.text.size() > MaxArgumentLength) {
-            report(findings, node, Severity::Error, CheckId::ArgumentTooLong,
-                   u"An argument of this command is "_qs + number(token.text.size()) +
-                       u" characters long, and the game cuts arguments after "_qs +
-                       number(MaxArgumentLength) + u"."_qs);
-            return;
-        }
-    }
+    else
+        report(findings, node, Severity::Error, CheckId::ArgumentTooLong,
+               u"An argument of this command takes "_qs + number(node.droppedBytes) +
+                   u" bytes, and the game drops an argument over "_qs + number(MaxArgumentLength) +
+                   u" bytes together with every argument after it."_qs);
 }
 
 // The text of a chat message or an echo is shown, not read as commands, so a "//" in it is
@@ -141,42 +139,58 @@ void checkAlias(const ScriptTree &tree, const ScriptNode &node, FindingList &fin
                    u"."_qs);
 }
 
-void checkName(const ScriptTree &, const ScriptNode &node, FindingList &findings) {
+// A variable takes its first argument only: "sensitivity 2,5" sets 2, "name John Smith" sets
+// "John".
+void checkVariableValue(const ScriptNode &node, FindingList &findings) {
+    if (node.argumentCount() < 3)
+        return;
+    const QChar *begin = node.tokens[1].raw().data();
+    const QStringView last = node.tokens.back().raw();
+    const QStringView written(begin, last.data() + last.size());
+    report(findings, node, Severity::Error, CheckId::ValueCut,
+           u"The game sets "_qs + node.argument(0).toString() + u" to "_qs +
+               quotedForSentence(node.argument(1)) + u", its first argument only, not to "_qs +
+               quotedForSentence(written) + u"; put the value in quotes."_qs);
+}
+
+void checkName(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
     if (node.argumentCount() < 2)
         return;
-    const QStringView name = node.restOfCommand();
-    if (name.size() > MaxPlayerName)
+    const QStringView name = node.argument(1);
+    const qsizetype bytes = tree.bytes(name);
+    if (bytes > MaxPlayerName)
         report(findings, node, Severity::Error, CheckId::NameTooLong,
-               u"The name has "_qs + number(name.size()) +
-                   u" characters, and the game cuts it to "_qs + number(MaxPlayerName) + u"."_qs);
-    if (holdsQuoteOrBackslash(name))
+               u"The name takes "_qs + number(bytes) + u" bytes, and the game cuts it to "_qs +
+                   number(MaxPlayerName) + u"."_qs);
+    if (holdsQuoteOrBackslash(name) || name.contains(u".."))
         report(findings, node, Severity::Error, CheckId::NameBadCharacter,
-               u"A name with a double quote or a backslash does not reach the game as written."_qs);
+               u"A name that holds \"..\", a double quote or a backslash becomes "
+               u"\"unnamed\" in the game."_qs);
     if (!isAscii(name))
         report(findings, node, Severity::Note, CheckId::NonAscii,
                u"The name holds characters outside ASCII, which the game may show as squares or "
                u"drop."_qs);
 }
 
-void checkInfoField(const ScriptNode &node, QStringView field, const QString &what,
-                    FindingList &findings) {
+void checkInfoField(const ScriptTree &tree, const ScriptNode &node, QStringView field,
+                    const QString &what, FindingList &findings) {
+    const qsizetype bytes = tree.bytes(field);
     if (holdsQuoteOrBackslash(field))
         report(findings, node, Severity::Error, CheckId::SetinfoBadCharacter,
                u"The game refuses an info "_qs + what +
                    u" that holds a double quote or a backslash."_qs);
-    if (field.size() > MaxInfoField)
+    if (bytes > MaxInfoField)
         report(findings, node, Severity::Error, CheckId::SetinfoTooLong,
-               u"The info "_qs + what + u" has "_qs + number(field.size()) +
-                   u" characters, and the game refuses more than "_qs + number(MaxInfoField) +
-                   u"."_qs);
-    else if (field.size() > SafeInfoField)
+               u"The info "_qs + what + u" takes "_qs + number(bytes) +
+                   u" bytes, and the game refuses more than "_qs + number(MaxInfoField) + u"."_qs);
+    else if (bytes > SafeInfoField)
         report(findings, node, Severity::Warning, CheckId::SetinfoTooLong,
-               u"The info "_qs + what + u" has "_qs + number(field.size()) +
-                   u" characters, and only up to "_qs + number(SafeInfoField) +
+               u"The info "_qs + what + u" takes "_qs + number(bytes) +
+                   u" bytes, and only up to "_qs + number(SafeInfoField) +
                    u" pass every server."_qs);
 }
 
-void checkSetinfo(const ScriptTree &, const ScriptNode &node, FindingList &findings) {
+void checkSetinfo(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
     const qsizetype arguments = node.argumentCount() - 1;
     if (arguments != 2) {
         report(findings, node, arguments > 2 ? Severity::Error : Severity::Warning,
@@ -186,12 +200,37 @@ void checkSetinfo(const ScriptTree &, const ScriptNode &node, FindingList &findi
                    number(arguments) + (arguments == 1 ? u" argument."_qs : u" arguments."_qs));
         return;
     }
-    checkInfoField(node, node.argument(1), u"key"_qs, findings);
-    checkInfoField(node, node.argument(2), u"value"_qs, findings);
+    checkInfoField(tree, node, node.argument(1), u"key"_qs, findings);
+    checkInfoField(tree, node, node.argument(2), u"value"_qs, findings);
 }
 
+// The server receives the raw text from where the second argument starts. Where an argument
+// would start the game skips every byte of 0x80 or more, so the words before the first one
+// that starts with an ASCII character are lost, and with no such word the message is empty.
 void checkChat(const ScriptTree &, const ScriptNode &node, FindingList &findings) {
-    if (node.argumentCount() >= 2 && !isAscii(node.restOfCommand()))
+    const QStringView command = node.tokens[0].raw();
+    const QChar *end = node.commentAt >= 0 ? node.text.data() + node.commentAt
+                                           : node.text.data() + node.text.size();
+    const QChar *afterCommand = command.data() + command.size();
+    const QStringView written = QStringView(afterCommand, end).trimmed();
+    const QStringView sent = node.argumentCount() < 2
+                                 ? QStringView()
+                                 : QStringView(node.tokens[1].raw().data(), end).trimmed();
+    if (!written.isEmpty() && written.front().unicode() >= 0x80) {
+        if (sent.isEmpty())
+            report(findings, node, Severity::Error, CheckId::ChatDropped,
+                   u"The game skips letters outside ASCII at the start of a chat message, so "_qs +
+                       quotedForSentence(written) +
+                       u" is never said; put the message in quotes."_qs);
+        else
+            report(findings, node, Severity::Error, CheckId::ChatDropped,
+                   u"The game skips the words outside ASCII at the start of a chat message, so "
+                   u"it says "_qs +
+                       quotedForSentence(sent) + u" instead of "_qs + quotedForSentence(written) +
+                       u"; put the message in quotes."_qs);
+        return;
+    }
+    if (!isAscii(sent))
         report(findings, node, Severity::Note, CheckId::NonAscii,
                u"The chat message holds characters outside ASCII, which the game may show as "
                u"squares or drop."_qs);
@@ -217,6 +256,8 @@ constexpr std::array<CommandCheck, 7> CommandChecks = {{
 void checkCommand(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
     checkLimits(node, findings);
     checkGluedComment(node, findings);
+    if (tree.knownName(node.nameId).kind == NameKind::ClientVariable)
+        checkVariableValue(node, findings);
     for (const CommandCheck &entry : CommandChecks) {
         if (node.is(entry.command)) {
             entry.check(tree, node, findings);

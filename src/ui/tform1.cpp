@@ -179,7 +179,8 @@ void TForm1::connectCommands() {
     new AliasCommands(m_aliases, m_config, this);
     new CycleCommands(
         m_cycle, m_config->CompileWnd, m_dialogs, [this] { return LangRussian; }, this);
-    new ChatCommands(m_chat, m_config->CompileWnd, this);
+    new ChatCommands(
+        m_chat, m_config->CompileWnd, m_dialogs, [this] { return LangRussian; }, this);
     auto *checks = new CheckCommands(m_config, this);
     connect(m_menu.CheckScript1, &QAction::triggered, checks, [this, checks] {
         m_pages->setCurrentWidget(m_config);
