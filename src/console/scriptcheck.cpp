@@ -98,7 +98,7 @@ void collectExecs(const ScriptTree &tree, QStringList &names) {
 }
 
 // Reads one file that exec runs: its aliases, and the files it runs in turn.
-bool readExecuted(const QString &name, const ExecFileReader &readExec, ScriptEncoding encoding,
+bool readExecuted(const QString &name, const ExecFileReader &readExec, ConsoleEncoding encoding,
                   ExecutedFiles &executed, QStringList &nested) {
     const std::optional<QByteArray> bytes = readExec(name);
     if (!bytes) {
@@ -150,7 +150,7 @@ QList<Finding> checkScript(const QString &text) {
     return checkConsoleText(ConsoleText::fromText(text));
 }
 
-QList<Finding> checkScriptBytes(QByteArrayView bytes, ScriptEncoding encoding) {
+QList<Finding> checkScriptBytes(QByteArrayView bytes, ConsoleEncoding encoding) {
     return checkConsoleText(ConsoleText::fromBytes(bytes, encoding));
 }
 

@@ -23,7 +23,7 @@ namespace quorbind {
 // checkScript() takes text as this program saves it (Windows-1251, CR LF).
 QList<Finding> checkScript(const QString &text);
 QList<Finding> checkScriptBytes(QByteArrayView bytes,
-                                ScriptEncoding encoding = ScriptEncoding::Windows1251);
+                                ConsoleEncoding encoding = ConsoleEncoding::Windows1251);
 
 // Gives the bytes of a script file that "exec NAME" runs, by the NAME it is given, or nothing
 // when there is no such file.

@@ -28,7 +28,7 @@ QStringView ScriptNode::restOfCommand() const {
     return rest;
 }
 
-ScriptTree::ScriptTree(QStringView text, ScriptEncoding encoding) : m_encoding(encoding) {
+ScriptTree::ScriptTree(QStringView text, ConsoleEncoding encoding) : m_encoding(encoding) {
     for (const char16_t *name : BuiltInSpellings)
         intern(QStringView(name));
 

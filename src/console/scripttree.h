@@ -76,7 +76,7 @@ struct ScriptNode {
 // console ignores case.
 class ScriptTree {
   public:
-    explicit ScriptTree(QStringView text, ScriptEncoding encoding = ScriptEncoding::Windows1251);
+    explicit ScriptTree(QStringView text, ConsoleEncoding encoding = ConsoleEncoding::Windows1251);
     ScriptTree(const ScriptTree &) = delete;
     ScriptTree &operator=(const ScriptTree &) = delete;
 
@@ -84,7 +84,7 @@ class ScriptTree {
     const ScriptNode &node(qsizetype index) const { return m_nodes[size_t(index)]; }
     qsizetype topLevelCount() const { return m_topLevelCount; }
 
-    ScriptEncoding encoding() const { return m_encoding; }
+    ConsoleEncoding encoding() const { return m_encoding; }
     // The bytes `text` takes in the file.
     qsizetype bytes(QStringView text) const { return encodedLength(text, m_encoding); }
 
@@ -106,7 +106,7 @@ class ScriptTree {
     void storeChildren(qsizetype index);
     int intern(QStringView name);
 
-    ScriptEncoding m_encoding;
+    ConsoleEncoding m_encoding;
     std::vector<ScriptNode> m_nodes;
     std::vector<ConsoleToken> m_tokens;
     qsizetype m_topLevelCount = 0;

@@ -25,8 +25,8 @@ qsizetype utf8Bytes(QChar c) {
     return 3;
 }
 
-qsizetype unitBytes(QChar c, ScriptEncoding encoding) {
-    return encoding == ScriptEncoding::Windows1251 ? 1 : utf8Bytes(c);
+qsizetype unitBytes(QChar c, ConsoleEncoding encoding) {
+    return encoding == ConsoleEncoding::Windows1251 ? 1 : utf8Bytes(c);
 }
 
 // Where an argument would start the game skips every byte up to the blank and every byte of
@@ -69,8 +69,8 @@ std::array<char16_t, 256> windows1251Table() {
 
 } // namespace
 
-qsizetype encodedLength(QStringView text, ScriptEncoding encoding) {
-    if (encoding == ScriptEncoding::Windows1251)
+qsizetype encodedLength(QStringView text, ConsoleEncoding encoding) {
+    if (encoding == ConsoleEncoding::Windows1251)
         return text.size();
     qsizetype bytes = 0;
     for (QChar c : text)
@@ -78,7 +78,7 @@ qsizetype encodedLength(QStringView text, ScriptEncoding encoding) {
     return bytes;
 }
 
-ConsoleText ConsoleText::fromBytes(QByteArrayView bytes, ScriptEncoding encoding) {
+ConsoleText ConsoleText::fromBytes(QByteArrayView bytes, ConsoleEncoding encoding) {
     ConsoleText result;
     result.encoding = encoding;
     result.bytes = bytes.size();
@@ -88,7 +88,7 @@ ConsoleText ConsoleText::fromBytes(QByteArrayView bytes, ScriptEncoding encoding
         result.nulLine = int(bytes.first(nul).count('\n')) + 1;
         bytes = bytes.first(nul);
     }
-    if (encoding == ScriptEncoding::Utf8) {
+    if (encoding == ConsoleEncoding::Utf8) {
         result.text = QString::fromUtf8(bytes);
         return result;
     }
@@ -104,23 +104,23 @@ ConsoleText ConsoleText::fromFileBytes(QByteArrayView bytes) {
     const bool ascii =
         std::all_of(bytes.begin(), bytes.end(), [](char b) { return quint8(b) < 0x80; });
     if (ascii)
-        return fromBytes(bytes, ScriptEncoding::Windows1251);
+        return fromBytes(bytes, ConsoleEncoding::Windows1251);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder.decode(bytes);
     return fromBytes(bytes,
-                     decoder.hasError() ? ScriptEncoding::Windows1251 : ScriptEncoding::Utf8);
+                     decoder.hasError() ? ConsoleEncoding::Windows1251 : ConsoleEncoding::Utf8);
 }
 
 ConsoleText ConsoleText::fromText(const QString &text) {
     const EncodedScript encoded = encodeScript(text);
     if (encoded.ok())
-        return fromBytes(encoded.bytes, ScriptEncoding::Windows1251);
+        return fromBytes(encoded.bytes, ConsoleEncoding::Windows1251);
     QString withCrLf = text;
     withCrLf.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n').replace(u"\n"_qs, u"\r\n"_qs);
-    return fromBytes(withCrLf.toUtf8(), ScriptEncoding::Utf8);
+    return fromBytes(withCrLf.toUtf8(), ConsoleEncoding::Utf8);
 }
 
-CommandSplitter::CommandSplitter(QStringView text, int firstLine, ScriptEncoding encoding)
+CommandSplitter::CommandSplitter(QStringView text, int firstLine, ConsoleEncoding encoding)
     : m_text(text), m_line(firstLine), m_encoding(encoding) {
     // The game reads a file as a C string.
     const qsizetype nul = m_text.indexOf(QChar(u'\0'));
@@ -188,7 +188,7 @@ bool CommandSplitter::next(CommandSpan &span) {
 }
 
 ArgumentsRead readArguments(QStringView command, std::vector<ConsoleToken> &tokens,
-                            ScriptEncoding encoding) {
+                            ConsoleEncoding encoding) {
     ArgumentsRead result;
     const qsizetype size = command.size();
     qsizetype at = 0;
@@ -241,7 +241,7 @@ ArgumentsRead readArguments(QStringView command, std::vector<ConsoleToken> &toke
 }
 
 QList<ConsoleToken> tokenizeCommand(QStringView command, qsizetype *commentAt,
-                                    ScriptEncoding encoding) {
+                                    ConsoleEncoding encoding) {
     std::vector<ConsoleToken> tokens;
     const ArgumentsRead read = readArguments(command, tokens, encoding);
     if (commentAt)
@@ -249,7 +249,7 @@ QList<ConsoleToken> tokenizeCommand(QStringView command, qsizetype *commentAt,
     return QList<ConsoleToken>(tokens.begin(), tokens.end());
 }
 
-QList<ConsoleCommand> splitConsoleText(QStringView text, int firstLine, ScriptEncoding encoding) {
+QList<ConsoleCommand> splitConsoleText(QStringView text, int firstLine, ConsoleEncoding encoding) {
     QList<ConsoleCommand> commands;
     CommandSplitter splitter(text, firstLine, encoding);
     ConsoleCommand command;

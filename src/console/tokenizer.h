@@ -32,23 +32,23 @@ namespace quorbind {
 // - after 80 arguments the rest of the command is not read.
 
 // The encoding of the script's bytes: which bytes a character takes in the file.
-enum class ScriptEncoding : quint8 { Windows1251, Utf8 };
+enum class ConsoleEncoding : quint8 { Windows1251, Utf8 };
 
 // The bytes `text` takes in the file.
-qsizetype encodedLength(QStringView text, ScriptEncoding encoding);
+qsizetype encodedLength(QStringView text, ConsoleEncoding encoding);
 
 // The script as the console reads it: one character for each byte of a Windows-1251 file
 // (CR kept, so that the command lengths count it), or the characters of a UTF-8 file, CR kept.
 // Everything from the first NUL byte on is left out, as the game ignores it.
 struct ConsoleText {
     QString text;
-    ScriptEncoding encoding = ScriptEncoding::Windows1251;
+    ConsoleEncoding encoding = ConsoleEncoding::Windows1251;
     qsizetype bytes = 0;        // the file's size, the ignored part included
     int nulLine = 0;            // the line a NUL byte stands on, from 1; 0 when there is none
     qsizetype ignoredBytes = 0; // the bytes from that NUL on
 
     static ConsoleText fromBytes(QByteArrayView bytes,
-                                 ScriptEncoding encoding = ScriptEncoding::Windows1251);
+                                 ConsoleEncoding encoding = ConsoleEncoding::Windows1251);
     // A file's bytes in the encoding they hold: UTF-8 when they are valid UTF-8 and hold a
     // byte of 0x80 or more, Windows-1251 otherwise.
     static ConsoleText fromFileBytes(QByteArrayView bytes);
@@ -92,14 +92,14 @@ struct CommandSpan {
 class CommandSplitter {
   public:
     explicit CommandSplitter(QStringView text, int firstLine = 1,
-                             ScriptEncoding encoding = ScriptEncoding::Windows1251);
+                             ConsoleEncoding encoding = ConsoleEncoding::Windows1251);
     bool next(CommandSpan &span);
 
   private:
     QStringView m_text;
     qsizetype m_at = 0;
     int m_line;
-    ScriptEncoding m_encoding;
+    ConsoleEncoding m_encoding;
     bool m_done = false;
 };
 
@@ -115,7 +115,7 @@ struct ArgumentsRead {
 
 // Appends the arguments of one command to `tokens`, as the game reads them.
 ArgumentsRead readArguments(QStringView command, std::vector<ConsoleToken> &tokens,
-                            ScriptEncoding encoding = ScriptEncoding::Windows1251);
+                            ConsoleEncoding encoding = ConsoleEncoding::Windows1251);
 
 // A command with its arguments, for callers that want them together.
 struct ConsoleCommand : CommandSpan {
@@ -128,10 +128,10 @@ struct ConsoleCommand : CommandSpan {
 
 // Every command of the text, empty ones included. The views point into `text`.
 QList<ConsoleCommand> splitConsoleText(QStringView text, int firstLine = 1,
-                                       ScriptEncoding encoding = ScriptEncoding::Windows1251);
+                                       ConsoleEncoding encoding = ConsoleEncoding::Windows1251);
 
 // The arguments of one command, with the position of a comment written to `commentAt`.
 QList<ConsoleToken> tokenizeCommand(QStringView command, qsizetype *commentAt = nullptr,
-                                    ScriptEncoding encoding = ScriptEncoding::Windows1251);
+                                    ConsoleEncoding encoding = ConsoleEncoding::Windows1251);
 
 } // namespace quorbind

@@ -134,9 +134,9 @@ class TokenizerTest : public QObject {
         // 300 two-byte characters after an ASCII one: 601 bytes in UTF-8, 301 in Windows-1251.
         const QString command = u"echo x"_qs + QString(300, QChar(0x0436));
         std::vector<ConsoleToken> tokens;
-        QCOMPARE(readArguments(command, tokens, ScriptEncoding::Windows1251).droppedAt, -1);
+        QCOMPARE(readArguments(command, tokens, ConsoleEncoding::Windows1251).droppedAt, -1);
         tokens.clear();
-        QVERIFY(readArguments(command, tokens, ScriptEncoding::Utf8).droppedLongArgument);
+        QVERIFY(readArguments(command, tokens, ConsoleEncoding::Utf8).droppedLongArgument);
     }
 
     void readsEightyArgumentsAtMost() {
@@ -181,7 +181,7 @@ class TokenizerTest : public QObject {
         QCOMPARE(text.ignoredBytes, 6);
         QCOMPARE(text.bytes, 20);
         QCOMPARE(ConsoleText::fromText(u"a\nb"_qs).text, u"a\r\nb"_qs);
-        QCOMPARE(ConsoleText::fromText(u"\u4e2d"_qs).encoding, ScriptEncoding::Utf8);
+        QCOMPARE(ConsoleText::fromText(u"\u4e2d"_qs).encoding, ConsoleEncoding::Utf8);
     }
 
     void rawKeepsTheQuotes() {
