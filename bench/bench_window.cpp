@@ -6,7 +6,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/keypicker.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,7 +39,7 @@ class ScriptedDialogs : public Dialogs {
 
 void BM_CreateThroughWindow(benchmark::State &state) {
     const auto windows = createWindows(nullptr);
-    TForm1 *form = windows->Form1.get();
+    MainWindow *form = windows->Form1.get();
     const QStringList &keys = KeyNames();
     qsizetype next = 0;
     for (KeyPicker *picker : form->findChildren<KeyPicker *>())
@@ -67,7 +67,7 @@ void BM_OpenLargeScriptIntoWindow(benchmark::State &state) {
         dialogs.files << file.fileName();
     }
     const auto windows = createWindows(&dialogs);
-    TForm1 *form = windows->Form1.get();
+    MainWindow *form = windows->Form1.get();
     QAction *open = form->findChild<QAction *>(u"Open1"_qs);
     for (auto _ : state) {
         open->trigger();

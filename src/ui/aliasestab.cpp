@@ -1,8 +1,8 @@
 #include "ui/aliasestab.h"
 
-#include "ui/bitbtn.h"
 #include "ui/formbuilder.h"
 #include "ui/keypicker.h"
+#include "ui/standardbuttons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -68,8 +68,8 @@ void AliasesTab::build() {
     checks->addStretch();
     page->addLayout(checks);
 
-    bbGen = makeBitBtn(this, u"bbGen"_qs, BitBtnKind::Yes, u"Generate bind"_qs);
-    bbErase = makeBitBtn(this, u"bbErase"_qs, BitBtnKind::Abort, u"Clear field"_qs);
+    bbGen = makeStandardButton(this, u"bbGen"_qs, ButtonKind::Yes, u"Generate bind"_qs);
+    bbErase = makeStandardButton(this, u"bbErase"_qs, ButtonKind::Abort, u"Clear field"_qs);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(bbGen);
     buttons->addWidget(bbErase);

@@ -1,8 +1,8 @@
 #include "ui/chattab.h"
 
-#include "ui/bitbtn.h"
 #include "ui/formbuilder.h"
 #include "ui/keypicker.h"
+#include "ui/standardbuttons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -60,7 +60,7 @@ void ChatTab::build() {
     auto *keyRow = new QGridLayout;
     addPickerRows(keyRow, this, MessageKeyRows);
     right->addLayout(keyRow);
-    bbSay = makeBitBtn(this, u"bbSay"_qs, BitBtnKind::OK, u"Insert script"_qs);
+    bbSay = makeStandardButton(this, u"bbSay"_qs, ButtonKind::OK, u"Insert script"_qs);
     right->addWidget(bbSay, 0, Qt::AlignLeft);
     right->addStretch();
     columns->addLayout(right);

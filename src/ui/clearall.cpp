@@ -1,7 +1,7 @@
 #include "ui/clearall.h"
 
 #include "ui/keypicker.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -136,7 +136,7 @@ void reset(QObject *control) {
 
 } // namespace
 
-void clearAll(TForm1 &form) {
+void clearAll(MainWindow &form) {
     for (const char16_t *name : ResetOrder) {
         QObject *control = form.findChild<QObject *>(QString::fromUtf16(name));
         Q_ASSERT_X(control, "clearAll", "every control it resets exists");

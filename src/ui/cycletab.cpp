@@ -1,8 +1,8 @@
 #include "ui/cycletab.h"
 
-#include "ui/bitbtn.h"
 #include "ui/formbuilder.h"
 #include "ui/keypicker.h"
+#include "ui/standardbuttons.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -72,7 +72,7 @@ void CycleTab::build() {
     BwdKey = new KeyPicker(u"BwdKey"_qs, KeyNames(), GroupBox11);
     keys->addWidget(BwdKey);
     keys->addStretch();
-    bbNames = makeBitBtn(GroupBox11, u"bbNames"_qs, BitBtnKind::All, u"Generate"_qs);
+    bbNames = makeStandardButton(GroupBox11, u"bbNames"_qs, ButtonKind::All, u"Generate"_qs);
     keys->addWidget(bbNames);
     fields->addLayout(keys, RowsPerColumn, 0, 1, 4);
     page->addWidget(GroupBox11);

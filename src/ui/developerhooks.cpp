@@ -1,9 +1,9 @@
 #include "ui/developerhooks.h"
 
+#include "ui/aboutwindow.h"
 #include "ui/application.h"
-#include "ui/taboutbox.h"
-#include "ui/tform1.h"
-#include "ui/tform3.h"
+#include "ui/helpwindow.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,7 +68,7 @@ bool exitWhenShown() {
     return QProcessEnvironment::systemEnvironment().contains(u"QUORBIND_EXIT_WHEN_SHOWN"_qs);
 }
 
-void reportShownAndQuit(TForm1 &form) {
+void reportShownAndQuit(MainWindow &form) {
     QTimer::singleShot(0, &form, [&form] {
         std::puts("shown");
         std::fflush(stdout);

@@ -2,7 +2,7 @@
 
 #include "ui/captions.h"
 #include "ui/cycletab.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 #include <QRadioButton>
 
@@ -138,7 +138,7 @@ const LanguageCaption LanguageCaptions[LanguageCaptionCount] = {
 
 namespace {
 
-void writeCaptions(TForm1 &form, int first, int end) {
+void writeCaptions(MainWindow &form, int first, int end) {
     for (int at = first; at < end; ++at) {
         const LanguageCaption &entry = LanguageCaptions[at];
         auto *control = form.findChild<QWidget *>(QString::fromUtf16(entry.objectName));
@@ -151,7 +151,7 @@ void writeCaptions(TForm1 &form, int first, int end) {
 
 } // namespace
 
-void switchLanguage(TForm1 &form) {
+void switchLanguage(MainWindow &form) {
     form.LangRussian = !form.LangRussian;
     writeCaptions(form, 0, NamesModeStep);
     // Selecting names mode runs its handler only when the mode changes; it reads LangRussian,

@@ -2,7 +2,7 @@
 
 namespace quorbind {
 
-class TForm1;
+class MainWindow;
 
 // One control whose caption the Language button writes, with its two texts in caption
 // notation ("&&" shows one ampersand).
@@ -21,6 +21,6 @@ extern const LanguageCaption LanguageCaptions[LanguageCaptionCount];
 // bbLangClick: switches the window to the other language. Writes every caption of the table,
 // whatever the controls show, and selects names mode on the cycle tab; no value, selection
 // or text area changes.
-void switchLanguage(TForm1 &form);
+void switchLanguage(MainWindow &form);
 
 } // namespace quorbind

@@ -1,8 +1,8 @@
 #include "ui/rightpanel.h"
 
-#include "ui/bitbtn.h"
 #include "ui/fonts.h"
 #include "ui/formbuilder.h"
+#include "ui/standardbuttons.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,9 +13,9 @@ namespace quorbind {
 RightPanel::RightPanel(QWidget *parent) : QFrame(parent) {
     setObjectName(u"RightPanel"_qs);
     setFrameStyle(QFrame::NoFrame);
-    bbLang = makeBitBtn(this, u"bbLang"_qs, BitBtnKind::None, u"Language"_qs);
-    bbClose = makeBitBtn(this, u"bbClose"_qs, BitBtnKind::Close);
-    BitBtn1 = makeBitBtn(this, u"BitBtn1"_qs, BitBtnKind::Cancel, u"Clear all"_qs);
+    bbLang = makeStandardButton(this, u"bbLang"_qs, ButtonKind::None, u"Language"_qs);
+    bbClose = makeStandardButton(this, u"bbClose"_qs, ButtonKind::Close);
+    BitBtn1 = makeStandardButton(this, u"BitBtn1"_qs, ButtonKind::Cancel, u"Clear all"_qs);
     Button1 = new QPushButton(u"About"_qs, this);
     Button1->setObjectName(u"Button1"_qs);
     Button1->setAutoDefault(true);

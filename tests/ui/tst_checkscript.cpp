@@ -1,6 +1,6 @@
 #include "ui/application.h"
 #include "ui/keypicker.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -18,7 +18,7 @@ class TestCheckScript : public QObject {
     Q_OBJECT
   private:
     std::unique_ptr<ProgramWindows> windows;
-    TForm1 *form = nullptr;
+    MainWindow *form = nullptr;
 
     template <typename T> T *control(const QString &name) const {
         return testing::control<T>(form, name);

@@ -1,6 +1,6 @@
 #include "ui/application.h"
 #include "ui/keypicker.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "windowtesting.h"
 
 #include <QPlainTextEdit>
@@ -15,8 +15,8 @@ class TestDeferredTabs : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void tabsFollowTheFirstPaint() {
-        const auto windows = createWindows(nullptr, TForm1::TabBuilding::AfterFirstPaint);
-        TForm1 *form = windows->Form1.get();
+        const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
+        MainWindow *form = windows->Form1.get();
         QVERIFY(!form->tabsBuilt());
         QVERIFY(!form->findChild<KeyPicker *>(u"ComboSlot1"_qs));
         QTRY_VERIFY(form->tabsBuilt());
@@ -24,8 +24,8 @@ class TestDeferredTabs : public QObject {
     }
 
     void firstKeyBuildsThemBeforeItIsHandled() {
-        const auto windows = createWindows(nullptr, TForm1::TabBuilding::AfterFirstPaint);
-        TForm1 *form = windows->Form1.get();
+        const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
+        MainWindow *form = windows->Form1.get();
         QVERIFY(!form->tabsBuilt());
         auto *create = testing::control<QPushButton>(form, u"bbCompile"_qs);
         create->setFocus();
@@ -39,8 +39,8 @@ class TestDeferredTabs : public QObject {
     }
 
     void closingBeforeTheTabsAreBuiltIsSafe() {
-        const auto windows = createWindows(nullptr, TForm1::TabBuilding::AfterFirstPaint);
-        TForm1 *form = windows->Form1.get();
+        const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
+        MainWindow *form = windows->Form1.get();
         QVERIFY(form->close());
         QVERIFY(form->tabsBuilt());
     }

@@ -4,7 +4,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/filecommands.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -93,7 +93,7 @@ class TestFileCommands : public QObject {
     std::unique_ptr<ProgramWindows> windows;
     std::unique_ptr<QTemporaryDir> dir;
     FakeDialogs dialogs;
-    TForm1 *form = nullptr;
+    MainWindow *form = nullptr;
     QHash<QString, std::function<void()>> events;
 
     template <typename T> T *control(const QString &name) const {

@@ -1,7 +1,7 @@
+#include "ui/aboutwindow.h"
 #include "ui/application.h"
-#include "ui/taboutbox.h"
-#include "ui/tform1.h"
-#include "ui/tform3.h"
+#include "ui/helpwindow.h"
+#include "ui/mainwindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -19,9 +19,9 @@ class TestHelpAbout : public QObject {
   private:
     std::unique_ptr<ProgramWindows> windows;
 
-    TForm1 *form() const { return windows->Form1.get(); }
-    TForm3 *help() const { return windows->Form3.get(); }
-    TAboutBox *about() const { return windows->AboutBox.get(); }
+    MainWindow *form() const { return windows->Form1.get(); }
+    HelpWindow *help() const { return windows->Form3.get(); }
+    AboutWindow *about() const { return windows->AboutBox.get(); }
     QAction *action(const QString &name) const { return form()->findChild<QAction *>(name); }
 
   private Q_SLOTS:

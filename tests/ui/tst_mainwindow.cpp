@@ -1,11 +1,11 @@
 #include "builder/configbuilder.h"
 #include "model/keynames.h"
 #include "model/settings.h"
+#include "ui/aboutwindow.h"
 #include "ui/application.h"
+#include "ui/helpwindow.h"
 #include "ui/keypicker.h"
-#include "ui/taboutbox.h"
-#include "ui/tform1.h"
-#include "ui/tform3.h"
+#include "ui/mainwindow.h"
 #include "windowtesting.h"
 
 #include <QAbstractItemView>
@@ -28,7 +28,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
   private:
     std::unique_ptr<ProgramWindows> windows;
-    TForm1 *form = nullptr;
+    MainWindow *form = nullptr;
 
     template <typename T> T *control(const QString &name) const {
         return testing::control<T>(form, name);

@@ -1,7 +1,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/keypicker.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "windowtesting.h"
 
 #include <QCheckBox>
@@ -53,7 +53,7 @@ class TestToolCommands : public QObject {
   private:
     FakeDialogs dialogs;
     std::unique_ptr<ProgramWindows> windows;
-    TForm1 *form = nullptr;
+    MainWindow *form = nullptr;
 
     template <typename T> T *control(const QString &name) const {
         return testing::control<T>(form, name);

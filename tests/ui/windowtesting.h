@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/application.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QTest>

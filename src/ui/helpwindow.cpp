@@ -1,16 +1,16 @@
-#include "ui/tform3.h"
+#include "ui/helpwindow.h"
 
-#include "ui/bitbtn.h"
 #include "ui/fonts.h"
 #include "ui/helptext.h"
 #include "ui/icons.h"
+#include "ui/standardbuttons.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace quorbind {
 
-TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(u"Form3"_qs);
     setWindowTitle(u"Help (Помощь)"_qs);
     setFont(windowFont());
@@ -30,7 +30,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window) {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setPlainText(helpLines().join(u'\n'));
 
-    BitBtn1 = makeBitBtn(this, u"BitBtn1"_qs, BitBtnKind::Close);
+    BitBtn1 = makeStandardButton(this, u"BitBtn1"_qs, ButtonKind::Close);
     BitBtn1->setGeometry(569 - 90, 361 + 16, 90, 27);
 }
 

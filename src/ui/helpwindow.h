@@ -8,10 +8,10 @@ class QPushButton;
 namespace quorbind {
 
 // The help window: the fixed help text and a close button. Closing only hides it.
-class TForm3 : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit TForm3(QWidget *parent = nullptr);
+    explicit HelpWindow(QWidget *parent = nullptr);
 
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *BitBtn1 = nullptr; // "&Close"

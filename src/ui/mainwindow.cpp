@@ -1,9 +1,9 @@
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 #include "builder/configbuilder.h"
+#include "ui/aboutwindow.h"
 #include "ui/aliascommands.h"
 #include "ui/aliasestab.h"
-#include "ui/bitbtn.h"
 #include "ui/chatcommands.h"
 #include "ui/chattab.h"
 #include "ui/checkcommands.h"
@@ -15,14 +15,14 @@
 #include "ui/fonts.h"
 #include "ui/generalcontrolstab.h"
 #include "ui/header.h"
+#include "ui/helpwindow.h"
 #include "ui/icons.h"
 #include "ui/languageswitch.h"
 #include "ui/maincontrolstab.h"
 #include "ui/rightpanel.h"
 #include "ui/settingsreader.h"
-#include "ui/taboutbox.h"
+#include "ui/standardbuttons.h"
 #include "ui/textareas.h"
-#include "ui/tform3.h"
 #include "ui/weaponstab1.h"
 #include "ui/weaponstab2.h"
 
@@ -65,7 +65,7 @@ bool isTextArea(const QWidget *widget) {
 
 } // namespace
 
-TForm1::TForm1(Dialogs *dialogs, QWidget *parent, TabBuilding building)
+MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
     : QMainWindow(parent), m_dialogs(dialogs) {
     setObjectName(u"Form1"_qs);
     setWindowTitle(u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_qs);
@@ -83,7 +83,7 @@ TForm1::TForm1(Dialogs *dialogs, QWidget *parent, TabBuilding building)
         QApplication::instance()->installEventFilter(this);
 }
 
-void TForm1::ensureTabsBuilt() {
+void MainWindow::ensureTabsBuilt() {
     if (m_tabsBuilt)
         return;
     m_tabsBuilt = true;
@@ -98,16 +98,16 @@ void TForm1::ensureTabsBuilt() {
     connectCommands();
 }
 
-bool TForm1::event(QEvent *event) {
+bool MainWindow::event(QEvent *event) {
     // The first paint has put the window on the screen: the rest of the tabs come next.
     if (event->type() == QEvent::Paint && !m_tabsBuilt && !m_buildPosted) {
         m_buildPosted = true;
-        QTimer::singleShot(0, this, &TForm1::ensureTabsBuilt);
+        QTimer::singleShot(0, this, &MainWindow::ensureTabsBuilt);
     }
     return QMainWindow::event(event);
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
     // No command may run on tabs that are not built yet: whatever the player does first
     // builds them before it is handled.
     switch (event->type()) {
@@ -125,7 +125,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::buildFrame() {
+void MainWindow::buildFrame() {
     auto *inner = new QWidget(this);
     inner->setObjectName(u"Inner"_qs);
     setCentralWidget(inner);
@@ -157,21 +157,21 @@ void TForm1::buildFrame() {
     m_pages->setCurrentWidget(m_config);
 }
 
-void TForm1::connectCommands() {
-    connect(m_config->bbCompile, &QPushButton::clicked, this, &TForm1::bbCompileClick);
-    connect(m_config->bbClear, &QPushButton::clicked, this, &TForm1::bbClearClick);
-    connect(m_rightPanel->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(m_rightPanel->bbLang, &QPushButton::clicked, this, &TForm1::bbLangClick);
-    connect(m_rightPanel->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(m_menu.About1, &QAction::triggered, this, &TForm1::About1Click);
-    connect(m_menu.Help2, &QAction::triggered, this, &TForm1::Help2Click);
-    connect(m_menu.Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+void MainWindow::connectCommands() {
+    connect(m_config->bbCompile, &QPushButton::clicked, this, &MainWindow::bbCompileClick);
+    connect(m_config->bbClear, &QPushButton::clicked, this, &MainWindow::bbClearClick);
+    connect(m_rightPanel->BitBtn1, &QPushButton::clicked, this, &MainWindow::BitBtn1Click);
+    connect(m_rightPanel->bbLang, &QPushButton::clicked, this, &MainWindow::bbLangClick);
+    connect(m_rightPanel->Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
+    connect(m_menu.About1, &QAction::triggered, this, &MainWindow::About1Click);
+    connect(m_menu.Help2, &QAction::triggered, this, &MainWindow::Help2Click);
+    connect(m_menu.Exit1, &QAction::triggered, this, &MainWindow::Exit1Click);
     m_files = new FileCommands(m_config->CompileWnd, m_menu.Save1, m_dialogs, this);
-    connect(m_menu.Open1, &QAction::triggered, this, &TForm1::Open1Click);
-    connect(m_menu.Save1, &QAction::triggered, this, &TForm1::Save1Click);
-    connect(m_menu.SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
+    connect(m_menu.Open1, &QAction::triggered, this, &MainWindow::Open1Click);
+    connect(m_menu.Save1, &QAction::triggered, this, &MainWindow::Save1Click);
+    connect(m_menu.SaveAs1, &QAction::triggered, this, &MainWindow::SaveAs1Click);
     connect(m_generalControls->ScrollBar1, &QScrollBar::valueChanged, this,
-            &TForm1::ScrollBar1Change);
+            &MainWindow::ScrollBar1Change);
     // The script tools; the window owns them and they connect to their own buttons.
     new AliasCommands(m_aliases, m_config, this);
     new CycleCommands(
@@ -184,76 +184,76 @@ void TForm1::connectCommands() {
     });
 }
 
-void TForm1::setSecondaryWindows(TForm3 *help, TAboutBox *about) {
+void MainWindow::setSecondaryWindows(HelpWindow *help, AboutWindow *about) {
     m_help = help;
     m_about = about;
 }
 
-QPlainTextEdit *TForm1::CompileWnd() const {
+QPlainTextEdit *MainWindow::CompileWnd() const {
     return m_config->CompileWnd;
 }
 
-void TForm1::bbCompileClick() {
+void MainWindow::bbCompileClick() {
     const BusyCursor busy;
     appendLines(m_config->CompileWnd, buildConfig(readSettings(this)));
     m_config->CompileWnd->setFocus();
 }
 
-void TForm1::bbClearClick() {
+void MainWindow::bbClearClick() {
     m_files->clearText();
 }
 
-void TForm1::BitBtn1Click() {
+void MainWindow::BitBtn1Click() {
     clearAll(*this);
 }
 
-void TForm1::bbLangClick() {
+void MainWindow::bbLangClick() {
     switchLanguage(*this);
 }
 
-void TForm1::Button1Click() {
+void MainWindow::Button1Click() {
     if (!m_about)
         return;
     m_about->show();
     m_about->Label3->setText(u"Quorbind v2.04/1.1.0.8(1.3)"_qs);
 }
 
-void TForm1::About1Click() {
+void MainWindow::About1Click() {
     Button1Click();
 }
 
-void TForm1::Help2Click() {
+void MainWindow::Help2Click() {
     if (!m_help)
         return;
     m_help->show();
     m_help->setWindowTitle(u"Help (Помощь) v2.04/1.1.0.8(1.3)"_qs);
 }
 
-void TForm1::Exit1Click() {
+void MainWindow::Exit1Click() {
     close();
 }
 
-void TForm1::Open1Click() {
+void MainWindow::Open1Click() {
     m_files->Open1Click();
 }
 
-void TForm1::Save1Click() {
+void MainWindow::Save1Click() {
     m_files->Save1Click();
 }
 
-void TForm1::SaveAs1Click() {
+void MainWindow::SaveAs1Click() {
     m_files->SaveAs1Click();
 }
 
-void TForm1::CompileWndChange() {
+void MainWindow::CompileWndChange() {
     m_files->CompileWndChange();
 }
 
-QString TForm1::CurrentFileName() const {
+QString MainWindow::CurrentFileName() const {
     return m_files->CurrentFileName();
 }
 
-void TForm1::closeEvent(QCloseEvent *event) {
+void MainWindow::closeEvent(QCloseEvent *event) {
     if (!m_files->mayDropText()) {
         event->ignore();
         return;
@@ -261,13 +261,13 @@ void TForm1::closeEvent(QCloseEvent *event) {
     QMainWindow::closeEvent(event);
 }
 
-void TForm1::ScrollBar1Change(int position) {
+void MainWindow::ScrollBar1Change(int position) {
     SensitivityValue = position / 10.0;
     // The general format with 15 significant digits: "3", "2.5" or "2,5" by the locale.
     m_generalControls->Label112->setText(QLocale().toString(SensitivityValue, 'g', 15));
 }
 
-void TForm1::keyPressEvent(QKeyEvent *event) {
+void MainWindow::keyPressEvent(QKeyEvent *event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool escape = event->key() == Qt::Key_Escape;
     // Keys that the focused control did not use arrive here; a text area keeps both.

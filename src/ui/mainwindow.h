@@ -18,15 +18,15 @@ class FileCommands;
 class GeneralControlsTab;
 class MainControlsTab;
 class RightPanel;
-class TAboutBox;
-class TForm3;
+class AboutWindow;
+class HelpWindow;
 class WeaponsTab1;
 class WeaponsTab2;
 
 // The main window: header, right panel, the eight tabs and the menu. It holds the settings
 // that live outside the controls (language, sensitivity) and routes Enter and Esc to the
 // buttons of their kinds.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     // When the tabs that are not in front get their controls: at once, or right after the
@@ -35,15 +35,15 @@ class TForm1 : public QMainWindow {
     enum class TabBuilding { Now, AfterFirstPaint };
 
     // dialogs answers the questions that commands ask; it may be null where none is asked.
-    explicit TForm1(Dialogs *dialogs, QWidget *parent = nullptr,
-                    TabBuilding building = TabBuilding::Now);
+    explicit MainWindow(Dialogs *dialogs, QWidget *parent = nullptr,
+                        TabBuilding building = TabBuilding::Now);
 
     // Builds the controls of every tab, if that has not happened yet.
     void ensureTabsBuilt();
     bool tabsBuilt() const { return m_tabsBuilt; }
 
     // The help and About windows that the Help menu and "About" show.
-    void setSecondaryWindows(TForm3 *help, TAboutBox *about);
+    void setSecondaryWindows(HelpWindow *help, AboutWindow *about);
 
     Dialogs *dialogs() const { return m_dialogs; }
     const MainMenu &mainMenu() const { return m_menu; }
@@ -96,8 +96,8 @@ class TForm1 : public QMainWindow {
     bool m_buildPosted = false;
 
     Dialogs *m_dialogs;
-    TForm3 *m_help = nullptr;
-    TAboutBox *m_about = nullptr;
+    HelpWindow *m_help = nullptr;
+    AboutWindow *m_about = nullptr;
     MainMenu m_menu;
     RightPanel *m_rightPanel = nullptr;
     QTabWidget *m_pages = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/taboutbox.h"
+#include "ui/aboutwindow.h"
 
 #include "ui/fonts.h"
 #include "ui/formbuilder.h"
@@ -20,7 +20,7 @@ constexpr QSize PictureSize(241, 217);
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget *parent)
+AboutWindow::AboutWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
     setObjectName(u"AboutBox"_qs);
@@ -61,14 +61,14 @@ TAboutBox::TAboutBox(QWidget *parent)
     OKButton->setObjectName(u"OKButton"_qs);
     OKButton->setGeometry(445 - 12 - 80, 370 - 12 - 27, 80, 27);
     OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, &AboutWindow::OKButtonClick);
 }
 
-void TAboutBox::OKButtonClick() {
+void AboutWindow::OKButtonClick() {
     close();
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent *event) {
+void AboutWindow::keyPressEvent(QKeyEvent *event) {
     // Esc leaves the About window open; only its button and close box hide it.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
@@ -77,7 +77,7 @@ void TAboutBox::keyPressEvent(QKeyEvent *event) {
     QDialog::keyPressEvent(event);
 }
 
-void TAboutBox::showEvent(QShowEvent *event) {
+void AboutWindow::showEvent(QShowEvent *event) {
     if (Image1->pixmap().isNull())
         Image1->setPixmap(QPixmap(u":/images/about.png"_qs));
     QDialog::showEvent(event);
