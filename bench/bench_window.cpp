@@ -45,9 +45,9 @@ void BM_CreateThroughWindow(benchmark::State &state) {
     for (KeyPicker *picker : form->findChildren<KeyPicker *>())
         if (keys.size() == picker->count())
             picker->setCurrentIndex(static_cast<int>(next++ % keys.size()));
-    QPlainTextEdit *script = form->CompileWnd();
+    QPlainTextEdit *script = form->scriptArea();
     for (auto _ : state) {
-        form->bbCompileClick();
+        form->appendCreatedScript();
         state.PauseTiming();
         script->clear();
         state.ResumeTiming();
@@ -71,7 +71,7 @@ void BM_OpenLargeScriptIntoWindow(benchmark::State &state) {
     QAction *open = form->findChild<QAction *>(u"Open1"_qs);
     for (auto _ : state) {
         open->trigger();
-        form->CompileWnd()->repaint();
+        form->scriptArea()->repaint();
         QApplication::processEvents();
     }
 }

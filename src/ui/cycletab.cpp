@@ -1,6 +1,8 @@
 #include "ui/cycletab.h"
 
+#include "tools/cyclealiases.h"
 #include "ui/formbuilder.h"
+#include "ui/formcontrols.h"
 #include "ui/keypicker.h"
 #include "ui/standardbuttons.h"
 
@@ -16,14 +18,19 @@
 namespace quorbind {
 namespace {
 
-constexpr int FieldCount = 12;
 constexpr int RowsPerColumn = 6;
+
+QLabel *actionLabel(QWidget *parent, Action action, FormControls &controls) {
+    QLabel *label = makeLabel(parent, actionControlNames(action).label,
+                              actionInfo(action).caption.startEnglish());
+    controls.setLabels(action, label);
+    return label;
+}
 
 } // namespace
 
-CycleTab::CycleTab(QWidget *parent) : QWidget(parent) {
-    setObjectName(u"TabSheet7"_qs);
-}
+CycleTab::CycleTab(FormControls &controls, QWidget *parent)
+    : DeferredTab(u"TabSheet7"_qs, controls, parent) {}
 
 void CycleTab::build() {
     auto *page = new QVBoxLayout(this);
@@ -49,7 +56,7 @@ void CycleTab::build() {
     auto *fields = new QGridLayout(GroupBox11);
     fields->setVerticalSpacing(6);
     fields->setHorizontalSpacing(8);
-    for (int i = 0; i < FieldCount; ++i) {
+    for (int i = 0; i < CycleFieldCount; ++i) {
         const QString number = QString::number(i + 1);
         QLabel *label = makeLabel(GroupBox11, QString(u"Label"_qs + QString::number(86 + i)),
                                   QString(u"Name "_qs + number + u' '));
@@ -64,12 +71,12 @@ void CycleTab::build() {
     fields->setColumnMinimumWidth(2, 0);
 
     auto *keys = new QHBoxLayout;
-    keys->addWidget(makeLabel(GroupBox11, u"Label98", u"Next value"));
-    FwdKey = new KeyPicker(u"FwdKey"_qs, KeyNames(), GroupBox11);
+    keys->addWidget(actionLabel(GroupBox11, Action::CycleForward, controls()));
+    FwdKey = controls().addPicker(Action::CycleForward, GroupBox11);
     keys->addWidget(FwdKey);
     keys->addSpacing(16);
-    keys->addWidget(makeLabel(GroupBox11, u"Label99", u"Previous value "));
-    BwdKey = new KeyPicker(u"BwdKey"_qs, KeyNames(), GroupBox11);
+    keys->addWidget(actionLabel(GroupBox11, Action::CycleBack, controls()));
+    BwdKey = controls().addPicker(Action::CycleBack, GroupBox11);
     keys->addWidget(BwdKey);
     keys->addStretch();
     bbNames = makeStandardButton(GroupBox11, u"bbNames"_qs, ButtonKind::All, u"Generate"_qs);

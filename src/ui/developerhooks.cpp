@@ -45,21 +45,21 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
     const QDir dir(folder);
     bool ok = true;
     windows.Form1->ensureTabsBuilt();
-    QTabWidget *pages = windows.Form1->PageControl1();
+    QTabWidget *pages = windows.Form1->pages();
     // Every tab in both languages: the Russian captions are the longer ones.
     for (const QString &language : {u"en"_qs, u"ru"_qs}) {
         if (language == u"ru"_qs)
-            windows.Form1->bbLangClick();
+            windows.Form1->language().toggle();
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
             ok &= save(windows.Form1.get(), dir.filePath(u"tab%1-%2-%3.png"_qs.arg(i + 1).arg(
                                                 pages->widget(i)->objectName(), language)));
         }
     }
-    windows.Form1->bbLangClick();
-    windows.Form1->Help2Click();
+    windows.Form1->language().toggle();
+    windows.Form1->showHelp();
     ok &= save(windows.Form3.get(), dir.filePath(u"help.png"_qs));
-    windows.Form1->Button1Click();
+    windows.Form1->showAbout();
     ok &= save(windows.AboutBox.get(), dir.filePath(u"about.png"_qs));
     return ok ? 0 : 1;
 }

@@ -1,50 +1,35 @@
 #include "ui/generalcontrolstab.h"
 
 #include "ui/formbuilder.h"
+#include "ui/formcontrols.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace quorbind {
 namespace {
 
-constexpr PickerRow BuyRows[] = {
-    {u"Label21", u"Buy menu", u"ComboBuy"},
-    {u"Label22", u"Primary ammo", u"ComboPAmmo"},
-    {u"Label23", u"Secondary ammo", u"ComboSAmmo"},
-    {u"Label24", u"Buy equipment", u"ComboEquip"},
-};
+constexpr Action BuyRows[] = {Action::BuyMenu, Action::PrimaryAmmo, Action::SecondaryAmmo,
+                              Action::BuyEquipmentMenu};
 
-constexpr PickerRow WeaponRows[] = {
-    {u"Label26", u"Next weapon", u"ComboNextW"},
-    {u"Label27", u"Previous weapon", u"ComboPrevW"},
-    {u"Label28", u"Last used weapon", u"ComboLUW"},
-    {u"Label29", u"Rifle - pistol", u"ComboRPS", u"Label30", u"switch"},
-};
+constexpr Action WeaponRows[] = {Action::NextWeapon, Action::PreviousWeapon, Action::LastWeapon,
+                                 Action::RiflePistolSwitch};
 
-constexpr PickerRow OtherRows[] = {
-    {u"Label31", u"Use", u"ComboUse"},
-    {u"Label32", u"Drop weapon", u"ComboDrop"},
-    {u"Label33", u"Reload", u"ComboReload"},
-};
+constexpr Action OtherRows[] = {Action::Use, Action::Drop, Action::Reload};
 
-constexpr PickerRow TeamRows[] = {
-    {u"Label67", u"Choose team", u"ComboChT"},
-    {u"Label68", u"View scores", u"ComboVS"},
-    {u"Label71", u"Nightvision on/off", u"ComboNV"},
-    {u"Label72", u"Cancel reload ", u"ComboCR"},
-};
+constexpr Action TeamRows[] = {Action::ChooseTeam, Action::ShowScores, Action::NightVision,
+                               Action::CancelReload};
 
 } // namespace
 
-GeneralControlsTab::GeneralControlsTab(QWidget *parent) : QWidget(parent) {
-    setObjectName(u"TabSheet2"_qs);
-}
+GeneralControlsTab::GeneralControlsTab(FormControls &controls, QWidget *parent)
+    : DeferredTab(u"TabSheet2"_qs, controls, parent) {}
 
 void GeneralControlsTab::build() {
     auto *page = new QVBoxLayout(this);
@@ -60,13 +45,13 @@ void GeneralControlsTab::build() {
     auto *columns = new QHBoxLayout;
     page->addLayout(columns, 1);
     auto *left = new QVBoxLayout;
-    left->addWidget(pickerGroupBox(this, u"GroupBox1", u"Buy buttons", BuyRows));
-    left->addWidget(pickerGroupBox(this, u"GroupBox2", u"Weapon controls", WeaponRows));
+    left->addWidget(actionGroupBox(this, u"GroupBox1", u"Buy buttons", BuyRows, controls()));
+    left->addWidget(actionGroupBox(this, u"GroupBox2", u"Weapon controls", WeaponRows, controls()));
     left->addStretch();
     columns->addLayout(left);
 
     auto *right = new QVBoxLayout;
-    right->addWidget(pickerGroupBox(this, u"GroupBox3", u"Other buttons", OtherRows));
+    right->addWidget(actionGroupBox(this, u"GroupBox3", u"Other buttons", OtherRows, controls()));
     auto *rows = new QGridLayout;
     rows->setContentsMargins(11, 4, 11, 0);
     rows->setVerticalSpacing(3);
@@ -83,12 +68,18 @@ void GeneralControlsTab::build() {
     auto *sensitivity = new QHBoxLayout;
     sensitivity->addWidget(ScrollBar1, 1);
     sensitivity->addWidget(Label112);
+    connect(ScrollBar1, &QScrollBar::valueChanged, Label112, [this](int tenths) {
+        // The general format with 15 significant digits: "3", "2.5" or "2,5" by the locale.
+        Label112->setText(QLocale().toString(tenths / 10.0, 'g', 15));
+    });
     rows->addWidget(sensitivityLabel, 0, 0);
     rows->addLayout(sensitivity, 0, 1);
 
     Edit2 = makeEdit(this, u"Edit2");
+    controls().sensitivity = ScrollBar1;
+    controls().playerName = Edit2;
     addLabelledRow(rows, makeLabel(this, u"Label35", u"Name "), Edit2);
-    addPickerRows(rows, this, TeamRows);
+    addActionRows(rows, this, TeamRows, controls());
     right->addLayout(rows);
     right->addStretch();
     columns->addLayout(right);

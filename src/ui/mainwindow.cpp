@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "builder/configbuilder.h"
+#include "model/versiontext.h"
 #include "ui/aboutwindow.h"
 #include "ui/aliascommands.h"
 #include "ui/aliasestab.h"
@@ -13,14 +14,15 @@
 #include "ui/cycletab.h"
 #include "ui/filecommands.h"
 #include "ui/fonts.h"
+#include "ui/formcontrols.h"
 #include "ui/generalcontrolstab.h"
 #include "ui/header.h"
 #include "ui/helpwindow.h"
 #include "ui/icons.h"
+#include "ui/language.h"
 #include "ui/languageswitch.h"
 #include "ui/maincontrolstab.h"
 #include "ui/rightpanel.h"
-#include "ui/settingsreader.h"
 #include "ui/standardbuttons.h"
 #include "ui/textareas.h"
 #include "ui/weaponstab1.h"
@@ -30,7 +32,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,9 +67,9 @@ bool isTextArea(const QWidget *widget) {
 } // namespace
 
 MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
-    : QMainWindow(parent), m_dialogs(dialogs) {
+    : QMainWindow(parent), m_dialogs(dialogs), m_language(new Language(this)) {
     setObjectName(u"Form1"_qs);
-    setWindowTitle(u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_qs);
+    setWindowTitle(u"Quorbind "_qs + programVersion() + u" by Dalvorenk"_qs);
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -88,14 +89,13 @@ void MainWindow::ensureTabsBuilt() {
         return;
     m_tabsBuilt = true;
     QApplication::instance()->removeEventFilter(this);
-    m_mainControls->build();
-    m_generalControls->build();
-    m_weapons1->build();
-    m_weapons2->build();
-    m_aliases->build();
-    m_cycle->build();
-    m_chat->build();
+    for (DeferredTab *tab : deferredTabs())
+        tab->ensureBuilt();
     connectCommands();
+}
+
+QList<DeferredTab *> MainWindow::deferredTabs() const {
+    return {m_mainControls, m_generalControls, m_weapons1, m_weapons2, m_aliases, m_cycle, m_chat};
 }
 
 bool MainWindow::event(QEvent *event) {
@@ -138,14 +138,14 @@ void MainWindow::buildFrame() {
     m_pages = new QTabWidget(inner);
     m_pages->setObjectName(u"PageControl1"_qs);
     m_pages->setGeometry(8, HeaderHeight + 3, 697, 457);
-    m_mainControls = new MainControlsTab(m_pages);
-    m_generalControls = new GeneralControlsTab(m_pages);
-    m_weapons1 = new WeaponsTab1(m_pages);
-    m_weapons2 = new WeaponsTab2(m_pages);
+    m_mainControls = new MainControlsTab(m_controls, m_pages);
+    m_generalControls = new GeneralControlsTab(m_controls, m_pages);
+    m_weapons1 = new WeaponsTab1(m_controls, m_pages);
+    m_weapons2 = new WeaponsTab2(m_controls, m_pages);
     m_config = new ConfigTab(m_pages);
-    m_aliases = new AliasesTab(m_pages);
-    m_cycle = new CycleTab(m_pages);
-    m_chat = new ChatTab(m_pages);
+    m_aliases = new AliasesTab(m_controls, m_pages);
+    m_cycle = new CycleTab(m_controls, m_pages);
+    m_chat = new ChatTab(m_controls, m_pages);
     m_pages->addTab(m_mainControls, u"Main Controls"_qs);
     m_pages->addTab(m_generalControls, u"General Controls"_qs);
     m_pages->addTab(m_weapons1, u"Weapons"_qs);
@@ -158,24 +158,22 @@ void MainWindow::buildFrame() {
 }
 
 void MainWindow::connectCommands() {
-    connect(m_config->bbCompile, &QPushButton::clicked, this, &MainWindow::bbCompileClick);
-    connect(m_config->bbClear, &QPushButton::clicked, this, &MainWindow::bbClearClick);
-    connect(m_rightPanel->BitBtn1, &QPushButton::clicked, this, &MainWindow::BitBtn1Click);
-    connect(m_rightPanel->bbLang, &QPushButton::clicked, this, &MainWindow::bbLangClick);
-    connect(m_rightPanel->Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
-    connect(m_menu.About1, &QAction::triggered, this, &MainWindow::About1Click);
-    connect(m_menu.Help2, &QAction::triggered, this, &MainWindow::Help2Click);
-    connect(m_menu.Exit1, &QAction::triggered, this, &MainWindow::Exit1Click);
     m_files = new FileCommands(m_config->CompileWnd, m_menu.Save1, m_dialogs, this);
-    connect(m_menu.Open1, &QAction::triggered, this, &MainWindow::Open1Click);
-    connect(m_menu.Save1, &QAction::triggered, this, &MainWindow::Save1Click);
-    connect(m_menu.SaveAs1, &QAction::triggered, this, &MainWindow::SaveAs1Click);
-    connect(m_generalControls->ScrollBar1, &QScrollBar::valueChanged, this,
-            &MainWindow::ScrollBar1Change);
+    connect(m_config->bbCompile, &QPushButton::clicked, this, &MainWindow::appendCreatedScript);
+    connect(m_config->bbClear, &QPushButton::clicked, m_files, &FileCommands::clearText);
+    connect(m_rightPanel->BitBtn1, &QPushButton::clicked, this, [this] { clearAll(*this); });
+    connect(m_rightPanel->bbLang, &QPushButton::clicked, m_language, &Language::toggle);
+    connect(m_rightPanel->Button1, &QPushButton::clicked, this, &MainWindow::showAbout);
+    connect(m_menu.About1, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_menu.Help2, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(m_menu.Exit1, &QAction::triggered, this, &MainWindow::close);
+    connect(m_menu.Open1, &QAction::triggered, m_files, &FileCommands::Open1Click);
+    connect(m_menu.Save1, &QAction::triggered, m_files, &FileCommands::Save1Click);
+    connect(m_menu.SaveAs1, &QAction::triggered, m_files, &FileCommands::SaveAs1Click);
+    new LanguageCaptions(this, m_controls, m_cycle, *m_language);
     // The script tools; the window owns them and they connect to their own buttons.
     new AliasCommands(m_aliases, m_config, this);
-    new CycleCommands(
-        m_cycle, m_config->CompileWnd, m_dialogs, [this] { return LangRussian; }, this);
+    new CycleCommands(m_cycle, m_config->CompileWnd, m_dialogs, *m_language, this);
     new ChatCommands(m_chat, m_config->CompileWnd, this);
     auto *checks = new CheckCommands(m_config, this);
     connect(m_menu.CheckScript1, &QAction::triggered, checks, [this, checks] {
@@ -189,67 +187,35 @@ void MainWindow::setSecondaryWindows(HelpWindow *help, AboutWindow *about) {
     m_about = about;
 }
 
-QPlainTextEdit *MainWindow::CompileWnd() const {
+QPlainTextEdit *MainWindow::scriptArea() const {
     return m_config->CompileWnd;
 }
 
-void MainWindow::bbCompileClick() {
+double MainWindow::sensitivityValue() const {
+    return m_controls.sensitivity ? m_controls.sensitivity->value() / 10.0 : 0.0;
+}
+
+void MainWindow::appendCreatedScript() {
     const BusyCursor busy;
-    appendLines(m_config->CompileWnd, buildConfig(readSettings(this)));
+    appendLines(m_config->CompileWnd, buildConfig(readSettings(m_controls)));
     m_config->CompileWnd->setFocus();
 }
 
-void MainWindow::bbClearClick() {
-    m_files->clearText();
-}
-
-void MainWindow::BitBtn1Click() {
-    clearAll(*this);
-}
-
-void MainWindow::bbLangClick() {
-    switchLanguage(*this);
-}
-
-void MainWindow::Button1Click() {
+void MainWindow::showAbout() {
     if (!m_about)
         return;
     m_about->show();
-    m_about->Label3->setText(u"Quorbind v2.04/1.1.0.8(1.3)"_qs);
+    m_about->Label3->setText(u"Quorbind "_qs + programVersion());
 }
 
-void MainWindow::About1Click() {
-    Button1Click();
-}
-
-void MainWindow::Help2Click() {
+void MainWindow::showHelp() {
     if (!m_help)
         return;
     m_help->show();
-    m_help->setWindowTitle(u"Help (Помощь) v2.04/1.1.0.8(1.3)"_qs);
+    m_help->setWindowTitle(u"Help (Помощь) "_qs + programVersion());
 }
 
-void MainWindow::Exit1Click() {
-    close();
-}
-
-void MainWindow::Open1Click() {
-    m_files->Open1Click();
-}
-
-void MainWindow::Save1Click() {
-    m_files->Save1Click();
-}
-
-void MainWindow::SaveAs1Click() {
-    m_files->SaveAs1Click();
-}
-
-void MainWindow::CompileWndChange() {
-    m_files->CompileWndChange();
-}
-
-QString MainWindow::CurrentFileName() const {
+QString MainWindow::currentFileName() const {
     return m_files->CurrentFileName();
 }
 
@@ -259,12 +225,6 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         return;
     }
     QMainWindow::closeEvent(event);
-}
-
-void MainWindow::ScrollBar1Change(int position) {
-    SensitivityValue = position / 10.0;
-    // The general format with 15 significant digits: "3", "2.5" or "2,5" by the locale.
-    m_generalControls->Label112->setText(QLocale().toString(SensitivityValue, 'g', 15));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event) {

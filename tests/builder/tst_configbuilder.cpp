@@ -7,6 +7,9 @@
 
 using namespace quorbind;
 
+Q_DECLARE_METATYPE(quorbind::Action)
+Q_DECLARE_METATYPE(quorbind::InfoOption)
+
 namespace {
 
 const QStringList Opening = {
@@ -85,9 +88,9 @@ const QString DefaultName = u"name \"Vurudu Anonymous\""_qs;
 const QStringList Closing = {u"//---End-of-config---\\\\"_qs, u"clear"_qs,
                              u"echo \"Dalvorenk's Quorbind v2.04/1.1.0.8(1.3)\""_qs};
 
-Settings withKey(const QString &picker, const QString &key) {
+Settings withKey(Action action, const QString &key) {
     Settings settings;
-    settings.keys.insert(picker, key);
+    settings.keys.insert(action, key);
     return settings;
 }
 
@@ -126,7 +129,6 @@ class ConfigBuilderTest : public QObject {
         QCOMPARE(names.at(93), u"KP_PGUP"_qs);
         QCOMPARE(names.at(95), u"MOUSE2"_qs);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 96);
-        QCOMPARE(KeyPickerNames().size(), 72);
     }
 
     void emptySettingsGiveTheWholeFixedScript() {
@@ -137,69 +139,68 @@ class ConfigBuilderTest : public QObject {
     }
 
     void standardBindRow_data() {
-        QTest::addColumn<QString>("picker");
+        QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("view scores")
-            << u"ComboVS"_qs << u"TAB"_qs << QStringList{u"bind TAB +showscores"_qs};
+            << Action::ShowScores << u"TAB"_qs << QStringList{u"bind TAB +showscores"_qs};
         QTest::newRow("slot 10 on 0")
-            << u"ComboSlot10"_qs << u"0"_qs << QStringList{u"bind 0 slot10"_qs};
-        QTest::newRow("slot 3") << u"ComboSlot3"_qs << u"3"_qs << QStringList{u"bind 3 slot3"_qs};
-        QTest::newRow("jump") << u"ComboJump"_qs << u"SPACE"_qs
+            << Action::Slot10 << u"0"_qs << QStringList{u"bind 0 slot10"_qs};
+        QTest::newRow("slot 3") << Action::Slot3 << u"3"_qs << QStringList{u"bind 3 slot3"_qs};
+        QTest::newRow("jump") << Action::Jump << u"SPACE"_qs
                               << QStringList{u"bind SPACE \"+jump;slot10\""_qs};
         QTest::newRow("jump and duck, two blanks")
-            << u"ComboJD"_qs << u"SPACE"_qs
+            << Action::JumpAndDuck << u"SPACE"_qs
             << QStringList{u"alias +Tjump \"+jump;+duck\""_qs, u"alias -Tjump \"-jump;-duck\""_qs,
                            u"bind  SPACE \"+Tjump;slot10\""_qs};
         QTest::newRow("cancel reload")
-            << u"ComboCR"_qs << u"q"_qs
+            << Action::CancelReload << u"q"_qs
             << QStringList{u"alias +CancelReload \"weapon_knife\""_qs,
                            u"alias -CancelReload \"wait;lastinv\""_qs, u"bind q +CancelReload"_qs};
         QTest::newRow("primary ammo")
-            << u"ComboPAmmo"_qs << u","_qs
+            << Action::PrimaryAmmo << u","_qs
             << QStringList{u"alias PB \"buy;menuselect 6\""_qs, u"bind , PB"_qs};
         QTest::newRow("secondary ammo")
-            << u"ComboSAmmo"_qs << u"."_qs
+            << Action::SecondaryAmmo << u"."_qs
             << QStringList{u"alias SB \"buy;menuselect 7\""_qs, u"bind . SB"_qs};
         QTest::newRow("rifle-pistol switch")
-            << u"ComboRPS"_qs << u"F1"_qs
+            << Action::RiflePistolSwitch << u"F1"_qs
             << QStringList{u"alias TPistol \"slot2;alias Weap TRifle\""_qs,
                            u"alias TRifle \"slot1;alias Weap TPistol\""_qs, u"TRifle"_qs,
                            u"bind F1 Weap"_qs};
         QTest::newRow("backslash key")
-            << u"ComboUse"_qs << u"\\"_qs << QStringList{u"bind \\ +use"_qs};
-        QTest::newRow("backquote key")
-            << u"ComboDrop"_qs << u"`"_qs << QStringList{u"bind ` drop"_qs};
+            << Action::Use << u"\\"_qs << QStringList{u"bind \\ +use"_qs};
+        QTest::newRow("backquote key") << Action::Drop << u"`"_qs << QStringList{u"bind ` drop"_qs};
         // A bare ";" would end the bind command before its action.
         QTest::newRow("semicolon key quoted")
-            << u"ComboSlot1"_qs << u";"_qs << QStringList{u"bind \";\" slot1"_qs};
+            << Action::Slot1 << u";"_qs << QStringList{u"bind \";\" slot1"_qs};
         QTest::newRow("semicolon key, two blanks")
-            << u"ComboJD"_qs << u";"_qs
+            << Action::JumpAndDuck << u";"_qs
             << QStringList{u"alias +Tjump \"+jump;+duck\""_qs, u"alias -Tjump \"-jump;-duck\""_qs,
                            u"bind  \";\" \"+Tjump;slot10\""_qs};
         QTest::newRow("flashlight")
-            << u"ComboFL"_qs << u"f"_qs << QStringList{u"bind f \"impulse 100\""_qs};
-        QTest::newRow("spray") << u"ComboLogo"_qs << u"t"_qs
+            << Action::Flashlight << u"f"_qs << QStringList{u"bind f \"impulse 100\""_qs};
+        QTest::newRow("spray") << Action::SprayLogo << u"t"_qs
                                << QStringList{u"bind t \"impulse 201\""_qs};
-        QTest::newRow("voice") << u"ComboVoice"_qs << u"MOUSE2"_qs
+        QTest::newRow("voice") << Action::Voice << u"MOUSE2"_qs
                                << QStringList{u"bind MOUSE2 +voicerecord"_qs};
         QTest::newRow("message key is no standard bind")
-            << u"ComboMsgKey"_qs << u"k"_qs << QStringList{};
+            << Action::ChatMessageKey << u"k"_qs << QStringList{};
     }
     void standardBindRow() {
-        QFETCH(QString, picker);
+        QFETCH(Action, action);
         QFETCH(QString, key);
         QFETCH(QStringList, lines);
-        QCOMPARE(standardBindsOf(buildConfig(withKey(picker, key))), lines);
+        QCOMPARE(standardBindsOf(buildConfig(withKey(action, key))), lines);
     }
 
     void standardBindsRunInTableOrderAndAllowRepeatedKeys() {
         Settings settings;
-        settings.keys = {{u"ComboUse"_qs, u"e"_qs},
-                         {u"ComboAt"_qs, u"e"_qs},
-                         {u"ComboVS"_qs, u"TAB"_qs},
-                         {u"ComboLogo"_qs, u"t"_qs},
-                         {u"ComboSlot1"_qs, u"1"_qs}};
+        settings.keys = {{Action::Use, u"e"_qs},
+                         {Action::Attack, u"e"_qs},
+                         {Action::ShowScores, u"TAB"_qs},
+                         {Action::SprayLogo, u"t"_qs},
+                         {Action::Slot1, u"1"_qs}};
         QCOMPARE(standardBindsOf(buildConfig(settings)),
                  (QStringList{u"bind TAB +showscores"_qs, u"bind 1 slot1"_qs, u"bind e +attack"_qs,
                               u"bind e +use"_qs, u"bind t \"impulse 201\""_qs}));
@@ -207,8 +208,8 @@ class ConfigBuilderTest : public QObject {
 
     void everyPickerSetWritesEveryStandardBind() {
         Settings settings;
-        for (const QString &picker : KeyPickerNames())
-            settings.keys.insert(picker, u"x"_qs);
+        for (const Action action : allActions())
+            settings.keys.insert(action, u"x"_qs);
         const QStringList binds = standardBindsOf(buildConfig(settings));
         QCOMPARE(binds.count(u"bind x +showscores"_qs), 1);
         QCOMPARE(binds.filter(u"bind"_qs).size(), 44);
@@ -216,29 +217,30 @@ class ConfigBuilderTest : public QObject {
     }
 
     void infoOptions_data() {
-        QTest::addColumn<QString>("checkBox");
+        QTest::addColumn<InfoOption>("option");
         QTest::addColumn<int>("lineIndex");
         QTest::addColumn<QString>("line");
-        QTest::newRow("auto help") << u"cbHelp"_qs << 0 << u"setinfo ah 1"_qs;
-        QTest::newRow("left hand") << u"cbLeftH"_qs << 1 << u"setinfo lefthand 1"_qs;
-        QTest::newRow("mission") << u"cbMission"_qs << 2 << u"setinfo dm 1"_qs;
-        QTest::newRow("vgui") << u"cbVGUI"_qs << 3 << u"setinfo vgui_menus 1"_qs;
-        QTest::newRow("crosshair") << u"cbCross"_qs << 4 << u"cl_observercrosshair 1"_qs;
+        QTest::newRow("auto help") << InfoOption::AutoHelp << 0 << u"setinfo ah 1"_qs;
+        QTest::newRow("left hand") << InfoOption::LeftHand << 1 << u"setinfo lefthand 1"_qs;
+        QTest::newRow("mission") << InfoOption::MissionBriefing << 2 << u"setinfo dm 1"_qs;
+        QTest::newRow("vgui") << InfoOption::VguiMenus << 3 << u"setinfo vgui_menus 1"_qs;
+        QTest::newRow("crosshair")
+            << InfoOption::ObserverCrosshair << 4 << u"cl_observercrosshair 1"_qs;
     }
     void infoOptions() {
-        QFETCH(QString, checkBox);
+        QFETCH(InfoOption, option);
         QFETCH(int, lineIndex);
         QFETCH(QString, line);
         Settings settings;
-        settings.ticked.insert(checkBox);
+        settings.ticked.insert(option);
         const QStringList script = buildConfig(settings);
         const qsizetype first = Opening.size() + fixedOptions().size();
         QStringList expected = InfoOff;
         expected[lineIndex] = line;
         QCOMPARE(script.mid(first, 5), expected);
 
-        settings.ticked = {u"cbHelp"_qs, u"cbLeftH"_qs, u"cbMission"_qs, u"cbVGUI"_qs,
-                           u"cbCross"_qs};
+        settings.ticked = {InfoOption::AutoHelp, InfoOption::LeftHand, InfoOption::MissionBriefing,
+                           InfoOption::VguiMenus, InfoOption::ObserverCrosshair};
         QCOMPARE(buildConfig(settings).mid(first, 5),
                  (QStringList{u"setinfo ah 1"_qs, u"setinfo lefthand 1"_qs, u"setinfo dm 1"_qs,
                               u"setinfo vgui_menus 1"_qs, u"cl_observercrosshair 1"_qs}));
@@ -289,61 +291,65 @@ class ConfigBuilderTest : public QObject {
     }
 
     void buyBind_data() {
-        QTest::addColumn<QString>("picker");
+        QTest::addColumn<Action>("buy");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("ammoAlias");
         const QString pb = u"alias PB \"buy;menuselect 6\""_qs;
         const QString sb = u"alias SB \"buy;menuselect 7\""_qs;
-        QTest::newRow("K&M .45") << u"ComboP11"_qs << u"\"buy;m1;m1;SB\""_qs << sb;
-        QTest::newRow("9x19") << u"ComboP12"_qs << u"\"buy;m1;m2;SB\""_qs << sb;
-        QTest::newRow("Night Hawk") << u"ComboP13"_qs << u"\"buy;m1;m3;SB\""_qs << sb;
-        QTest::newRow("228") << u"ComboP14"_qs << u"\"buy;m1;m4;SB\""_qs << sb;
-        QTest::newRow("elites/five-seven") << u"ComboP1516"_qs << u"\"buy;m1;m5;m6;SB\""_qs << sb;
-        QTest::newRow("leone 12") << u"ComboSh21"_qs << u"\"buy;m2;m1;PB\""_qs << pb;
-        QTest::newRow("leone auto") << u"ComboSh22"_qs << u"\"buy;m2;m2;PB\""_qs << pb;
-        QTest::newRow("K&M smg") << u"ComboS31"_qs << u"\"buy;m3;m1;PB\""_qs << pb;
-        QTest::newRow("schmidt/mac") << u"ComboS3234"_qs << u"\"buy;m3;m2;m4;PB\""_qs << pb;
-        QTest::newRow("C90") << u"ComboS33"_qs << u"\"buy;m3;m3;PB\""_qs << pb;
-        QTest::newRow("UMP") << u"ComboS35"_qs << u"\"buy;m3;m5;PB\""_qs << pb;
-        QTest::newRow("CV-47/M4A1") << u"ComboR4143"_qs << u"\"buy;m4;m1;m3;PB\""_qs << pb;
-        QTest::newRow("krieg/bullpup") << u"ComboR4244"_qs << u"\"buy;m4;m2;m4;PB\""_qs << pb;
-        QTest::newRow("scout") << u"ComboR45"_qs << u"\"buy;m4;m5;PB\""_qs << pb;
-        QTest::newRow("magnum") << u"ComboR46"_qs << u"\"buy;m4;m6;PB\""_qs << pb;
-        QTest::newRow("D3/AU-1/550") << u"ComboR4748"_qs << u"\"buy;m4;m7;m8;PB\""_qs << pb;
-        QTest::newRow("M249") << u"ComboM51"_qs << u"\"buy;m5;m1;PB\""_qs << pb;
-        QTest::newRow("HE") << u"ComboHE"_qs << u"\"buyequip;m4;weapon_hegrenade\""_qs << QString();
-        QTest::newRow("FB") << u"ComboFB"_qs << u"\"buyequip;m3;weapon_flashbang\""_qs << QString();
-        QTest::newRow("smoke") << u"ComboSG"_qs << u"\"buyequip;m5;weapon_smokegrenade\""_qs
-                               << QString();
-        QTest::newRow("vest+helmet") << u"ComboCVH"_qs << u"\"buyequip;m2\""_qs << QString();
-        QTest::newRow("vest") << u"ComboCV"_qs << u"\"buyequip;m1\""_qs << QString();
-        QTest::newRow("defusal kit") << u"ComboDK"_qs << u"\"buyequip;m6\""_qs << QString();
-        QTest::newRow("goggles") << u"ComboNVG"_qs << u"\"buyequip;m7\""_qs << QString();
+        QTest::newRow("K&M .45") << Action::BuyKmTactical << u"\"buy;m1;m1;SB\""_qs << sb;
+        QTest::newRow("9x19") << Action::BuySidearm << u"\"buy;m1;m2;SB\""_qs << sb;
+        QTest::newRow("Night Hawk") << Action::BuyNightHawk << u"\"buy;m1;m3;SB\""_qs << sb;
+        QTest::newRow("228") << Action::BuyCompact228 << u"\"buy;m1;m4;SB\""_qs << sb;
+        QTest::newRow("elites/five-seven")
+            << Action::BuyEliteOrFiveSeven << u"\"buy;m1;m5;m6;SB\""_qs << sb;
+        QTest::newRow("leone 12") << Action::BuyLeone12 << u"\"buy;m2;m1;PB\""_qs << pb;
+        QTest::newRow("leone auto") << Action::BuyLeoneAuto << u"\"buy;m2;m2;PB\""_qs << pb;
+        QTest::newRow("K&M smg") << Action::BuyKmSubMachinegun << u"\"buy;m3;m1;PB\""_qs << pb;
+        QTest::newRow("schmidt/mac") << Action::BuyTmpOrMac10 << u"\"buy;m3;m2;m4;PB\""_qs << pb;
+        QTest::newRow("C90") << Action::BuyC90 << u"\"buy;m3;m3;PB\""_qs << pb;
+        QTest::newRow("UMP") << Action::BuyUmp45 << u"\"buy;m3;m5;PB\""_qs << pb;
+        QTest::newRow("CV-47/M4A1") << Action::BuyAk47OrM4a1 << u"\"buy;m4;m1;m3;PB\""_qs << pb;
+        QTest::newRow("krieg/bullpup") << Action::BuySg552OrAug << u"\"buy;m4;m2;m4;PB\""_qs << pb;
+        QTest::newRow("scout") << Action::BuyScout << u"\"buy;m4;m5;PB\""_qs << pb;
+        QTest::newRow("magnum") << Action::BuyMagnum << u"\"buy;m4;m6;PB\""_qs << pb;
+        QTest::newRow("D3/AU-1/550") << Action::BuyG3sg1OrSg550 << u"\"buy;m4;m7;m8;PB\""_qs << pb;
+        QTest::newRow("M249") << Action::BuyM249 << u"\"buy;m5;m1;PB\""_qs << pb;
+        QTest::newRow("HE") << Action::BuyHeGrenade << u"\"buyequip;m4;weapon_hegrenade\""_qs
+                            << QString();
+        QTest::newRow("FB") << Action::BuyFlashbang << u"\"buyequip;m3;weapon_flashbang\""_qs
+                            << QString();
+        QTest::newRow("smoke") << Action::BuySmokeGrenade
+                               << u"\"buyequip;m5;weapon_smokegrenade\""_qs << QString();
+        QTest::newRow("vest+helmet")
+            << Action::BuyVestAndHelmet << u"\"buyequip;m2\""_qs << QString();
+        QTest::newRow("vest") << Action::BuyVest << u"\"buyequip;m1\""_qs << QString();
+        QTest::newRow("defusal kit") << Action::BuyDefusalKit << u"\"buyequip;m6\""_qs << QString();
+        QTest::newRow("goggles") << Action::BuyNightVision << u"\"buyequip;m7\""_qs << QString();
     }
     // Each buy bind comes after the menu aliases and whatever ammunition alias it calls.
     void buyBind() {
-        QFETCH(QString, picker);
+        QFETCH(Action, buy);
         QFETCH(QString, action);
         QFETCH(QString, ammoAlias);
         QStringList expected = MenuAliasLines();
         if (!ammoAlias.isEmpty())
             expected << ammoAlias;
         expected << u"bind F3 "_qs + action;
-        QCOMPARE(buySectionOf(buildConfig(withKey(picker, u"F3"_qs))), expected);
+        QCOMPARE(buySectionOf(buildConfig(withKey(buy, u"F3"_qs))), expected);
         expected.last() = u"bind \";\" "_qs + action;
-        QCOMPARE(buySectionOf(buildConfig(withKey(picker, u";"_qs))), expected);
+        QCOMPARE(buySectionOf(buildConfig(withKey(buy, u";"_qs))), expected);
     }
 
     void noBuyBindWritesNoMenuAliases() {
-        Settings settings = withKey(u"ComboPAmmo"_qs, u"p"_qs);
-        settings.keys.insert(u"ComboSAmmo"_qs, u"o"_qs);
+        Settings settings = withKey(Action::PrimaryAmmo, u"p"_qs);
+        settings.keys.insert(Action::SecondaryAmmo, u"o"_qs);
         QVERIFY(buySectionOf(buildConfig(settings)).isEmpty());
     }
 
     void ammoAliasesAreNotWrittenTwice() {
-        Settings settings = withKey(u"ComboR45"_qs, u"F5"_qs);
-        settings.keys.insert(u"ComboP11"_qs, u"F6"_qs);
-        settings.keys.insert(u"ComboPAmmo"_qs, u"p"_qs);
+        Settings settings = withKey(Action::BuyScout, u"F5"_qs);
+        settings.keys.insert(Action::BuyKmTactical, u"F6"_qs);
+        settings.keys.insert(Action::PrimaryAmmo, u"p"_qs);
         QStringList expected = MenuAliasLines();
         expected << u"alias SB \"buy;menuselect 7\""_qs << u"bind F6 \"buy;m1;m1;SB\""_qs
                  << u"bind F5 \"buy;m4;m5;PB\""_qs;
@@ -351,8 +357,8 @@ class ConfigBuilderTest : public QObject {
         QCOMPARE(buySectionOf(script), expected);
         QCOMPARE(script.count(u"alias PB \"buy;menuselect 6\""_qs), 1);
 
-        settings.keys.insert(u"ComboSAmmo"_qs, u"o"_qs);
-        settings.keys.remove(u"ComboPAmmo"_qs);
+        settings.keys.insert(Action::SecondaryAmmo, u"o"_qs);
+        settings.keys.remove(Action::PrimaryAmmo);
         expected = MenuAliasLines();
         expected << u"alias PB \"buy;menuselect 6\""_qs << u"bind F6 \"buy;m1;m1;SB\""_qs
                  << u"bind F5 \"buy;m4;m5;PB\""_qs;
@@ -360,23 +366,23 @@ class ConfigBuilderTest : public QObject {
     }
 
     void bothAmmoAliasesPrimaryFirst() {
-        Settings settings = withKey(u"ComboP11"_qs, u"1"_qs);
-        settings.keys.insert(u"ComboM51"_qs, u"2"_qs);
+        Settings settings = withKey(Action::BuyKmTactical, u"1"_qs);
+        settings.keys.insert(Action::BuyM249, u"2"_qs);
         const QStringList section = buySectionOf(buildConfig(settings));
         QCOMPARE(section.mid(8, 2), (QStringList{u"alias PB \"buy;menuselect 6\""_qs,
                                                  u"alias SB \"buy;menuselect 7\""_qs}));
     }
 
     void helmetBeforeVest() {
-        Settings settings = withKey(u"ComboCV"_qs, u"v"_qs);
-        settings.keys.insert(u"ComboCVH"_qs, u"h"_qs);
+        Settings settings = withKey(Action::BuyVest, u"v"_qs);
+        settings.keys.insert(Action::BuyVestAndHelmet, u"h"_qs);
         const QStringList section = buySectionOf(buildConfig(settings));
         QCOMPARE(section.mid(8),
                  (QStringList{u"bind h \"buyequip;m2\""_qs, u"bind v \"buyequip;m1\""_qs}));
     }
 
     void twoCreatesGiveTwoWholeScripts() {
-        Settings settings = withKey(u"ComboJump"_qs, u"SPACE"_qs);
+        Settings settings = withKey(Action::Jump, u"SPACE"_qs);
         const QStringList once = buildConfig(settings);
         QCOMPARE(buildConfig(settings), once);
         QCOMPARE(once.first(), Opening.first());

@@ -12,28 +12,28 @@ using namespace quorbind;
 
 namespace {
 
-const QStringList InfoBoxes = {u"cbHelp"_qs, u"cbLeftH"_qs, u"cbMission"_qs, u"cbVGUI"_qs,
-                               u"cbCross"_qs};
+const QList<InfoOption> InfoBoxes = {InfoOption::AutoHelp, InfoOption::LeftHand,
+                                     InfoOption::MissionBriefing, InfoOption::VguiMenus,
+                                     InfoOption::ObserverCrosshair};
 
 // Every key picker on a key of its own. The console key is bound by every script already.
 Settings everyPickerSet() {
     QStringList keys = KeyNames();
     keys.removeAll(u"`"_qs);
     Settings settings;
-    const QStringList &pickers = KeyPickerNames();
-    for (qsizetype at = 0; at < pickers.size(); ++at)
-        settings.keys.insert(pickers.at(at), keys.at(at));
-    for (const QString &box : InfoBoxes)
+    for (const Action action : allActions())
+        settings.keys.insert(action, keys.at(static_cast<int>(action)));
+    for (const InfoOption box : InfoBoxes)
         settings.ticked.insert(box);
     settings.sensitivityTenths = 25;
     settings.playerName = u"Player One"_qs;
     return settings;
 }
 
-Settings withKeys(const QList<std::pair<QString, QString>> &keys, const QString &name = {}) {
+Settings withKeys(const QList<std::pair<Action, QString>> &keys, const QString &name = {}) {
     Settings settings;
-    for (const auto &[picker, key] : keys)
-        settings.keys.insert(picker, key);
+    for (const auto &[action, key] : keys)
+        settings.keys.insert(action, key);
     settings.playerName = name;
     return settings;
 }
@@ -100,25 +100,25 @@ class GeneratedScriptsTest : public QObject {
         QTest::newRow("every picker set, every box ticked") << buildConfig(every);
         QTest::newRow("create pressed twice") << buildConfig(every) + buildConfig(every);
         QTest::newRow("weapons without the ammunition pickers")
-            << buildConfig(withKeys({{u"ComboP11"_qs, u"F5"_qs},
-                                     {u"ComboR4143"_qs, u"F6"_qs},
-                                     {u"ComboHE"_qs, u"F7"_qs},
-                                     {u"ComboDK"_qs, u"F8"_qs}}));
+            << buildConfig(withKeys({{Action::BuyKmTactical, u"F5"_qs},
+                                     {Action::BuyAk47OrM4a1, u"F6"_qs},
+                                     {Action::BuyHeGrenade, u"F7"_qs},
+                                     {Action::BuyDefusalKit, u"F8"_qs}}));
         QTest::newRow("aliases of the standard binds")
-            << buildConfig(withKeys({{u"ComboJD"_qs, u"SPACE"_qs},
-                                     {u"ComboCR"_qs, u"q"_qs},
-                                     {u"ComboRPS"_qs, u"MOUSE2"_qs},
-                                     {u"ComboPAmmo"_qs, u","_qs},
-                                     {u"ComboSAmmo"_qs, u"."_qs},
-                                     {u"ComboFL"_qs, u"f"_qs}},
+            << buildConfig(withKeys({{Action::JumpAndDuck, u"SPACE"_qs},
+                                     {Action::CancelReload, u"q"_qs},
+                                     {Action::RiflePistolSwitch, u"MOUSE2"_qs},
+                                     {Action::PrimaryAmmo, u","_qs},
+                                     {Action::SecondaryAmmo, u"."_qs},
+                                     {Action::Flashlight, u"f"_qs}},
                                     u"O'Neil"_qs));
         QTest::newRow("keys that look like punctuation")
-            << buildConfig(withKeys({{u"ComboSlot1"_qs, u"\\"_qs},
-                                     {u"ComboSlot2"_qs, u"/"_qs},
-                                     {u"ComboSlot3"_qs, u"'"_qs},
-                                     {u"ComboSlot4"_qs, u"*"_qs},
-                                     {u"ComboSlot5"_qs, u"["_qs},
-                                     {u"ComboSlot6"_qs, u"KP_SLASH"_qs}}));
+            << buildConfig(withKeys({{Action::Slot1, u"\\"_qs},
+                                     {Action::Slot2, u"/"_qs},
+                                     {Action::Slot3, u"'"_qs},
+                                     {Action::Slot4, u"*"_qs},
+                                     {Action::Slot5, u"["_qs},
+                                     {Action::Slot6, u"KP_SLASH"_qs}}));
 
         QTest::newRow("buy alias with everything chosen")
             << InsertAliasLines() + buyAlias(richBuyAlias(u"F9"_qs));
@@ -145,12 +145,12 @@ class GeneratedScriptsTest : public QObject {
             << cycle(CycleMode::Sensitivity, {u" 1,5 "_qs, u"2"_qs, u"3,25"_qs, u""_qs}, u"PGUP"_qs,
                      u"PGDN"_qs);
 
-        const QString abKey = every.key(u"ComboAB"_qs);
+        const QString abKey = every.key(Action::CompoundAliasKey);
         QTest::newRow("everything together")
             << buildConfig(every) + InsertAliasLines() + buyAlias(richBuyAlias(abKey)) +
-                   cycle(CycleMode::Names, twelveNames(), every.key(u"FwdKey"_qs),
-                         every.key(u"BwdKey"_qs)) +
-                   chat(u"gl hf"_qs, every.key(u"ComboMsgKey"_qs), false);
+                   cycle(CycleMode::Names, twelveNames(), every.key(Action::CycleForward),
+                         every.key(Action::CycleBack)) +
+                   chat(u"gl hf"_qs, every.key(Action::ChatMessageKey), false);
     }
 
     void checkCleanOfErrorsAndWarnings() {
@@ -169,7 +169,7 @@ class GeneratedScriptsTest : public QObject {
     // The pickers offer ";" as a key; a bare ";" would end the bind command, so the generators
     // quote it, and the checker must find the quoted form sound while still flagging a bare one.
     void semicolonKeyFromTheGenerators() {
-        const QStringList script = buildConfig(withKeys({{u"ComboSlot1"_qs, u";"_qs}}));
+        const QStringList script = buildConfig(withKeys({{Action::Slot1, u";"_qs}}));
         QVERIFY(script.contains(u"bind \";\" slot1"_qs));
         for (const Finding &finding : checkScript(script.join(u'\n')))
             QVERIFY2(finding.severity == Severity::Note, qPrintable(finding.sentence));

@@ -104,9 +104,9 @@ class TestCheckScript : public QObject {
 
     void menuItemChecksFromAnyTab() {
         script()->setPlainText(u"bind ; slot1\n"_qs);
-        form->PageControl1()->setCurrentIndex(0);
+        form->pages()->setCurrentIndex(0);
         control<QAction>(u"CheckScript1"_qs)->trigger();
-        QCOMPARE(form->PageControl1()->currentWidget()->objectName(), u"TabSheet5"_qs);
+        QCOMPARE(form->pages()->currentWidget()->objectName(), u"TabSheet5"_qs);
         QVERIFY(rows().first().startsWith(u"1|Error|"_qs));
     }
 

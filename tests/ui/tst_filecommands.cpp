@@ -101,7 +101,7 @@ class TestFileCommands : public QObject {
     }
 
     QAction *save1() const { return control<QAction>(u"Save1"_qs); }
-    QPlainTextEdit *area() const { return form->CompileWnd(); }
+    QPlainTextEdit *area() const { return form->scriptArea(); }
     bool marked() const { return area()->document()->isModified(); }
 
     // The files by short name: "a" and "c" hold scripts, "b" is where "Save As" writes,
@@ -260,7 +260,7 @@ class TestFileCommands : public QObject {
         QFETCH(int, errorsShown);
         run(sequence);
         QCOMPARE(save1()->isEnabled(), saveEnabled);
-        QCOMPARE(shortName(form->CurrentFileName()), current);
+        QCOMPARE(shortName(form->currentFileName()), current);
         QCOMPARE(dialogs.errors.size(), errorsShown);
     }
 
@@ -285,7 +285,7 @@ class TestFileCommands : public QObject {
         type(u"echo other"_qs);
         QTest::keyClick(area(), Qt::Key_Return);
         openFile(u"c"_qs);
-        QCOMPARE(form->CurrentFileName(), path(u"c"_qs));
+        QCOMPARE(form->currentFileName(), path(u"c"_qs));
         QVERIFY(marked());
         QVERIFY(save1()->isEnabled());
         QCOMPARE(area()->toPlainText(), u"echo other\n"_qs);
@@ -399,7 +399,7 @@ class TestFileCommands : public QObject {
         QFETCH(QByteArray, aAfterwards);
         run(sequence);
         const bool enabled = save1()->isEnabled();
-        const QString current = form->CurrentFileName();
+        const QString current = form->currentFileName();
         const QString text = area()->toPlainText();
         run({command});
 
@@ -409,7 +409,7 @@ class TestFileCommands : public QObject {
             error.replace(u"{refusal}"_qs, refused->message());
         QCOMPARE(dialogs.errors, QStringList(error));
         QCOMPARE(save1()->isEnabled(), enabled);
-        QCOMPARE(form->CurrentFileName(), current);
+        QCOMPARE(form->currentFileName(), current);
         QCOMPARE(area()->toPlainText(), text);
         QCOMPARE(readBytes(path(u"a"_qs)), aAfterwards);
         QVERIFY(QFileInfo(path(u"folder"_qs)).isDir());
@@ -496,7 +496,7 @@ class TestFileCommands : public QObject {
             openFile(u"c"_qs);
             QCOMPARE(dialogs.openFilters.size(), opensShown + (goesOn ? 1 : 0));
             QCOMPARE(area()->toPlainText(), goesOn ? u"echo other\n"_qs : text);
-            QCOMPARE(form->CurrentFileName() == path(u"c"_qs), goesOn);
+            QCOMPARE(form->currentFileName() == path(u"c"_qs), goesOn);
         }
         QCOMPARE(dialogs.saveChangesAsked, asked ? 1 : 0);
         QCOMPARE(readBytes(path(u"a"_qs)), savedTo == u"a"_qs ? crlf(text) : aBefore);

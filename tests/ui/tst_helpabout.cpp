@@ -68,7 +68,7 @@ class TestHelpAbout : public QObject {
     }
 
     void aboutComesBackWhereItWasLeft() {
-        form()->Button1Click();
+        form()->showAbout();
         QVERIFY(QTest::qWaitForWindowExposed(about()));
         const QPoint placedFirst = about()->pos();
         // As the window manager moves it when the user drags the title bar.
@@ -77,13 +77,13 @@ class TestHelpAbout : public QObject {
         const QPoint moved = about()->pos();
         QTest::mouseClick(about()->OKButton, Qt::LeftButton);
         QVERIFY(about()->isHidden());
-        form()->Button1Click();
+        form()->showAbout();
         QCOMPARE(about()->pos(), moved);
     }
 
     void aboutIsCentredOnTheScreenTheFirstTime() {
         form()->move(0, 0);
-        form()->Button1Click();
+        form()->showAbout();
         QVERIFY(QTest::qWaitForWindowExposed(about()));
         const QPoint screenCentre = about()->screen()->availableGeometry().center();
         const QPoint offset = about()->geometry().center() - screenCentre;
@@ -100,7 +100,7 @@ class TestHelpAbout : public QObject {
     void aboutKeys() {
         QFETCH(int, key);
         QFETCH(bool, staysOpen);
-        form()->Button1Click();
+        form()->showAbout();
         QApplication::setActiveWindow(about());
         QVERIFY(QTest::qWaitForWindowActive(about()));
         QTest::keyClick(about(), Qt::Key(key));
@@ -108,7 +108,7 @@ class TestHelpAbout : public QObject {
     }
 
     void aboutCloseBoxOnlyHides() {
-        form()->Button1Click();
+        form()->showAbout();
         QVERIFY(about()->close());
         QVERIFY(about()->isHidden());
         QVERIFY(form()->isVisible());
@@ -136,7 +136,7 @@ class TestHelpAbout : public QObject {
     }
 
     void helpTextCannotBeChanged() {
-        form()->Help2Click();
+        form()->showHelp();
         const QString before = help()->Memo1->toPlainText();
         help()->Memo1->setFocus();
         QTest::keyClicks(help()->Memo1, u"xyz"_qs);
@@ -146,19 +146,19 @@ class TestHelpAbout : public QObject {
     }
 
     void helpCloseHidesAndKeepsItsPlace() {
-        form()->Help2Click();
+        form()->showHelp();
         help()->move(help()->pos() + QPoint(10, 10));
         const QPoint placed = help()->pos();
         QTest::mouseClick(help()->BitBtn1, Qt::LeftButton);
         QVERIFY(help()->isHidden());
         QVERIFY(form()->isVisible());
-        form()->Help2Click();
+        form()->showHelp();
         QVERIFY(help()->isVisible());
         QCOMPARE(help()->pos(), placed);
     }
 
     void helpControlsKeepTheirPlaceOnResize() {
-        form()->Help2Click();
+        form()->showHelp();
         const QRect memo = help()->Memo1->geometry();
         const QRect button = help()->BitBtn1->geometry();
         help()->resize(900, 700);
@@ -168,8 +168,8 @@ class TestHelpAbout : public QObject {
     }
 
     void bothCanBeOpenWithTheMainWindowUsable() {
-        form()->Help2Click();
-        form()->Button1Click();
+        form()->showHelp();
+        form()->showAbout();
         QVERIFY(help()->isVisible());
         QVERIFY(about()->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);

@@ -138,12 +138,12 @@ class TestLanguageClear : public QObject {
         QFETCH(QString, english);
         QFETCH(QString, russian);
         QCOMPARE(shown(name), atStart);
-        QVERIFY(!form->LangRussian);
+        QVERIFY(!form->language().isRussian());
         click(u"bbLang"_qs);
-        QVERIFY(form->LangRussian);
+        QVERIFY(form->language().isRussian());
         QCOMPARE(shown(name), russian);
         click(u"bbLang"_qs);
-        QVERIFY(!form->LangRussian);
+        QVERIFY(!form->language().isRussian());
         QCOMPARE(shown(name), english);
         click(u"bbLang"_qs);
         QCOMPARE(shown(name), russian);
@@ -196,7 +196,7 @@ class TestLanguageClear : public QObject {
         control<QPlainTextEdit>(u"AliasWnd"_qs)->setPlainText(u"aliases"_qs);
         click(u"bbLang"_qs);
         control<QRadioButton>(u"RadioButton2"_qs)->click();
-        form->PageControl1()->setCurrentIndex(2);
+        form->pages()->setCurrentIndex(2);
         fillEverything();
 
         click(u"BitBtn1"_qs);
@@ -225,9 +225,9 @@ class TestLanguageClear : public QObject {
         QCOMPARE(shown(u"Label86"_qs), u"Sens 1 "_qs);
         QCOMPARE(control<QScrollBar>(u"ScrollBar1"_qs)->value(), 37);
         QCOMPARE(shown(u"Label112"_qs), QLocale().toString(3.7));
-        QVERIFY(form->LangRussian);
+        QVERIFY(form->language().isRussian());
         QCOMPARE(shown(u"bbClose"_qs), u"Выход"_qs);
-        QCOMPARE(form->PageControl1()->currentIndex(), 2);
+        QCOMPARE(form->pages()->currentIndex(), 2);
     }
 
     void clearAllKeepsTextTypedWithoutSelection() {
@@ -272,7 +272,7 @@ class TestLanguageClear : public QObject {
         name->setText(u"buy1"_qs);
         auto *script = control<QPlainTextEdit>(u"CompileWnd"_qs);
         script->setPlainText(u"kept"_qs);
-        form->PageControl1()->setCurrentIndex(tab);
+        form->pages()->setCurrentIndex(tab);
         QWidget *target = control<QWidget>(focus);
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Escape);

@@ -3,6 +3,7 @@
 #include "model/settings.h"
 #include "ui/aboutwindow.h"
 #include "ui/application.h"
+#include "ui/formcontrols.h"
 #include "ui/helpwindow.h"
 #include "ui/keypicker.h"
 #include "ui/mainwindow.h"
@@ -35,7 +36,7 @@ class TestMainWindow : public QObject {
     }
 
     void showTab(const QString &name) {
-        QTabWidget *pages = form->PageControl1();
+        QTabWidget *pages = form->pages();
         pages->setCurrentWidget(control<QWidget>(name));
     }
 
@@ -69,13 +70,13 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->objectName(), u"Form1"_qs);
         QCOMPARE(form->windowTitle(), u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_qs);
         QVERIFY(form->isVisible());
-        QCOMPARE(form->PageControl1()->currentWidget()->objectName(), u"TabSheet5"_qs);
-        QCOMPARE(form->PageControl1()->tabText(form->PageControl1()->currentIndex()), u"Config"_qs);
+        QCOMPARE(form->pages()->currentWidget()->objectName(), u"TabSheet5"_qs);
+        QCOMPARE(form->pages()->tabText(form->pages()->currentIndex()), u"Config"_qs);
         QVERIFY(!control<QAction>(u"Save1"_qs)->isEnabled());
         for (const char16_t *name : {u"Open1", u"SaveAs1", u"Exit1", u"Help2", u"About1"})
             QVERIFY(control<QAction>(QString::fromUtf16(name))->isEnabled());
-        QVERIFY(form->CompileWnd()->toPlainText().isEmpty());
-        QVERIFY(!form->LangRussian);
+        QVERIFY(form->scriptArea()->toPlainText().isEmpty());
+        QVERIFY(!form->language().isRussian());
         QCOMPARE(form->sensitivityValue(), 0.0);
         QCOMPARE(control<QScrollBar>(u"ScrollBar1"_qs)->value(), 0);
         QCOMPARE(control<QLabel>(u"Label112"_qs)->text(), QString());
@@ -91,14 +92,14 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->centralWidget()->size(), QSize(792, 554));
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(form->PageControl1()->size(), QSize(697, 457));
+        QCOMPARE(form->pages()->size(), QSize(697, 457));
     }
 
     void tabsInOrder() {
         const QStringList captions = {u"Main Controls"_qs, u"General Controls"_qs, u"Weapons"_qs,
                                       u"Weapons"_qs,       u"Config"_qs,           u"aliases"_qs,
                                       u"Cycle aliases"_qs, u"Chat && other"_qs};
-        QTabWidget *pages = form->PageControl1();
+        QTabWidget *pages = form->pages();
         QCOMPARE(pages->count(), captions.size());
         for (int i = 0; i < pages->count(); ++i) {
             QCOMPARE(pages->widget(i)->objectName(), u"TabSheet"_qs + QString::number(i + 1));
@@ -109,8 +110,8 @@ class TestMainWindow : public QObject {
     void everyPickerStartsEmpty() {
         const auto pickers = form->findChildren<KeyPicker *>();
         QCOMPARE(pickers.size(), 78);
-        for (const QString &name : KeyPickerNames()) {
-            KeyPicker *picker = control<KeyPicker>(name);
+        for (const Action action : allActions()) {
+            KeyPicker *picker = control<KeyPicker>(actionControlNames(action).picker.toString());
             QCOMPARE(picker->count(), 96);
             QCOMPARE(picker->itemText(66), u"\\"_qs);
         }
@@ -257,36 +258,36 @@ class TestMainWindow : public QObject {
         control<QLineEdit>(u"Edit2"_qs)->setText(u" Игрок "_qs);
 
         Settings expected;
-        expected.keys = {{u"ComboSlot1"_qs, u"1"_qs},   {u"ComboForward"_qs, u"w"_qs},
-                         {u"ComboAt"_qs, u"MOUSE1"_qs}, {u"ComboP13"_qs, u"\\"_qs},
-                         {u"ComboHE"_qs, u"`"_qs},      {u"ComboMsgKey"_qs, u"6"_qs}};
-        expected.ticked = {u"cbHelp"_qs, u"cbCross"_qs};
+        expected.keys = {{Action::Slot1, u"1"_qs},        {Action::Forward, u"w"_qs},
+                         {Action::Attack, u"MOUSE1"_qs},  {Action::BuyNightHawk, u"\\"_qs},
+                         {Action::BuyHeGrenade, u"`"_qs}, {Action::ChatMessageKey, u"6"_qs}};
+        expected.ticked = {InfoOption::AutoHelp, InfoOption::ObserverCrosshair};
         expected.sensitivityTenths = 25;
         expected.playerName = u" Игрок "_qs;
         const QStringList lines = buildConfig(expected);
 
-        form->CompileWnd()->setPlainText(u"// mine"_qs);
+        form->scriptArea()->setPlainText(u"// mine"_qs);
         showTab(u"TabSheet5"_qs);
         QTest::mouseClick(control<QPushButton>(u"bbCompile"_qs), Qt::LeftButton);
-        QCOMPARE(form->CompileWnd()->toPlainText(), u"// mine\n"_qs + lines.join(u'\n') + u'\n');
-        QCOMPARE(QApplication::focusWidget(), form->CompileWnd());
+        QCOMPARE(form->scriptArea()->toPlainText(), u"// mine\n"_qs + lines.join(u'\n') + u'\n');
+        QCOMPARE(QApplication::focusWidget(), form->scriptArea());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
         // A second press appends the same script again after the first.
         QTest::mouseClick(control<QPushButton>(u"bbCompile"_qs), Qt::LeftButton);
-        QCOMPARE(form->CompileWnd()->toPlainText(),
+        QCOMPARE(form->scriptArea()->toPlainText(),
                  u"// mine\n"_qs + lines.join(u'\n') + u'\n' + lines.join(u'\n') + u'\n');
     }
 
     void createWithNothingSetWritesTheBareScript() {
         QTest::mouseClick(control<QPushButton>(u"bbCompile"_qs), Qt::LeftButton);
-        QCOMPARE(form->CompileWnd()->toPlainText(), buildConfig(Settings{}).join(u'\n') + u'\n');
+        QCOMPARE(form->scriptArea()->toPlainText(), buildConfig(Settings{}).join(u'\n') + u'\n');
     }
 
     void clearEmptiesTheScript() {
-        form->CompileWnd()->setPlainText(u"bind w +forward"_qs);
+        form->scriptArea()->setPlainText(u"bind w +forward"_qs);
         QTest::mouseClick(control<QPushButton>(u"bbClear"_qs), Qt::LeftButton);
-        QVERIFY(form->CompileWnd()->toPlainText().isEmpty());
+        QVERIFY(form->scriptArea()->toPlainText().isEmpty());
     }
 
     void enterAndEscape_data() {
@@ -344,8 +345,7 @@ class TestMainWindow : public QObject {
         QFETCH(int, key);
         QFETCH(QString, clicked);
         showTab(tab);
-        QWidget *target =
-            focus == u"tabs"_qs ? form->PageControl1()->tabBar() : control<QWidget>(focus);
+        QWidget *target = focus == u"tabs"_qs ? form->pages()->tabBar() : control<QWidget>(focus);
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
         const QStringList pressed = pressKey(target, Qt::Key(key));
@@ -353,7 +353,7 @@ class TestMainWindow : public QObject {
     }
 
     void enterInTheScriptStartsANewLine() {
-        QPlainTextEdit *area = form->CompileWnd();
+        QPlainTextEdit *area = form->scriptArea();
         area->setPlainText(u"ab"_qs);
         area->setFocus();
         area->moveCursor(QTextCursor::End);
@@ -389,7 +389,7 @@ class TestMainWindow : public QObject {
     }
     void exitAndCloseEndTheWindow() {
         QFETCH(bool, fromMenu);
-        form->CompileWnd()->setPlainText(u"unsaved"_qs);
+        form->scriptArea()->setPlainText(u"unsaved"_qs);
         if (fromMenu)
             control<QAction>(u"Exit1"_qs)->trigger();
         else

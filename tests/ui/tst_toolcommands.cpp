@@ -64,9 +64,7 @@ class TestToolCommands : public QObject {
     QPlainTextEdit *aliasWnd() const { return control<QPlainTextEdit>(u"AliasWnd"_qs); }
     QPlainTextEdit *script() const { return control<QPlainTextEdit>(u"CompileWnd"_qs); }
 
-    void showTab(const QString &name) {
-        form->PageControl1()->setCurrentWidget(control<QWidget>(name));
-    }
+    void showTab(const QString &name) { form->pages()->setCurrentWidget(control<QWidget>(name)); }
     void click(const QString &button) {
         auto *target = control<QAbstractButton>(button);
         // A check box stretched across its column takes clicks on its box and caption only.
@@ -119,7 +117,7 @@ class TestToolCommands : public QObject {
         dialogs = FakeDialogs();
         windows = testing::openWindows(&dialogs);
         form = windows->Form1.get();
-        dialogs.script = form->CompileWnd();
+        dialogs.script = form->scriptArea();
     }
     void cleanup() {
         windows.reset();
@@ -464,7 +462,7 @@ class TestToolCommands : public QObject {
         QFETCH(bool, russian);
         QFETCH(QString, names);
         QFETCH(QString, sensitivity);
-        form->LangRussian = russian;
+        form->language().setRussian(russian);
         showTab(u"TabSheet7"_qs);
         fillCycle({u"kept"_qs});
         auto *heading = control<QLabel>(u"Label85"_qs);
@@ -500,7 +498,7 @@ class TestToolCommands : public QObject {
 
         control<QRadioButton>(u"RadioButton2"_qs)->setChecked(true);
         QCOMPARE(label86->text(), u"Sens 1 "_qs);
-        form->LangRussian = true;
+        form->language().setRussian(true);
         names->setChecked(true);
         QCOMPARE(heading->text(), u"Имена"_qs);
         QCOMPARE(label86->text(), u"Name 1 "_qs);
