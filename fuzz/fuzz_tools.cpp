@@ -103,19 +103,19 @@ void fuzzCycle(FuzzInput &input) {
     const CycleResult result = generateCycleAliases(in);
     switch (result.kind) {
     case CycleResult::Kind::Silent:
-        check(result.lines.isEmpty() && result.message.isEmpty());
+        check(result.lines.isEmpty() && result.refusal == CycleResult::Refusal::None);
         return;
     case CycleResult::Kind::Refused:
         check(result.lines.isEmpty());
-        check(result.message.startsWith(in.mode == CycleMode::Names
-                                            ? u"Wrong name in field №"_qs
-                                            : u"Wrong value in field №"_qs));
+        check(result.refusal == (in.mode == CycleMode::Names ? CycleResult::Refusal::WrongName
+                                                             : CycleResult::Refusal::WrongValue));
+        check(result.field >= 1 && result.field <= CycleFieldCount);
         return;
     case CycleResult::Kind::Generated:
         break;
     }
     check(in.mode != CycleMode::None && !in.fwdKey.isEmpty() && !in.bwdKey.isEmpty());
-    check(result.message == cycleSuccessMessage());
+    check(result.refusal == CycleResult::Refusal::None);
 
     const QString word = cycleModeWord(in.mode);
     const int k = cycleFieldCount(in);

@@ -46,10 +46,6 @@ bool isPlainDecimal(const QString &text) {
     return digitSeen;
 }
 
-QString fieldNumber(qsizetype index) {
-    return QString::number(index + 1);
-}
-
 } // namespace
 
 QString cycleModeWord(CycleMode mode) {
@@ -62,10 +58,6 @@ QString cycleModeWord(CycleMode mode) {
         break;
     }
     return {};
-}
-
-QString cycleSuccessMessage() {
-    return u"Script generated and placed into edit window"_qs;
 }
 
 int cycleFieldCount(const CycleInputs &in) {
@@ -91,15 +83,13 @@ CycleResult generateCycleAliases(const CycleInputs &in) {
             Translit(value);
             value.replace(u' ', u'%');
             if (value.contains(u"//"_qs) || value.contains(u'"'))
-                return {CycleResult::Kind::Refused,
-                        {},
-                        u"Wrong name in field №"_qs + fieldNumber(i) + u" = "_qs + value};
+                return {
+                    CycleResult::Kind::Refused, {}, CycleResult::Refusal::WrongName, i + 1, value};
         } else {
             value = trimmedLowCodes(value);
             if (!value.isEmpty() && !isPlainDecimal(value))
-                return {CycleResult::Kind::Refused,
-                        {},
-                        u"Wrong value in field №"_qs + fieldNumber(i) + u" = "_qs + value};
+                return {
+                    CycleResult::Kind::Refused, {}, CycleResult::Refusal::WrongValue, i + 1, value};
             value.replace(u',', u'.'); // at most one, by the check above
         }
         values << value;
@@ -123,7 +113,10 @@ CycleResult generateCycleAliases(const CycleInputs &in) {
     out << aliasPrefix + u'1';
     out << lines::plainBind(in.fwdKey, u" Fwd"_qs);
     out << lines::plainBind(in.bwdKey, u" Bwd"_qs);
-    return {CycleResult::Kind::Generated, out, cycleSuccessMessage()};
+    CycleResult generated;
+    generated.kind = CycleResult::Kind::Generated;
+    generated.lines = out;
+    return generated;
 }
 
 void applyCycleFieldChange(std::array<bool, CycleFieldCount> &enabled, int field,
@@ -131,30 +124,6 @@ void applyCycleFieldChange(std::array<bool, CycleFieldCount> &enabled, int field
     if (field < 1 || field >= CycleFieldCount)
         return;
     enabled[field] = nextCycleFieldEnabled(text);
-}
-
-QString cycleHeading(CycleMode mode, bool langRussian) {
-    switch (mode) {
-    case CycleMode::Names:
-        return langRussian ? u"Имена"_qs : u"Cycle names"_qs;
-    case CycleMode::Sensitivity:
-        return langRussian ? u"Чувствительность мыши"_qs : u"Cycle sensitivity"_qs;
-    case CycleMode::None:
-        break;
-    }
-    return {};
-}
-
-QStringList cycleFieldLabels(CycleMode mode) {
-    QString stem;
-    if (mode == CycleMode::Names)
-        stem = u"Name "_qs;
-    else if (mode == CycleMode::Sensitivity)
-        stem = u"Sens "_qs;
-    QStringList labels;
-    for (int field = 1; field <= CycleFieldCount; ++field)
-        labels << (stem.isEmpty() ? QString() : stem + QString::number(field) + u' ');
-    return labels;
 }
 
 } // namespace quorbind

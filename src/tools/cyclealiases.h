@@ -20,7 +20,7 @@ enum class CycleMode { None, Names, Sensitivity };
 // the value and the middle of every alias name ("T" + word + n).
 QString cycleModeWord(CycleMode mode);
 
-// What "Generate" (bbNamesClick) reads. Index 0 is N1.
+// What a cycle is made of. Index 0 is the first field.
 struct CycleInputs {
     CycleMode mode = CycleMode::Names;
     std::array<QString, CycleFieldCount> values;        // N1..N12 texts, as typed
@@ -31,33 +31,35 @@ struct CycleInputs {
 
 struct CycleResult {
     enum class Kind {
-        Silent,    // nothing appended, no message
-        Refused,   // nothing appended; show `message`
-        Generated, // append `lines` to CompileWnd, then show `message`
+        Silent,    // nothing to write and nothing to say
+        Refused,   // nothing to write; the reason is below
+        Generated, // `lines` is the script
     };
+    // Why a cycle was refused: a name that would break the script, or a value that is no
+    // plain decimal number.
+    enum class Refusal { None, WrongName, WrongValue };
     Kind kind = Kind::Silent;
     QStringList lines;
-    QString message;
+    Refusal refusal = Refusal::None;
+    int field = 0; // the refused field's number, 1..12
+    QString value; // the refused value as rewritten or trimmed
 };
-
-// "Script generated and placed into edit window"
-QString cycleSuccessMessage();
 
 // The field count k of step 2: the number of the highest enabled field among N3..N12; if none
 // of them is enabled, 2 when N2 is enabled and non-empty, else 1.
 int cycleFieldCount(const CycleInputs &inputs);
 
-// "Generate": the whole cycle script, or a refusal.
+// The whole cycle script, or a refusal.
 //
 // Silent: no mode, k = 1, or an empty FwdKey or BwdKey.
 // Names mode: each of the k values is transliterated (Translit) and its blanks become "%";
-// a value then containing "//" or "\"" is refused with
-// "Wrong name in field №" + i + " = " + the rewritten value.
+// a value then containing "//" or "\"" is refused as a wrong name, with the field and the
+// rewritten value.
 // Sensitivity mode: each value is trimmed of blanks and control characters (codes up to 32)
 // around it; empty passes; otherwise it must be a decimal number: an optional "+" or "-",
 // ASCII digits, at most one decimal separator, which may be "." or "," (at least one digit in
-// all: "2", "2,5", "2.5", ",5", "5." pass). Anything else is refused with
-// "Wrong value in field №" + i + " = " + the trimmed value: letters, blanks inside, two
+// all: "2", "2,5", "2.5", ",5", "5." pass). Anything else is refused as a wrong value, with
+// the field and the trimmed value: letters, blanks inside, two
 // separators, and exponents ("1e1": the script writes the value as typed, so only plain
 // decimals are accepted). The value is written as typed and trimmed, its "," replaced by ".".
 // The locale plays no part.
@@ -81,13 +83,5 @@ inline bool nextCycleFieldEnabled(const QString &changedFieldText) {
 // other fields, N12's own state when field is 12, and out-of-range fields leave it unchanged.
 void applyCycleFieldChange(std::array<bool, CycleFieldCount> &enabled, int field,
                            const QString &text);
-
-// The captions RadioButton1Click and RadioButton2Click set. Label85, the heading:
-// "Cycle names" / "Имена" and "Cycle sensitivity" / "Чувствительность мыши" by langRussian;
-// empty for CycleMode::None.
-QString cycleHeading(CycleMode mode, bool langRussian);
-// Label86..Label97, the same in both languages: "Name 1 ".."Name 12 " or "Sens 1 ".."Sens 12 "
-// (each ends in a blank); twelve empty strings for CycleMode::None.
-QStringList cycleFieldLabels(CycleMode mode);
 
 } // namespace quorbind

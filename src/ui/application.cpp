@@ -51,7 +51,6 @@ std::unique_ptr<ProgramWindows> createWindows(Dialogs *dialogs, MainWindow::TabB
     centreOnScreen(windows->Form1.get());
     windows->Form1->show();
     windows->Form3 = std::make_unique<HelpWindow>();
-    windows->Form1->setWindowTitle(u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_qs);
     windows->Form1->mainMenu().Save1->setEnabled(false);
     windows->AboutBox = std::make_unique<AboutWindow>();
     windows->Form1->setSecondaryWindows(windows->Form3.get(), windows->AboutBox.get());

@@ -1,6 +1,7 @@
 #include "ui/cyclecommands.h"
 
 #include "ui/cycletab.h"
+#include "ui/cyclewording.h"
 #include "ui/dialogs.h"
 #include "ui/keypicker.h"
 #include "ui/language.h"
@@ -48,7 +49,7 @@ void CycleCommands::bbNamesClick() {
     case CycleResult::Kind::Refused:
         break;
     }
-    showMessage(result.message);
+    showMessage(cycleMessage(result));
 }
 
 void CycleCommands::NChange(int number) {

@@ -1,4 +1,5 @@
 #include "ui/rightpanel.h"
+#include "model/versiontext.h"
 
 #include "ui/fonts.h"
 #include "ui/formbuilder.h"
@@ -19,7 +20,7 @@ RightPanel::RightPanel(QWidget *parent) : QFrame(parent) {
     Button1 = new QPushButton(u"About"_qs, this);
     Button1->setObjectName(u"Button1"_qs);
     Button1->setAutoDefault(true);
-    Label73 = makeLabel(this, u"Label73", u"v2.04");
+    Label73 = makeLabel(this, u"Label73", shortProgramVersion());
     Label73->setFont(scriptFont(12, true, false));
 
     auto *column = new QVBoxLayout(this);

@@ -1,4 +1,5 @@
 #include "tools/cyclealiases.h"
+#include "ui/cyclewording.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -67,7 +68,7 @@ class CycleAliasesTest : public QObject {
         const CycleResult result = generateCycleAliases(
             typed(CycleMode::Names, {u"Alpha"_qs, u"Beta"_qs}, u"UPARROW"_qs, u"\\"_qs));
         QCOMPARE(result.kind, Kind::Generated);
-        QCOMPARE(result.message, u"Script generated and placed into edit window"_qs);
+        QCOMPARE(cycleMessage(result), u"Script generated and placed into edit window"_qs);
         QCOMPARE(
             result.lines,
             (QStringList{NamesBanner,
@@ -83,7 +84,7 @@ class CycleAliasesTest : public QObject {
             generateCycleAliases(typed(CycleMode::Sensitivity, {u"1"_qs, u" 2,5 "_qs, u"3.5"_qs},
                                        u"KP_PLUS"_qs, u"KP_MINUS"_qs));
         QCOMPARE(result.kind, Kind::Generated);
-        QCOMPARE(result.message, cycleSuccessMessage());
+        QCOMPARE(cycleMessage(result), u"Script generated and placed into edit window"_qs);
         QCOMPARE(
             result.lines,
             (QStringList{u"alias Tsensitivity1 \"sensitivity 1;echo My sensitivity is 1 now;"
@@ -154,7 +155,7 @@ class CycleAliasesTest : public QObject {
         if (cycle.isEmpty()) {
             QCOMPARE(result.kind, Kind::Silent);
             QVERIFY(result.lines.isEmpty());
-            QVERIFY(result.message.isEmpty());
+            QVERIFY(cycleMessage(result).isEmpty());
             return;
         }
         QCOMPARE(result.kind, Kind::Generated);
@@ -229,7 +230,7 @@ class CycleAliasesTest : public QObject {
         const CycleResult result = generateCycleAliases(inputs);
         QCOMPARE(result.kind, Kind::Silent);
         QVERIFY(result.lines.isEmpty());
-        QVERIFY(result.message.isEmpty());
+        QVERIFY(cycleMessage(result).isEmpty());
     }
 
     void names_data() {
@@ -271,7 +272,7 @@ class CycleAliasesTest : public QObject {
         const CycleResult result = generateCycleAliases(typed(CycleMode::Names, typedNames));
         if (written.isEmpty()) {
             QCOMPARE(result.kind, Kind::Refused);
-            QCOMPARE(result.message, message);
+            QCOMPARE(cycleMessage(result), message);
             QVERIFY(result.lines.isEmpty()); // mended: no stray banner
         } else {
             QCOMPARE(result.kind, Kind::Generated);
@@ -334,7 +335,7 @@ class CycleAliasesTest : public QObject {
                     trimmed.remove(0, 1);
                 while (!trimmed.isEmpty() && trimmed.back().unicode() <= 32)
                     trimmed.chop(1);
-                QCOMPARE(result.message, u"Wrong value in field №2 = "_qs + trimmed);
+                QCOMPARE(cycleMessage(result), u"Wrong value in field №2 = "_qs + trimmed);
             } else {
                 QCOMPARE(result.kind, Kind::Generated);
                 QCOMPARE(result.lines.first().left(15), u"alias Tsensitiv"_qs); // no banner
@@ -351,7 +352,7 @@ class CycleAliasesTest : public QObject {
         const CycleResult result =
             generateCycleAliases(typed(CycleMode::Sensitivity, {u"\t 1e1  "_qs, u"2"_qs}));
         QCOMPARE(result.kind, Kind::Refused);
-        QCOMPARE(result.message, u"Wrong value in field №1 = 1e1"_qs);
+        QCOMPARE(cycleMessage(result), u"Wrong value in field №1 = 1e1"_qs);
     }
 
     void emptyTwelfthValueIsInTheCycle() {
@@ -372,7 +373,7 @@ class CycleAliasesTest : public QObject {
         const CycleResult sens =
             generateCycleAliases(typed(CycleMode::Sensitivity, {u"З"_qs, u"1"_qs}));
         QCOMPARE(sens.kind, Kind::Refused);
-        QCOMPARE(sens.message, u"Wrong value in field №1 = З"_qs);
+        QCOMPARE(cycleMessage(sens), u"Wrong value in field №1 = З"_qs);
     }
 
     void generatingTwiceGivesTheSameBlock() {
@@ -380,7 +381,7 @@ class CycleAliasesTest : public QObject {
         const CycleResult first = generateCycleAliases(in);
         const CycleResult second = generateCycleAliases(in);
         QCOMPARE(first.lines, second.lines);
-        QCOMPARE(first.message, second.message);
+        QCOMPARE(cycleMessage(first), cycleMessage(second));
     }
 
     void fieldEnabling() {
