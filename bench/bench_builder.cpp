@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
@@ -17,7 +19,7 @@ Settings everythingSet() {
     for (const InfoOptionInfo &option : InfoOptions)
         settings.ticked.insert(option.id);
     settings.sensitivityTenths = 25;
-    settings.playerName = u"Player One"_qs;
+    settings.playerName = u"Player One"_s;
     return settings;
 }
 

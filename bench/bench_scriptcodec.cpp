@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
@@ -27,8 +29,8 @@ struct ScriptFiles {
     ScriptFiles() {
         if (!dir.isValid())
             std::abort();
-        source = dir.filePath(u"big.cfg"_qs);
-        target = dir.filePath(u"copy.cfg"_qs);
+        source = dir.filePath(u"big.cfg"_s);
+        target = dir.filePath(u"copy.cfg"_s);
         const EncodedScript encoded = encodeScript(benchScriptText(ScriptBytes));
         QFile file(source);
         if (!encoded.ok() || !file.open(QIODevice::WriteOnly) ||

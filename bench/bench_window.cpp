@@ -18,6 +18,8 @@
 
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
@@ -59,7 +61,7 @@ void BM_OpenLargeScriptIntoWindow(benchmark::State &state) {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     // Two different files, so that every open really replaces the text.
-    for (const QString &name : {u"a.cfg"_qs, u"b.cfg"_qs}) {
+    for (const QString &name : {u"a.cfg"_s, u"b.cfg"_s}) {
         const QString text = benchScriptText(10 * 1024 * 1024) + name;
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(encodeScript(text).bytes) < 0)
@@ -68,7 +70,7 @@ void BM_OpenLargeScriptIntoWindow(benchmark::State &state) {
     }
     const auto windows = createWindows(&dialogs);
     MainWindow *form = windows->Form1.get();
-    QAction *open = form->findChild<QAction *>(u"Open1"_qs);
+    QAction *open = form->findChild<QAction *>(u"Open1"_s);
     for (auto _ : state) {
         open->trigger();
         form->scriptArea()->repaint();

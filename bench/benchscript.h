@@ -8,6 +8,8 @@
 
 #include <QString>
 
+using namespace Qt::StringLiterals;
+
 inline QString benchScriptText(qsizetype minimumCharacters) {
     using namespace quorbind;
     Settings settings;
@@ -18,10 +20,10 @@ inline QString benchScriptText(qsizetype minimumCharacters) {
     for (const InfoOptionInfo &option : InfoOptions)
         settings.ticked.insert(option.id);
     settings.sensitivityTenths = 25;
-    settings.playerName = u"Игрок Первый"_qs;
+    settings.playerName = u"Игрок Первый"_s;
     QString block = buildConfig(settings).join(u'\n') + u'\n';
-    block += *chatBind(u"Прикрой меня, иду на точку А"_qs, u"F5"_qs, true) + u'\n';
-    block += *chatBind(u"Всем удачи!"_qs, u"F6"_qs, false) + u'\n';
+    block += *chatBind(u"Прикрой меня, иду на точку А"_s, u"F5"_s, true) + u'\n';
+    block += *chatBind(u"Всем удачи!"_s, u"F6"_s, false) + u'\n';
 
     QString text;
     text.reserve(minimumCharacters + block.size());

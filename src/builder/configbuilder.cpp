@@ -6,6 +6,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -81,19 +83,18 @@ QStringList helperLines(const ActionInfo &action) {
 // "buyequip;" + the item's menu key, then the weapon it selects, if any.
 QString equipmentBuy(int item) {
     const EquipmentMenuItem &equipment = EquipmentMenu[item];
-    QString text = u"buyequip;"_qs + equipment.menuKey.toString();
+    QString text = u"buyequip;"_s + equipment.menuKey.toString();
     if (!equipment.selectAfter.isEmpty())
         text += u';' + equipment.selectAfter.toString();
     return text;
 }
 
 void appendOpeningLines(QStringList &out) {
-    out << lines::banner(u"Config-for-CS-"_qs + gameVersion())
-        << lines::banner(u"Created-by-Dalvorenk's-Quorbind-"_qs + programVersion())
-        << u"unbindall"_qs
-        << u"Bind \"`\" \"toggleconsole\""_qs
+    out << lines::banner(u"Config-for-CS-"_s + gameVersion())
+        << lines::banner(u"Created-by-Dalvorenk's-Quorbind-"_s + programVersion()) << u"unbindall"_s
+        << u"Bind \"`\" \"toggleconsole\""_s
         // The stray quote has always closed this banner; the whole line is a comment.
-        << lines::banner(u"Standard-binds"_qs) + u'"';
+        << lines::banner(u"Standard-binds"_s) + u'"';
 }
 
 void appendStandardBinds(const Settings &settings, QStringList &out) {
@@ -113,11 +114,11 @@ void appendPlayerSettings(const Settings &settings, QStringList &out) {
         out << QString::fromUtf16(line);
     for (const InfoOptionInfo &option : InfoOptions)
         out << option.linePrefix.toString() + (settings.isTicked(option.id) ? u'1' : u'0');
-    out << u"//--------------------------\\\\"_qs;
-    out << u"sensitivity "_qs + lines::quoted(sensitivityText(settings.sensitivityTenths));
-    out << u"name \"Vurudu Anonymous\""_qs;
+    out << u"//--------------------------\\\\"_s;
+    out << u"sensitivity "_s + lines::quoted(sensitivityText(settings.sensitivityTenths));
+    out << u"name \"Vurudu Anonymous\""_s;
     if (!settings.playerName.isEmpty())
-        out << u"name "_qs + lines::quoted(settings.playerName);
+        out << u"name "_s + lines::quoted(settings.playerName);
 }
 
 void appendBuyBinds(const Settings &settings, QStringList &out) {
@@ -132,7 +133,7 @@ void appendBuyBinds(const Settings &settings, QStringList &out) {
         if (action.kind == BindKind::BuyWeapon) {
             const WeaponMenuItem &weapon = WeaponMenu[action.item];
             callsAmmo[static_cast<int>(weapon.slot)] = true;
-            binds << lines::plainBind(key, u" \"buy;"_qs + weapon.menuKeys.toString() + u';' +
+            binds << lines::plainBind(key, u" \"buy;"_s + weapon.menuKeys.toString() + u';' +
                                                ammoPurchase(weapon.slot).aliasName.toString() +
                                                u'"');
         } else {
@@ -155,10 +156,10 @@ void appendBuyBinds(const Settings &settings, QStringList &out) {
 }
 
 void appendClosingLines(const Settings &settings, QStringList &out) {
-    out << lines::banner(u"End-of-config"_qs) << u"clear"_qs
-        << lines::echo(u"Dalvorenk's Quorbind "_qs + programVersion());
+    out << lines::banner(u"End-of-config"_s) << u"clear"_s
+        << lines::echo(u"Dalvorenk's Quorbind "_s + programVersion());
     if (!settings.playerName.isEmpty())
-        out << lines::echo(settings.playerName + u"'s config for CS "_qs + gameVersion());
+        out << lines::echo(settings.playerName + u"'s config for CS "_s + gameVersion());
 }
 
 } // namespace
@@ -167,7 +168,7 @@ QString sensitivityText(int tenths) {
     // Integer arithmetic, so that no locale and no binary fraction can change the digits.
     const qint64 value = tenths;
     const qint64 magnitude = value < 0 ? -value : value;
-    QString text = value < 0 ? u"-"_qs : QString();
+    QString text = value < 0 ? u"-"_s : QString();
     text += QString::number(magnitude / 10);
     if (magnitude % 10 != 0)
         text += u'.' + QString::number(magnitude % 10);

@@ -3,6 +3,8 @@
 #include "console/consolekeys.h"
 #include "console/consolelimits.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -71,7 +73,7 @@ void CallFlow::execute(qsizetype index) {
     m_reported.insert(call);
     report(m_findings, node, Severity::Error, CheckId::UnknownCommand,
            quotedForSentence(node.argument(0)) +
-               u" is neither a command of the game nor an alias defined before it runs."_qs);
+               u" is neither a command of the game nor an alias defined before it runs."_s);
 }
 
 void CallFlow::expand(qsizetype definition) {
@@ -140,7 +142,7 @@ void CallFlow::setInfo(const ScriptNode &node) {
     QString key;
     QStringView value;
     if (node.is(NameCommand) && node.argumentCount() >= 2) {
-        key = u"name"_qs;
+        key = u"name"_s;
         value = node.restOfCommand().first(
             std::min(node.restOfCommand().size(), console::MaxPlayerName));
     } else if (node.is(SetinfoCommand) && node.argumentCount() == 3) {
@@ -157,9 +159,9 @@ void CallFlow::setInfo(const ScriptNode &node) {
     const qsizetype total = m_infoTotal - m_infoLength.value(key, 0) + length;
     if (total > console::MaxUserinfo) {
         report(m_findings, node, Severity::Error, CheckId::UserinfoTooLong,
-               u"With this line the player's info would take "_qs + QString::number(total) +
-                   u" characters, more than the "_qs + QString::number(console::MaxUserinfo) +
-                   u" the game keeps, so the game refuses it."_qs);
+               u"With this line the player's info would take "_s + QString::number(total) +
+                   u" characters, more than the "_s + QString::number(console::MaxUserinfo) +
+                   u" the game keeps, so the game refuses it."_s);
         return;
     }
     m_infoTotal = total;
@@ -177,9 +179,9 @@ void CallFlow::reportKeysBoundTwice() {
             const ScriptNode &node = m_tree.node(binds.at(at));
             if (node.line != winner)
                 report(m_findings, node, Severity::Note, CheckId::KeyBoundTwice,
-                       u"The key "_qs + quotedForSentence(node.argument(1)) +
-                           u" is bound again on line "_qs + QString::number(winner) +
-                           u", and that later bind wins."_qs);
+                       u"The key "_s + quotedForSentence(node.argument(1)) +
+                           u" is bound again on line "_s + QString::number(winner) +
+                           u", and that later bind wins."_s);
         }
     }
 }

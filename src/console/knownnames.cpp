@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+using namespace Qt::StringLiterals;
+
 // A resource in a static library is linked only once something initialises it by name, and
 // Q_INIT_RESOURCE has to stand outside any namespace.
 static void initConsoleData() {
@@ -14,7 +16,7 @@ namespace {
 QSet<QString> readKnownNames() {
     initConsoleData();
     QSet<QString> names;
-    QFile file(u":/console/knowncommands.txt"_qs);
+    QFile file(u":/console/knowncommands.txt"_s);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         // Only a broken build gets here; every call then reads as unknown, which shows.
         qWarning("The list of known console names is missing from the resources");

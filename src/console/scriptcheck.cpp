@@ -6,6 +6,8 @@
 #include "console/consolelimits.h"
 #include "console/scripttree.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -29,10 +31,10 @@ void checkScriptSize(QStringView text, FindingList &findings) {
     // The buffer keeps one byte for its end, and a file that does not fit is dropped whole.
     if (size >= CommandBufferSize)
         findings.add(1, Severity::Error, CheckId::ScriptTooBig,
-                     u"The script takes "_qs + QString::number(size) +
-                         u" bytes as a file, and the game runs no file of "_qs +
+                     u"The script takes "_s + QString::number(size) +
+                         u" bytes as a file, and the game runs no file of "_s +
                          QString::number(CommandBufferSize) +
-                         u" bytes or more, the size of its command buffer."_qs);
+                         u" bytes or more, the size of its command buffer."_s);
 }
 
 bool quoteLeftOpen(const ScriptNode &node) {
@@ -46,18 +48,18 @@ void checkWrittenCommand(const ScriptNode &node, int &lineOfCommentReport, Findi
     if (quoteLeftOpen(node))
         report(findings, node, Severity::Warning, CheckId::UnmatchedQuote,
                u"A quote opened on this line is never closed, so the rest of the line, any "
-               u"\";\" included, becomes one argument."_qs);
+               u"\";\" included, becomes one argument."_s);
     const bool aliasSaysIt = node.defines() && node.storedText.size() > MaxAliasBody;
     if (text.size() > MaxCommandLength && !aliasSaysIt)
         report(findings, node, Severity::Error, CheckId::CommandTooLong,
-               u"This command is "_qs + QString::number(text.size()) +
-                   u" characters long, and the game cuts commands after "_qs +
-                   QString::number(MaxCommandLength) + u"."_qs);
+               u"This command is "_s + QString::number(text.size()) +
+                   u" characters long, and the game cuts commands after "_s +
+                   QString::number(MaxCommandLength) + u"."_s);
     if (node.quiet == ScriptNode::Quiet::AfterComment && lineOfCommentReport != node.line) {
         lineOfCommentReport = node.line;
         findings.add(node.line, Severity::Error, CheckId::CommandAfterComment,
-                     u"The \";\" inside the comment on this line ends it, so the game runs "_qs +
-                         quotedForSentence(text.trimmed()) + u"."_qs);
+                     u"The \";\" inside the comment on this line ends it, so the game runs "_s +
+                         quotedForSentence(text.trimmed()) + u"."_s);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind::scriptfile {
 
 namespace {
@@ -17,7 +19,7 @@ QString withPath(const QString &message, const QString &path) {
     return message.arg(QDir::toNativeSeparators(path));
 }
 
-const QString StreamWriteError = u"Stream write error."_qs;
+const QString StreamWriteError = u"Stream write error."_s;
 
 // The permission bits a file really has. The "User" flags describe the current user's access
 // (for root: any execute bit at all), and giving them back would widen the owner's rights.
@@ -34,14 +36,14 @@ QFileDevice::Permissions storedPermissions(const QString &path) {
 LoadResult load(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {QString(), withPath(u"Cannot open file %1."_qs, path)};
-    const QString tooLong = u"Text exceeds memo capacity."_qs;
+        return {QString(), withPath(u"Cannot open file %1."_s, path)};
+    const QString tooLong = u"Text exceeds memo capacity."_s;
     if (!file.isSequential() && file.size() > MaxScriptBytes)
         return {QString(), tooLong};
     // Where the size is not known ahead, one byte more than allowed tells a too long file.
     const QByteArray bytes = file.isSequential() ? file.read(MaxScriptBytes + 1) : file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {QString(), u"Stream read error."_qs};
+        return {QString(), u"Stream read error."_s};
     if (bytes.size() > MaxScriptBytes)
         return {QString(), tooLong};
     return {decodeScript(bytes), QString()};
@@ -58,7 +60,7 @@ SaveResult save(const QString &path, const QString &text) {
     const bool existed = QFile::exists(path);
     const QFileDevice::Permissions permissions = storedPermissions(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {withPath(u"Cannot create file %1."_qs, path)};
+        return {withPath(u"Cannot create file %1."_s, path)};
     if (file.write(encoded.bytes) != encoded.bytes.size() || !file.flush()) {
         file.cancelWriting();
         return {StreamWriteError};
@@ -73,7 +75,7 @@ SaveResult save(const QString &path, const QString &text) {
         return {};
     }
     if (file.error() == QFileDevice::RenameError)
-        return {withPath(u"Cannot create file %1."_qs, path)};
+        return {withPath(u"Cannot create file %1."_s, path)};
     return {StreamWriteError};
 }
 

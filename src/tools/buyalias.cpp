@@ -5,6 +5,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 namespace {
@@ -22,9 +24,9 @@ constexpr int FlashbangPositions = 2;
 // ("Full") fills the slot through the buy menu: "buy;m6" (primary) or "buy;m7" (secondary).
 QString ammunitionPiece(int position, int slot) {
     if (position == ClipPositions - 1)
-        return u"buy;"_qs +
+        return u"buy;"_s +
                ammoPurchase(slot == 1 ? AmmoSlot::Primary : AmmoSlot::Secondary).menuKey.toString();
-    const QString command = u"buyammo"_qs + QString::number(slot);
+    const QString command = u"buyammo"_s + QString::number(slot);
     QStringList commands;
     for (int i = 0; i <= position; ++i)
         commands << command;
@@ -37,7 +39,7 @@ bool inRange(int position, qsizetype count) {
 
 // ";buyequip;" + the item's menu key, once per item bought.
 QString equipmentPiece(Equipment item, int count = 1) {
-    QString piece = u";buyequip"_qs;
+    QString piece = u";buyequip"_s;
     for (int i = 0; i < count; ++i)
         piece += u';' + equipmentItem(item).menuKey.toString();
     return piece;
@@ -61,11 +63,11 @@ std::optional<QStringList> generateBuyAlias(const BuyAliasInputs &in) {
     // The primary weapon.
     if (in.primaryWeapon >= 0) {
         lastPiece = WeaponMenu[PistolCount + in.primaryWeapon].menuKeys.toString();
-        body += u"buy;"_qs + lastPiece;
+        body += u"buy;"_s + lastPiece;
     }
     // The secondary weapon; ";buy;" only after a primary weapon.
     if (in.secondaryWeapon >= 0) {
-        body += lastPiece.isEmpty() ? u"buy;"_qs : u";buy;"_qs;
+        body += lastPiece.isEmpty() ? u"buy;"_s : u";buy;"_s;
         lastPiece = WeaponMenu[in.secondaryWeapon].menuKeys.toString();
         body += lastPiece;
     }

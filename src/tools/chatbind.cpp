@@ -2,12 +2,14 @@
 
 #include "builder/lineforms.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 std::optional<QString> chatBind(const QString &message, const QString &key, bool team) {
-    if (message.isEmpty() || message.contains(u';') || message.contains(u"//"_qs) || key.isEmpty())
+    if (message.isEmpty() || message.contains(u';') || message.contains(u"//"_s) || key.isEmpty())
         return std::nullopt;
-    const QString command = team ? u"say_team"_qs : u"say"_qs;
+    const QString command = team ? u"say_team"_s : u"say"_s;
     return lines::quotedBind(key, command + u' ' + message);
 }
 

@@ -3,6 +3,8 @@
 #include "builder/lineforms.h"
 #include "tools/translit.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 namespace {
@@ -51,9 +53,9 @@ bool isPlainDecimal(const QString &text) {
 QString cycleModeWord(CycleMode mode) {
     switch (mode) {
     case CycleMode::Names:
-        return u"name"_qs;
+        return u"name"_s;
     case CycleMode::Sensitivity:
-        return u"sensitivity"_qs;
+        return u"sensitivity"_s;
     case CycleMode::None:
         break;
     }
@@ -82,7 +84,7 @@ CycleResult generateCycleAliases(const CycleInputs &in) {
         if (in.mode == CycleMode::Names) {
             Translit(value);
             value.replace(u' ', u'%');
-            if (value.contains(u"//"_qs) || value.contains(u'"'))
+            if (value.contains(u"//"_s) || value.contains(u'"'))
                 return {
                     CycleResult::Kind::Refused, {}, CycleResult::Refusal::WrongName, i + 1, value};
         } else {
@@ -97,7 +99,7 @@ CycleResult generateCycleAliases(const CycleInputs &in) {
 
     QStringList out;
     if (in.mode == CycleMode::Names)
-        out << lines::banner(word + u"-aliases-by-Dalvorenk's-Quorbind"_qs);
+        out << lines::banner(word + u"-aliases-by-Dalvorenk's-Quorbind"_s);
 
     const int m = k < CycleFieldCount ? k - 1 : CycleFieldCount;
     const QString aliasPrefix = u'T' + word;
@@ -106,13 +108,13 @@ CycleResult generateCycleAliases(const CycleInputs &in) {
         const int q = n == 1 ? 2 : (n == m ? 1 : n + 1);
         const QString &value = values.at(n - 1);
         out << lines::alias(aliasPrefix + QString::number(n),
-                            word + u' ' + value + u";echo My "_qs + word + u" is "_qs + value +
-                                u" now;alias Bwd "_qs + aliasPrefix + QString::number(p) +
-                                u";alias Fwd "_qs + aliasPrefix + QString::number(q));
+                            word + u' ' + value + u";echo My "_s + word + u" is "_s + value +
+                                u" now;alias Bwd "_s + aliasPrefix + QString::number(p) +
+                                u";alias Fwd "_s + aliasPrefix + QString::number(q));
     }
     out << aliasPrefix + u'1';
-    out << lines::plainBind(in.fwdKey, u" Fwd"_qs);
-    out << lines::plainBind(in.bwdKey, u" Bwd"_qs);
+    out << lines::plainBind(in.fwdKey, u" Fwd"_s);
+    out << lines::plainBind(in.bwdKey, u" Bwd"_s);
     CycleResult generated;
     generated.kind = CycleResult::Kind::Generated;
     generated.lines = out;

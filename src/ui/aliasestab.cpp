@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -39,7 +41,7 @@ constexpr NamedCaption Extras[] = {
 } // namespace
 
 AliasesTab::AliasesTab(FormControls &controls, QWidget *parent)
-    : DeferredTab(u"TabSheet6"_qs, controls, parent) {}
+    : DeferredTab(u"TabSheet6"_s, controls, parent) {}
 
 void AliasesTab::build() {
     auto *page = new QVBoxLayout(this);
@@ -72,8 +74,8 @@ void AliasesTab::build() {
     checks->addStretch();
     page->addLayout(checks);
 
-    bbGen = makeStandardButton(this, u"bbGen"_qs, ButtonKind::Yes, u"Generate bind"_qs);
-    bbErase = makeStandardButton(this, u"bbErase"_qs, ButtonKind::Abort, u"Clear field"_qs);
+    bbGen = makeStandardButton(this, u"bbGen"_s, ButtonKind::Yes, u"Generate bind"_s);
+    bbErase = makeStandardButton(this, u"bbErase"_s, ButtonKind::Abort, u"Clear field"_s);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(bbGen);
     buttons->addWidget(bbErase);
@@ -81,7 +83,7 @@ void AliasesTab::build() {
     page->addLayout(buttons);
 
     AliasWnd = new QPlainTextEdit(this);
-    AliasWnd->setObjectName(u"AliasWnd"_qs);
+    AliasWnd->setObjectName(u"AliasWnd"_s);
     AliasWnd->setFixedSize(665, 97);
     AliasWnd->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AliasWnd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

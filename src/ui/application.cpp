@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -22,9 +24,9 @@ namespace {
 bool displayAvailable() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     const auto env = QProcessEnvironment::systemEnvironment();
-    if (env.contains(u"QT_QPA_PLATFORM"_qs))
+    if (env.contains(u"QT_QPA_PLATFORM"_s))
         return true;
-    return !env.value(u"DISPLAY"_qs).isEmpty() || !env.value(u"WAYLAND_DISPLAY"_qs).isEmpty();
+    return !env.value(u"DISPLAY"_s).isEmpty() || !env.value(u"WAYLAND_DISPLAY"_s).isEmpty();
 #else
     return true;
 #endif
@@ -65,7 +67,7 @@ int runApplication(int argc, char *argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Quorbind"_qs);
+    QApplication::setApplicationName(u"Quorbind"_s);
     QApplication::setWindowIcon(programIcon());
     QtDialogs dialogs;
     const auto windows = createWindows(&dialogs, MainWindow::TabBuilding::AfterFirstPaint);

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -28,7 +30,7 @@ constexpr Action MessageKeyRows[] = {Action::ChatMessageKey};
 } // namespace
 
 ChatTab::ChatTab(FormControls &controls, QWidget *parent)
-    : DeferredTab(u"TabSheet8"_qs, controls, parent) {}
+    : DeferredTab(u"TabSheet8"_s, controls, parent) {}
 
 void ChatTab::build() {
     auto *columns = new QHBoxLayout(this);
@@ -48,7 +50,7 @@ void ChatTab::build() {
     auto *keyRow = new QGridLayout;
     addActionRows(keyRow, this, MessageKeyRows, controls());
     right->addLayout(keyRow);
-    bbSay = makeStandardButton(this, u"bbSay"_qs, ButtonKind::OK, u"Insert script"_qs);
+    bbSay = makeStandardButton(this, u"bbSay"_s, ButtonKind::OK, u"Insert script"_s);
     right->addWidget(bbSay, 0, Qt::AlignLeft);
     right->addStretch();
     columns->addLayout(right);

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -30,18 +32,18 @@ QLabel *actionLabel(QWidget *parent, Action action, FormControls &controls) {
 } // namespace
 
 CycleTab::CycleTab(FormControls &controls, QWidget *parent)
-    : DeferredTab(u"TabSheet7"_qs, controls, parent) {}
+    : DeferredTab(u"TabSheet7"_s, controls, parent) {}
 
 void CycleTab::build() {
     auto *page = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
     RadioGroup1 = makeGroupBox(this, u"RadioGroup1", u"");
-    RadioButton1 = new QRadioButton(u"Names "_qs, RadioGroup1);
-    RadioButton1->setObjectName(u"RadioButton1"_qs);
+    RadioButton1 = new QRadioButton(u"Names "_s, RadioGroup1);
+    RadioButton1->setObjectName(u"RadioButton1"_s);
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(u"Sensitivity"_qs, RadioGroup1);
-    RadioButton2->setObjectName(u"RadioButton2"_qs);
+    RadioButton2 = new QRadioButton(u"Sensitivity"_s, RadioGroup1);
+    RadioButton2->setObjectName(u"RadioButton2"_s);
     auto *modes = new QHBoxLayout(RadioGroup1);
     modes->addWidget(RadioButton1);
     modes->addWidget(RadioButton2);
@@ -58,9 +60,9 @@ void CycleTab::build() {
     fields->setHorizontalSpacing(8);
     for (int i = 0; i < CycleFieldCount; ++i) {
         const QString number = QString::number(i + 1);
-        QLabel *label = makeLabel(GroupBox11, QString(u"Label"_qs + QString::number(86 + i)),
-                                  QString(u"Name "_qs + number + u' '));
-        QLineEdit *field = makeEdit(GroupBox11, QString(u"N"_qs + number));
+        QLabel *label = makeLabel(GroupBox11, QString(u"Label"_s + QString::number(86 + i)),
+                                  QString(u"Name "_s + number + u' '));
+        QLineEdit *field = makeEdit(GroupBox11, QString(u"N"_s + number));
         field->setEnabled(i == 0);
         const int column = (i / RowsPerColumn) * 2;
         fields->addWidget(label, i % RowsPerColumn, column);
@@ -79,7 +81,7 @@ void CycleTab::build() {
     BwdKey = controls().addPicker(Action::CycleBack, GroupBox11);
     keys->addWidget(BwdKey);
     keys->addStretch();
-    bbNames = makeStandardButton(GroupBox11, u"bbNames"_qs, ButtonKind::All, u"Generate"_qs);
+    bbNames = makeStandardButton(GroupBox11, u"bbNames"_s, ButtonKind::All, u"Generate"_s);
     keys->addWidget(bbNames);
     fields->addLayout(keys, RowsPerColumn, 0, 1, 4);
     page->addWidget(GroupBox11);

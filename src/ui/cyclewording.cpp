@@ -1,5 +1,7 @@
 #include "ui/cyclewording.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 QString cycleMessage(const CycleResult &result) {
@@ -7,21 +9,21 @@ QString cycleMessage(const CycleResult &result) {
     case CycleResult::Kind::Silent:
         return {};
     case CycleResult::Kind::Generated:
-        return u"Script generated and placed into edit window"_qs;
+        return u"Script generated and placed into edit window"_s;
     case CycleResult::Kind::Refused:
         break;
     }
     const QString what =
-        result.refusal == CycleResult::Refusal::WrongName ? u"Wrong name"_qs : u"Wrong value"_qs;
-    return what + u" in field №"_qs + QString::number(result.field) + u" = "_qs + result.value;
+        result.refusal == CycleResult::Refusal::WrongName ? u"Wrong name"_s : u"Wrong value"_s;
+    return what + u" in field №"_s + QString::number(result.field) + u" = "_s + result.value;
 }
 
 QString cycleHeading(CycleMode mode, bool russian) {
     switch (mode) {
     case CycleMode::Names:
-        return russian ? u"Имена"_qs : u"Cycle names"_qs;
+        return russian ? u"Имена"_s : u"Cycle names"_s;
     case CycleMode::Sensitivity:
-        return russian ? u"Чувствительность мыши"_qs : u"Cycle sensitivity"_qs;
+        return russian ? u"Чувствительность мыши"_s : u"Cycle sensitivity"_s;
     case CycleMode::None:
         break;
     }
@@ -31,9 +33,9 @@ QString cycleHeading(CycleMode mode, bool russian) {
 QStringList cycleFieldLabels(CycleMode mode) {
     QString stem;
     if (mode == CycleMode::Names)
-        stem = u"Name "_qs;
+        stem = u"Name "_s;
     else if (mode == CycleMode::Sensitivity)
-        stem = u"Sens "_qs;
+        stem = u"Sens "_s;
     QStringList labels;
     for (int field = 1; field <= CycleFieldCount; ++field)
         labels << (stem.isEmpty() ? QString() : stem + QString::number(field) + u' ');

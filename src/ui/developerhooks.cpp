@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -36,7 +38,7 @@ bool save(QWidget *window, const QString &path) {
 } // namespace
 
 QString screenshotFolder() {
-    return QProcessEnvironment::systemEnvironment().value(u"QUORBIND_SCREENSHOTS"_qs);
+    return QProcessEnvironment::systemEnvironment().value(u"QUORBIND_SCREENSHOTS"_s);
 }
 
 int takeScreenshots(ProgramWindows &windows, const QString &folder) {
@@ -47,25 +49,25 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
     windows.Form1->ensureTabsBuilt();
     QTabWidget *pages = windows.Form1->pages();
     // Every tab in both languages: the Russian captions are the longer ones.
-    for (const QString &language : {u"en"_qs, u"ru"_qs}) {
-        if (language == u"ru"_qs)
+    for (const QString &language : {u"en"_s, u"ru"_s}) {
+        if (language == u"ru"_s)
             windows.Form1->language().toggle();
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
-            ok &= save(windows.Form1.get(), dir.filePath(u"tab%1-%2-%3.png"_qs.arg(i + 1).arg(
+            ok &= save(windows.Form1.get(), dir.filePath(u"tab%1-%2-%3.png"_s.arg(i + 1).arg(
                                                 pages->widget(i)->objectName(), language)));
         }
     }
     windows.Form1->language().toggle();
     windows.Form1->showHelp();
-    ok &= save(windows.Form3.get(), dir.filePath(u"help.png"_qs));
+    ok &= save(windows.Form3.get(), dir.filePath(u"help.png"_s));
     windows.Form1->showAbout();
-    ok &= save(windows.AboutBox.get(), dir.filePath(u"about.png"_qs));
+    ok &= save(windows.AboutBox.get(), dir.filePath(u"about.png"_s));
     return ok ? 0 : 1;
 }
 
 bool exitWhenShown() {
-    return QProcessEnvironment::systemEnvironment().contains(u"QUORBIND_EXIT_WHEN_SHOWN"_qs);
+    return QProcessEnvironment::systemEnvironment().contains(u"QUORBIND_EXIT_WHEN_SHOWN"_s);
 }
 
 void reportShownAndQuit(MainWindow &form) {

@@ -8,10 +8,12 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
-const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_qs;
+const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_s;
 
 // Sets a flag for the length of a scope, whichever way the scope is left.
 class FlagScope {
@@ -40,7 +42,7 @@ FileCommands::FileCommands(QPlainTextEdit *area, QAction *save, Dialogs *dialogs
 void FileCommands::Open1Click() {
     if (!m_dialogs || !mayDropText())
         return;
-    const Dialogs::FileChoice choice = m_dialogs->openFile(m_window, ScriptFilter, u"cs"_qs);
+    const Dialogs::FileChoice choice = m_dialogs->openFile(m_window, ScriptFilter, u"cs"_s);
     // A missing name or a folder is no file to open; the dialog lets either be typed.
     if (!choice.accepted || !QFileInfo(choice.fileName).isFile())
         return;

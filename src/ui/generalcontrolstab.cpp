@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -29,7 +31,7 @@ constexpr Action TeamRows[] = {Action::ChooseTeam, Action::ShowScores, Action::N
 } // namespace
 
 GeneralControlsTab::GeneralControlsTab(FormControls &controls, QWidget *parent)
-    : DeferredTab(u"TabSheet2"_qs, controls, parent) {}
+    : DeferredTab(u"TabSheet2"_s, controls, parent) {}
 
 void GeneralControlsTab::build() {
     auto *page = new QVBoxLayout(this);
@@ -58,13 +60,13 @@ void GeneralControlsTab::build() {
 
     QLabel *sensitivityLabel = makeLabel(this, u"Label34", u"Sensitivity ");
     ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
-    ScrollBar1->setObjectName(u"ScrollBar1"_qs);
+    ScrollBar1->setObjectName(u"ScrollBar1"_s);
     ScrollBar1->setRange(0, 300);
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setPageStep(1);
     Label112 = new QLabel(this);
-    Label112->setObjectName(u"Label112"_qs);
-    Label112->setMinimumWidth(Label112->fontMetrics().horizontalAdvance(u"30,0"_qs) + 4);
+    Label112->setObjectName(u"Label112"_s);
+    Label112->setMinimumWidth(Label112->fontMetrics().horizontalAdvance(u"30,0"_s) + 4);
     auto *sensitivity = new QHBoxLayout;
     sensitivity->addWidget(ScrollBar1, 1);
     sensitivity->addWidget(Label112);

@@ -8,11 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
-    setObjectName(u"Form3"_qs);
-    setWindowTitle(u"Help (Помощь)"_qs);
+    setObjectName(u"Form3"_s);
+    setWindowTitle(u"Help (Помощь)"_s);
     setFont(windowFont());
     // The main window alone decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -22,7 +24,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     move(160, 100);
 
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(u"Memo1"_qs);
+    Memo1->setObjectName(u"Memo1"_s);
     Memo1->setGeometry(0, 0, 569, 361);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -30,7 +32,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setPlainText(helpLines().join(u'\n'));
 
-    BitBtn1 = makeStandardButton(this, u"BitBtn1"_qs, ButtonKind::Close);
+    BitBtn1 = makeStandardButton(this, u"BitBtn1"_s, ButtonKind::Close);
     BitBtn1->setGeometry(569 - 90, 361 + 16, 90, 27);
 }
 

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -39,7 +41,7 @@ QFrame *headedPanel(QWidget *parent, QStringView name, QStringView heading, QStr
 } // namespace
 
 MainControlsTab::MainControlsTab(FormControls &controls, QWidget *parent)
-    : DeferredTab(u"TabSheet1"_qs, controls, parent) {}
+    : DeferredTab(u"TabSheet1"_s, controls, parent) {}
 
 void MainControlsTab::build() {
     auto *page = new QVBoxLayout(this);

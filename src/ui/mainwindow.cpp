@@ -39,6 +39,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -68,8 +70,8 @@ bool isTextArea(const QWidget *widget) {
 
 MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
     : QMainWindow(parent), m_dialogs(dialogs), m_language(new Language(this)) {
-    setObjectName(u"Form1"_qs);
-    setWindowTitle(u"Quorbind "_qs + programVersion() + u" by Dalvorenk"_qs);
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Quorbind "_s + programVersion() + u" by Dalvorenk"_s);
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -127,7 +129,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
 
 void MainWindow::buildFrame() {
     auto *inner = new QWidget(this);
-    inner->setObjectName(u"Inner"_qs);
+    inner->setObjectName(u"Inner"_s);
     setCentralWidget(inner);
     // The panel comes first in the order of controls, so Tab and Esc reach it before the tabs.
     m_rightPanel = new RightPanel(inner);
@@ -136,7 +138,7 @@ void MainWindow::buildFrame() {
     header->move(0, 0);
 
     m_pages = new QTabWidget(inner);
-    m_pages->setObjectName(u"PageControl1"_qs);
+    m_pages->setObjectName(u"PageControl1"_s);
     m_pages->setGeometry(8, HeaderHeight + 3, 697, 457);
     m_mainControls = new MainControlsTab(m_controls, m_pages);
     m_generalControls = new GeneralControlsTab(m_controls, m_pages);
@@ -146,14 +148,14 @@ void MainWindow::buildFrame() {
     m_aliases = new AliasesTab(m_controls, m_pages);
     m_cycle = new CycleTab(m_controls, m_pages);
     m_chat = new ChatTab(m_controls, m_pages);
-    m_pages->addTab(m_mainControls, u"Main Controls"_qs);
-    m_pages->addTab(m_generalControls, u"General Controls"_qs);
-    m_pages->addTab(m_weapons1, u"Weapons"_qs);
-    m_pages->addTab(m_weapons2, u"Weapons"_qs);
-    m_pages->addTab(m_config, u"Config"_qs);
-    m_pages->addTab(m_aliases, u"aliases"_qs);
-    m_pages->addTab(m_cycle, u"Cycle aliases"_qs);
-    m_pages->addTab(m_chat, u"Chat && other"_qs);
+    m_pages->addTab(m_mainControls, u"Main Controls"_s);
+    m_pages->addTab(m_generalControls, u"General Controls"_s);
+    m_pages->addTab(m_weapons1, u"Weapons"_s);
+    m_pages->addTab(m_weapons2, u"Weapons"_s);
+    m_pages->addTab(m_config, u"Config"_s);
+    m_pages->addTab(m_aliases, u"aliases"_s);
+    m_pages->addTab(m_cycle, u"Cycle aliases"_s);
+    m_pages->addTab(m_chat, u"Chat && other"_s);
     m_pages->setCurrentWidget(m_config);
 }
 
@@ -205,14 +207,14 @@ void MainWindow::showAbout() {
     if (!m_about)
         return;
     m_about->show();
-    m_about->Label3->setText(u"Quorbind "_qs + programVersion());
+    m_about->Label3->setText(u"Quorbind "_s + programVersion());
 }
 
 void MainWindow::showHelp() {
     if (!m_help)
         return;
     m_help->show();
-    m_help->setWindowTitle(u"Help (Помощь) "_qs + programVersion());
+    m_help->setWindowTitle(u"Help (Помощь) "_s + programVersion());
 }
 
 QString MainWindow::currentFileName() const {

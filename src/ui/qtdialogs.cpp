@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 namespace {
@@ -24,7 +26,7 @@ QMessageBox::StandardButton showBox(QWidget *parent, QMessageBox::Icon icon, con
 qsizetype indexOfFilter(const QStringList &nameFilters, const QString &selected) {
     for (qsizetype i = 0; i < nameFilters.size(); ++i) {
         const QString &filter = nameFilters.at(i);
-        if (selected == filter || selected == filter.left(filter.lastIndexOf(u" ("_qs)))
+        if (selected == filter || selected == filter.left(filter.lastIndexOf(u" ("_s)))
             return i;
     }
     return 0;
@@ -50,7 +52,7 @@ Dialogs::FileChoice QtDialogs::saveFile(QWidget *parent, const QString &filter) 
 }
 
 Dialogs::SaveChoice QtDialogs::askSaveChanges(QWidget *parent) {
-    switch (showBox(parent, QMessageBox::Warning, u"Save changes to the script?"_qs,
+    switch (showBox(parent, QMessageBox::Warning, u"Save changes to the script?"_s,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     QMessageBox::Save)) {
     case QMessageBox::Save:

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -28,7 +30,7 @@ constexpr InfoOption ShownInfoOptions[] = {InfoOption::MissionBriefing, InfoOpti
 } // namespace
 
 WeaponsTab1::WeaponsTab1(FormControls &controls, QWidget *parent)
-    : DeferredTab(u"TabSheet3"_qs, controls, parent) {}
+    : DeferredTab(u"TabSheet3"_s, controls, parent) {}
 
 void WeaponsTab1::build() {
     auto *page = new QVBoxLayout(this);

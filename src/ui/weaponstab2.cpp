@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -23,7 +25,7 @@ constexpr Action EquipmentRows[] = {
 } // namespace
 
 WeaponsTab2::WeaponsTab2(FormControls &controls, QWidget *parent)
-    : DeferredTab(u"TabSheet4"_qs, controls, parent) {}
+    : DeferredTab(u"TabSheet4"_s, controls, parent) {}
 
 void WeaponsTab2::build() {
     auto *page = new QVBoxLayout(this);

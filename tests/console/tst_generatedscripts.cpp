@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
@@ -19,14 +21,14 @@ const QList<InfoOption> InfoBoxes = {InfoOption::AutoHelp, InfoOption::LeftHand,
 // Every key picker on a key of its own. The console key is bound by every script already.
 Settings everyPickerSet() {
     QStringList keys = KeyNames();
-    keys.removeAll(u"`"_qs);
+    keys.removeAll(u"`"_s);
     Settings settings;
     for (const Action action : allActions())
         settings.keys.insert(action, keys.at(static_cast<int>(action)));
     for (const InfoOption box : InfoBoxes)
         settings.ticked.insert(box);
     settings.sensitivityTenths = 25;
-    settings.playerName = u"Player One"_qs;
+    settings.playerName = u"Player One"_s;
     return settings;
 }
 
@@ -40,12 +42,12 @@ Settings withKeys(const QList<std::pair<Action, QString>> &keys, const QString &
 
 QStringList buyAlias(const BuyAliasInputs &inputs) {
     const std::optional<QStringList> lines = generateBuyAlias(inputs);
-    return lines ? *lines : QStringList{u"refused"_qs};
+    return lines ? *lines : QStringList{u"refused"_s};
 }
 
 BuyAliasInputs richBuyAlias(const QString &key) {
     BuyAliasInputs inputs;
-    inputs.name = u"buyAK"_qs;
+    inputs.name = u"buyAK"_s;
     inputs.primaryWeapon = 6;
     inputs.secondaryWeapon = 4;
     inputs.primaryClips = 6;
@@ -72,18 +74,18 @@ QStringList cycle(CycleMode mode, const QStringList &values, const QString &fwd,
     inputs.fwdKey = fwd;
     inputs.bwdKey = bwd;
     const CycleResult result = generateCycleAliases(inputs);
-    return result.kind == CycleResult::Kind::Generated ? result.lines : QStringList{u"refused"_qs};
+    return result.kind == CycleResult::Kind::Generated ? result.lines : QStringList{u"refused"_s};
 }
 
 QStringList chat(const QString &message, const QString &key, bool team) {
     const std::optional<QString> line = chatBind(message, key, team);
-    return {line ? *line : u"refused"_qs};
+    return {line ? *line : u"refused"_s};
 }
 
 QStringList twelveNames() {
     QStringList names;
     for (int n = 1; n <= 12; ++n)
-        names << u"Player %1"_qs.arg(n);
+        names << u"Player %1"_s.arg(n);
     return names;
 }
 
@@ -100,68 +102,67 @@ class GeneratedScriptsTest : public QObject {
         QTest::newRow("every picker set, every box ticked") << buildConfig(every);
         QTest::newRow("create pressed twice") << buildConfig(every) + buildConfig(every);
         QTest::newRow("weapons without the ammunition pickers")
-            << buildConfig(withKeys({{Action::BuyKmTactical, u"F5"_qs},
-                                     {Action::BuyAk47OrM4a1, u"F6"_qs},
-                                     {Action::BuyHeGrenade, u"F7"_qs},
-                                     {Action::BuyDefusalKit, u"F8"_qs}}));
+            << buildConfig(withKeys({{Action::BuyKmTactical, u"F5"_s},
+                                     {Action::BuyAk47OrM4a1, u"F6"_s},
+                                     {Action::BuyHeGrenade, u"F7"_s},
+                                     {Action::BuyDefusalKit, u"F8"_s}}));
         QTest::newRow("aliases of the standard binds")
-            << buildConfig(withKeys({{Action::JumpAndDuck, u"SPACE"_qs},
-                                     {Action::CancelReload, u"q"_qs},
-                                     {Action::RiflePistolSwitch, u"MOUSE2"_qs},
-                                     {Action::PrimaryAmmo, u","_qs},
-                                     {Action::SecondaryAmmo, u"."_qs},
-                                     {Action::Flashlight, u"f"_qs}},
-                                    u"O'Neil"_qs));
+            << buildConfig(withKeys({{Action::JumpAndDuck, u"SPACE"_s},
+                                     {Action::CancelReload, u"q"_s},
+                                     {Action::RiflePistolSwitch, u"MOUSE2"_s},
+                                     {Action::PrimaryAmmo, u","_s},
+                                     {Action::SecondaryAmmo, u"."_s},
+                                     {Action::Flashlight, u"f"_s}},
+                                    u"O'Neil"_s));
         QTest::newRow("keys that look like punctuation")
-            << buildConfig(withKeys({{Action::Slot1, u"\\"_qs},
-                                     {Action::Slot2, u"/"_qs},
-                                     {Action::Slot3, u"'"_qs},
-                                     {Action::Slot4, u"*"_qs},
-                                     {Action::Slot5, u"["_qs},
-                                     {Action::Slot6, u"KP_SLASH"_qs}}));
+            << buildConfig(withKeys({{Action::Slot1, u"\\"_s},
+                                     {Action::Slot2, u"/"_s},
+                                     {Action::Slot3, u"'"_s},
+                                     {Action::Slot4, u"*"_s},
+                                     {Action::Slot5, u"["_s},
+                                     {Action::Slot6, u"KP_SLASH"_s}}));
 
         QTest::newRow("buy alias with everything chosen")
-            << InsertAliasLines() + buyAlias(richBuyAlias(u"F9"_qs));
+            << InsertAliasLines() + buyAlias(richBuyAlias(u"F9"_s));
         BuyAliasInputs armorOnly;
-        armorOnly.name = u"armor"_qs;
+        armorOnly.name = u"armor"_s;
         armorOnly.armor = 1;
-        armorOnly.key = u"F10"_qs;
+        armorOnly.key = u"F10"_s;
         QTest::newRow("buy alias starting with a separator")
             << InsertAliasLines() + buyAlias(armorOnly);
         BuyAliasInputs nothingChosen;
-        nothingChosen.name = u"empty"_qs;
-        nothingChosen.key = u"F11"_qs;
+        nothingChosen.name = u"empty"_s;
+        nothingChosen.key = u"F11"_s;
         QTest::newRow("buy alias with nothing chosen") << buyAlias(nothingChosen);
 
         QTest::newRow("chat to all and to the team")
-            << chat(u" Go go go / now "_qs, u"F1"_qs, false) +
-                   chat(u"Need backup"_qs, u"KP_ENTER"_qs, true);
+            << chat(u" Go go go / now "_s, u"F1"_s, false) +
+                   chat(u"Need backup"_s, u"KP_ENTER"_s, true);
 
         QTest::newRow("name cycle of two")
-            << cycle(CycleMode::Names, {u"John Smith"_qs, u"Вася"_qs, u""_qs}, u"F2"_qs, u"F3"_qs);
+            << cycle(CycleMode::Names, {u"John Smith"_s, u"Вася"_s, u""_s}, u"F2"_s, u"F3"_s);
         QTest::newRow("name cycle of twelve")
-            << cycle(CycleMode::Names, twelveNames(), u"MWHEELUP"_qs, u"MWHEELDOWN"_qs);
-        QTest::newRow("sensitivity cycle")
-            << cycle(CycleMode::Sensitivity, {u" 1,5 "_qs, u"2"_qs, u"3,25"_qs, u""_qs}, u"PGUP"_qs,
-                     u"PGDN"_qs);
+            << cycle(CycleMode::Names, twelveNames(), u"MWHEELUP"_s, u"MWHEELDOWN"_s);
+        QTest::newRow("sensitivity cycle") << cycle(
+            CycleMode::Sensitivity, {u" 1,5 "_s, u"2"_s, u"3,25"_s, u""_s}, u"PGUP"_s, u"PGDN"_s);
 
         const QString abKey = every.key(Action::CompoundAliasKey);
         QTest::newRow("everything together")
             << buildConfig(every) + InsertAliasLines() + buyAlias(richBuyAlias(abKey)) +
                    cycle(CycleMode::Names, twelveNames(), every.key(Action::CycleForward),
                          every.key(Action::CycleBack)) +
-                   chat(u"gl hf"_qs, every.key(Action::ChatMessageKey), false);
+                   chat(u"gl hf"_s, every.key(Action::ChatMessageKey), false);
     }
 
     void checkCleanOfErrorsAndWarnings() {
         QFETCH(QStringList, script);
-        QVERIFY(!script.contains(u"refused"_qs));
+        QVERIFY(!script.contains(u"refused"_s));
         const QList<Finding> findings = checkScript(script.join(u'\n'));
         QStringList problems;
         for (const Finding &finding : findings) {
             if (finding.severity != Severity::Note)
-                problems << QString::number(finding.line) + u": "_qs +
-                                script.value(finding.line - 1) + u" -- "_qs + finding.sentence;
+                problems << QString::number(finding.line) + u": "_s +
+                                script.value(finding.line - 1) + u" -- "_s + finding.sentence;
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
@@ -169,13 +170,13 @@ class GeneratedScriptsTest : public QObject {
     // The pickers offer ";" as a key; a bare ";" would end the bind command, so the generators
     // quote it, and the checker must find the quoted form sound while still flagging a bare one.
     void semicolonKeyFromTheGenerators() {
-        const QStringList script = buildConfig(withKeys({{Action::Slot1, u";"_qs}}));
-        QVERIFY(script.contains(u"bind \";\" slot1"_qs));
+        const QStringList script = buildConfig(withKeys({{Action::Slot1, u";"_s}}));
+        QVERIFY(script.contains(u"bind \";\" slot1"_s));
         for (const Finding &finding : checkScript(script.join(u'\n')))
             QVERIFY2(finding.severity == Severity::Note, qPrintable(finding.sentence));
 
         QStringList bare = script;
-        bare.replace(bare.indexOf(u"bind \";\" slot1"_qs), u"bind ; slot1"_qs);
+        bare.replace(bare.indexOf(u"bind \";\" slot1"_s), u"bind ; slot1"_s);
         const QList<Finding> findings = checkScript(bare.join(u'\n'));
         QVERIFY(std::any_of(findings.begin(), findings.end(),
                             [](const Finding &f) { return f.check == CheckId::SemicolonKey; }));

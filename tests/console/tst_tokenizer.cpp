@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
@@ -17,7 +19,7 @@ QStringList describe(const QList<ConsoleCommand> &commands) {
             if (!token.quoted)
                 words << token.text.toString();
             else
-                words << u'[' + token.text.toString() + (token.closed ? u"]"_qs : u"!"_qs);
+                words << u'[' + token.text.toString() + (token.closed ? u"]"_s : u"!"_s);
         }
         result << words.join(u' ');
     }
@@ -33,34 +35,34 @@ class TokenizerTest : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("commands");
 
-        QTest::newRow("words") << u"bind x slot1"_qs << QStringList{u"1 bind x slot1"_qs};
+        QTest::newRow("words") << u"bind x slot1"_s << QStringList{u"1 bind x slot1"_s};
         QTest::newRow("semicolon ends a command")
-            << u"slot1;slot2"_qs << QStringList{u"1 slot1"_qs, u"1 slot2"_qs};
+            << u"slot1;slot2"_s << QStringList{u"1 slot1"_s, u"1 slot2"_s};
         QTest::newRow("quoted semicolon stays")
-            << u"bind x \"+jump;slot10\""_qs << QStringList{u"1 bind x [+jump;slot10]"_qs};
+            << u"bind x \"+jump;slot10\""_s << QStringList{u"1 bind x [+jump;slot10]"_s};
         QTest::newRow("line break ends a command")
-            << u"slot1\nslot2"_qs << QStringList{u"1 slot1"_qs, u"2 slot2"_qs};
+            << u"slot1\nslot2"_s << QStringList{u"1 slot1"_s, u"2 slot2"_s};
         QTest::newRow("open quote runs to the line end")
-            << u"echo \"a;b\nslot1"_qs << QStringList{u"1 echo [a;b!"_qs, u"2 slot1"_qs};
+            << u"echo \"a;b\nslot1"_s << QStringList{u"1 echo [a;b!"_s, u"2 slot1"_s};
         QTest::newRow("no escape character")
-            << u"echo \"a\\\"b\""_qs << QStringList{u"1 echo [a\\] b\""_qs};
+            << u"echo \"a\\\"b\""_s << QStringList{u"1 echo [a\\] b\""_s};
         QTest::newRow("quote inside a word still guards the semicolon")
-            << u"echo ab\"c;d"_qs << QStringList{u"1 echo ab\"c;d"_qs};
-        QTest::newRow("quoted argument then a word") << u"\"a\"b"_qs << QStringList{u"1 [a] b"_qs};
+            << u"echo ab\"c;d"_s << QStringList{u"1 echo ab\"c;d"_s};
+        QTest::newRow("quoted argument then a word") << u"\"a\"b"_s << QStringList{u"1 [a] b"_s};
         QTest::newRow("empty quoted argument")
-            << u"alias x \"\""_qs << QStringList{u"1 alias x []"_qs};
+            << u"alias x \"\""_s << QStringList{u"1 alias x []"_s};
         QTest::newRow("comment at the start of an argument")
-            << u"slot1 // pistol"_qs << QStringList{u"1 slot1"_qs};
+            << u"slot1 // pistol"_s << QStringList{u"1 slot1"_s};
         QTest::newRow("semicolon still ends a comment")
-            << u"// note; slot2"_qs << QStringList{u"1 slot2"_qs};
+            << u"// note; slot2"_s << QStringList{u"1 slot2"_s};
         QTest::newRow("slashes glued to a word are part of it")
-            << u"slot1//note"_qs << QStringList{u"1 slot1//note"_qs};
+            << u"slot1//note"_s << QStringList{u"1 slot1//note"_s};
         QTest::newRow("slashes inside quotes")
-            << u"echo \"//x\""_qs << QStringList{u"1 echo [//x]"_qs};
+            << u"echo \"//x\""_s << QStringList{u"1 echo [//x]"_s};
         QTest::newRow("control characters are white space")
-            << u"slot1\tslot2\r\n\x01slot3"_qs << QStringList{u"1 slot1 slot2"_qs, u"2 slot3"_qs};
+            << u"slot1\tslot2\r\n\x01slot3"_s << QStringList{u"1 slot1 slot2"_s, u"2 slot3"_s};
         QTest::newRow("empty lines keep the count")
-            << u"a;b\n\n c"_qs << QStringList{u"1 a"_qs, u"1 b"_qs, u"3 c"_qs};
+            << u"a;b\n\n c"_s << QStringList{u"1 a"_s, u"1 b"_s, u"3 c"_s};
         QTest::newRow("empty text") << QString() << QStringList{};
     }
 
@@ -72,10 +74,10 @@ class TokenizerTest : public QObject {
 
     void recordsHowEachCommandEnds() {
         const QList<ConsoleCommand> commands =
-            splitConsoleText(u"bind;x // a \"b\n\"c\necho \"d"_qs);
+            splitConsoleText(u"bind;x // a \"b\n\"c\necho \"d"_s);
         QCOMPARE(commands.size(), 4);
         QCOMPARE(commands.at(0).endedBy, ConsoleCommand::End::Semicolon);
-        QCOMPARE(commands.at(0).text, u"bind"_qs);
+        QCOMPARE(commands.at(0).text, u"bind"_s);
         QCOMPARE(commands.at(1).endedBy, ConsoleCommand::End::LineBreak);
         QCOMPARE(commands.at(1).commentAt, 2);
         // The quote opened inside the comment is still open where the line ends.
@@ -88,13 +90,13 @@ class TokenizerTest : public QObject {
     }
 
     void rawKeepsTheQuotes() {
-        const QList<ConsoleToken> tokens = tokenizeCommand(u"name \"A B\" c"_qs);
+        const QList<ConsoleToken> tokens = tokenizeCommand(u"name \"A B\" c"_s);
         QCOMPARE(tokens.size(), 3);
-        QCOMPARE(tokens.at(1).raw(), u"\"A B\""_qs);
-        QCOMPARE(tokens.at(1).text, u"A B"_qs);
-        QCOMPARE(tokens.at(2).raw(), u"c"_qs);
-        const QList<ConsoleToken> open = tokenizeCommand(u"echo \"a b"_qs);
-        QCOMPARE(open.at(1).raw(), u"\"a b"_qs);
+        QCOMPARE(tokens.at(1).raw(), u"\"A B\""_s);
+        QCOMPARE(tokens.at(1).text, u"A B"_s);
+        QCOMPARE(tokens.at(2).raw(), u"c"_s);
+        const QList<ConsoleToken> open = tokenizeCommand(u"echo \"a b"_s);
+        QCOMPARE(open.at(1).raw(), u"\"a b"_s);
     }
 };
 

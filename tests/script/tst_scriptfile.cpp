@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
@@ -32,7 +34,7 @@ QByteArray readBytes(const QString &path) {
 }
 
 QString cannotCreate(const QString &path) {
-    return u"Cannot create file %1."_qs.arg(QDir::toNativeSeparators(path));
+    return u"Cannot create file %1."_s.arg(QDir::toNativeSeparators(path));
 }
 
 #ifdef Q_OS_UNIX
@@ -87,13 +89,13 @@ void TestScriptFile::roundTrip_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("saved");
 
-    QTest::newRow("CR LF") << QByteArray("bind a b\r\nclear\r\n") << u"bind a b\nclear\n"_qs
+    QTest::newRow("CR LF") << QByteArray("bind a b\r\nclear\r\n") << u"bind a b\nclear\n"_s
                            << QByteArray("bind a b\r\nclear\r\n");
-    QTest::newRow("lone CR") << QByteArray("a\rb\r") << u"a\nb\n"_qs << QByteArray("a\r\nb\r\n");
-    QTest::newRow("lone LF") << QByteArray("a\nb\n") << u"a\nb\n"_qs << QByteArray("a\r\nb\r\n");
-    QTest::newRow("mixed") << QByteArray("a\r\nb\rc\n\r\nd") << u"a\nb\nc\n\nd"_qs
+    QTest::newRow("lone CR") << QByteArray("a\rb\r") << u"a\nb\n"_s << QByteArray("a\r\nb\r\n");
+    QTest::newRow("lone LF") << QByteArray("a\nb\n") << u"a\nb\n"_s << QByteArray("a\r\nb\r\n");
+    QTest::newRow("mixed") << QByteArray("a\r\nb\rc\n\r\nd") << u"a\nb\nc\n\nd"_s
                            << QByteArray("a\r\nb\r\nc\r\n\r\nd");
-    QTest::newRow("no final break") << QByteArray("a\r\nb") << u"a\nb"_qs << QByteArray("a\r\nb");
+    QTest::newRow("no final break") << QByteArray("a\r\nb") << u"a\nb"_s << QByteArray("a\r\nb");
     QTest::newRow("empty file") << QByteArray() << QString() << QByteArray();
 
     QByteArray allSaved;
@@ -103,11 +105,11 @@ void TestScriptFile::roundTrip_data() {
     for (char16_t c = 0; c < 0x80; ++c)
         allText.append(QChar(c == u'\r' ? u'\n' : c));
     allText += u"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\u0098™љ›њќћџ\u00a0ЎўЈ¤Ґ¦§Ё©Є«¬\u00ad®Ї°±Ііґµ¶·ё№є»јЅѕї"
-               u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"_qs;
+               u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"_s;
     QTest::newRow("all 256 bytes") << allBytes() << allText << allSaved;
 
     QTest::newRow("Cyrillic") << QByteArray("name \"\xc8\xe3\xf0\xee\xea \xb8\xe6\"\r\n")
-                              << u"name \"Игрок ёж\"\n"_qs
+                              << u"name \"Игрок ёж\"\n"_s
                               << QByteArray("name \"\xc8\xe3\xf0\xee\xea \xb8\xe6\"\r\n");
 }
 
@@ -119,7 +121,7 @@ void TestScriptFile::roundTrip() {
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
     QVERIFY(writeBytes(path, bytes));
 
     const scriptfile::LoadResult loaded = scriptfile::load(path);
@@ -127,70 +129,70 @@ void TestScriptFile::roundTrip() {
     QCOMPARE(loaded.text, text);
 
     // Over the file itself, and as a new file.
-    const QString copy = dir.filePath(u"copy.cs"_qs);
+    const QString copy = dir.filePath(u"copy.cs"_s);
     for (const QString &target : {path, copy}) {
         const scriptfile::SaveResult result = scriptfile::save(target, loaded.text);
         QVERIFY2(result.ok(), qPrintable(result.error));
         QCOMPARE(readBytes(target), saved);
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList({u"config.cfg"_qs, u"copy.cs"_qs}));
+             QStringList({u"config.cfg"_s, u"copy.cs"_s}));
 }
 
 void TestScriptFile::loadFails_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing file") << u"missing.cs"_qs;
-    QTest::newRow("folder") << u"folder"_qs;
+    QTest::newRow("missing file") << u"missing.cs"_s;
+    QTest::newRow("folder") << u"folder"_s;
 }
 
 void TestScriptFile::loadFails() {
     QFETCH(QString, name);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir(u"folder"_qs));
+    QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
     const QString path = dir.filePath(name);
 
     const scriptfile::LoadResult loaded = scriptfile::load(path);
-    QCOMPARE(loaded.error, u"Cannot open file %1."_qs.arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(loaded.error, u"Cannot open file %1."_s.arg(QDir::toNativeSeparators(path)));
     QVERIFY(loaded.text.isEmpty());
 }
 
 void TestScriptFile::tooLongFileRefused() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"huge.cfg"_qs);
+    const QString path = dir.filePath(u"huge.cfg"_s);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(64 * 1024 * 1024 + 1)); // sparse where the file system allows
     file.close();
 
     const scriptfile::LoadResult loaded = scriptfile::load(path);
-    QCOMPARE(loaded.error, u"Text exceeds memo capacity."_qs);
+    QCOMPARE(loaded.error, u"Text exceeds memo capacity."_s);
 }
 
 void TestScriptFile::unencodableTextLeavesFileUntouched() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
     const QByteArray old("bind a b\r\n");
     QVERIFY(writeBytes(path, old));
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"bind a b\nsay 中\n"_qs);
+    const scriptfile::SaveResult result = scriptfile::save(path, u"bind a b\nsay 中\n"_s);
     QCOMPARE(result.error, u"Cannot save the script: line 2 holds the character U+4E2D '中', "
-                           u"which the Windows-1251 code page does not have."_qs);
+                           u"which the Windows-1251 code page does not have."_s);
     QCOMPARE(readBytes(path), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"config.cfg"_qs));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"config.cfg"_s));
 
-    const QString fresh = dir.filePath(u"new.cs"_qs);
-    QVERIFY(!scriptfile::save(fresh, u"中"_qs).ok());
+    const QString fresh = dir.filePath(u"new.cs"_s);
+    QVERIFY(!scriptfile::save(fresh, u"中"_s).ok());
     QVERIFY(!QFile::exists(fresh));
 }
 
 void TestScriptFile::saveFails_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("folder in place of the file") << u"folder"_qs;
-    QTest::newRow("missing folder") << u"missing/config.cs"_qs;
-    QTest::newRow("file in place of the folder") << u"plain.cfg/config.cs"_qs;
+    QTest::newRow("folder in place of the file") << u"folder"_s;
+    QTest::newRow("missing folder") << u"missing/config.cs"_s;
+    QTest::newRow("file in place of the folder") << u"plain.cfg/config.cs"_s;
 }
 
 // Nothing in the folder changes when the file cannot be created.
@@ -198,33 +200,33 @@ void TestScriptFile::saveFails() {
     QFETCH(QString, name);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir(u"folder"_qs));
-    QVERIFY(writeBytes(dir.filePath(u"folder/inside.cfg"_qs), "inside"));
-    QVERIFY(writeBytes(dir.filePath(u"plain.cfg"_qs), "plain"));
+    QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+    QVERIFY(writeBytes(dir.filePath(u"folder/inside.cfg"_s), "inside"));
+    QVERIFY(writeBytes(dir.filePath(u"plain.cfg"_s), "plain"));
     const QString path = dir.filePath(name);
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"bind a b\n"_qs);
+    const scriptfile::SaveResult result = scriptfile::save(path, u"bind a b\n"_s);
     QCOMPARE(result.error, cannotCreate(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({u"folder"_qs, u"plain.cfg"_qs}));
-    QCOMPARE(QDir(dir.filePath(u"folder"_qs))
+             QStringList({u"folder"_s, u"plain.cfg"_s}));
+    QCOMPARE(QDir(dir.filePath(u"folder"_s))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList(u"inside.cfg"_qs));
-    QCOMPARE(readBytes(dir.filePath(u"folder/inside.cfg"_qs)), QByteArray("inside"));
-    QCOMPARE(readBytes(dir.filePath(u"plain.cfg"_qs)), QByteArray("plain"));
+             QStringList(u"inside.cfg"_s));
+    QCOMPARE(readBytes(dir.filePath(u"folder/inside.cfg"_s)), QByteArray("inside"));
+    QCOMPARE(readBytes(dir.filePath(u"plain.cfg"_s)), QByteArray("plain"));
 }
 
 void TestScriptFile::readOnlyFolder() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
     const QByteArray old("old\r\n");
     QVERIFY(writeBytes(path, old));
     const QFileDevice::Permissions writable = QFile::permissions(dir.path());
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool stillWritable = writeBytes(dir.filePath(u"probe"_qs), "probe");
+    const bool stillWritable = writeBytes(dir.filePath(u"probe"_s), "probe");
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_qs);
+    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_s);
     QFile::setPermissions(dir.path(), writable);
     if (stillWritable)
         QSKIP("Folder permissions do not stop this user (root)");
@@ -244,7 +246,7 @@ void TestScriptFile::diskFullLeavesOldBytes() {
     QFETCH(int, size);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
     const QByteArray old("old\r\n");
     QVERIFY(writeBytes(path, old));
     const QString text(size, QChar(u'x'));
@@ -257,9 +259,9 @@ void TestScriptFile::diskFullLeavesOldBytes() {
         result = scriptfile::save(path, text);
     }
     QVERIFY(limited);
-    QCOMPARE(result.error, u"Stream write error."_qs);
+    QCOMPARE(result.error, u"Stream write error."_s);
     QCOMPARE(readBytes(path), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"config.cfg"_qs));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"config.cfg"_s));
 #else
     QSKIP("Needs a file size limit");
 #endif
@@ -279,12 +281,12 @@ void TestScriptFile::permissionsKept() {
     QFETCH(int, permissions);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
     QVERIFY(writeBytes(path, "old"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions::fromInt(permissions)));
     const QFileDevice::Permissions before = QFile::permissions(path);
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_qs);
+    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_s);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(readBytes(path), QByteArray("new\r\n"));
     QCOMPARE(QFile::permissions(path), before);
@@ -294,11 +296,11 @@ void TestScriptFile::permissionsKept() {
 void TestScriptFile::newFileGetsUsualPermissions() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString usual = dir.filePath(u"usual.cfg"_qs);
+    const QString usual = dir.filePath(u"usual.cfg"_s);
     QVERIFY(writeBytes(usual, "x"));
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"x"_qs);
+    const scriptfile::SaveResult result = scriptfile::save(path, u"x"_s);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(QFile::permissions(path), QFile::permissions(usual));
 }
@@ -308,12 +310,12 @@ void TestScriptFile::symlinkKept() {
 #ifdef Q_OS_UNIX
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString target = dir.filePath(u"target.cfg"_qs);
-    const QString link = dir.filePath(u"link.cfg"_qs);
+    const QString target = dir.filePath(u"target.cfg"_s);
+    const QString link = dir.filePath(u"link.cfg"_s);
     QVERIFY(writeBytes(target, "old"));
     QVERIFY(QFile::link(target, link));
 
-    const scriptfile::SaveResult result = scriptfile::save(link, u"new\n"_qs);
+    const scriptfile::SaveResult result = scriptfile::save(link, u"new\n"_s);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readBytes(target), QByteArray("new\r\n"));

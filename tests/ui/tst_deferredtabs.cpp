@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 // The program shows its window before it builds the tabs that are not in front; they must be
@@ -18,7 +20,7 @@ class TestDeferredTabs : public QObject {
         const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
         MainWindow *form = windows->Form1.get();
         QVERIFY(!form->tabsBuilt());
-        QVERIFY(!form->findChild<KeyPicker *>(u"ComboSlot1"_qs));
+        QVERIFY(!form->findChild<KeyPicker *>(u"ComboSlot1"_s));
         QTRY_VERIFY(form->tabsBuilt());
         QCOMPARE(form->findChildren<KeyPicker *>().size(), 78);
     }
@@ -27,15 +29,15 @@ class TestDeferredTabs : public QObject {
         const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
         MainWindow *form = windows->Form1.get();
         QVERIFY(!form->tabsBuilt());
-        auto *create = testing::control<QPushButton>(form, u"bbCompile"_qs);
+        auto *create = testing::control<QPushButton>(form, u"bbCompile"_s);
         create->setFocus();
         QTest::keyClick(create, Qt::Key_Return);
         QVERIFY(form->tabsBuilt());
         // The command ran with every control in place: the whole script is there.
         const QString script =
-            testing::control<QPlainTextEdit>(form, u"CompileWnd"_qs)->toPlainText();
-        QVERIFY(script.startsWith(u"//---Config-for-CS-v1.3---"_qs));
-        QVERIFY(script.contains(u"//---End-of-config---"_qs));
+            testing::control<QPlainTextEdit>(form, u"CompileWnd"_s)->toPlainText();
+        QVERIFY(script.startsWith(u"//---Config-for-CS-v1.3---"_s));
+        QVERIFY(script.contains(u"//---End-of-config---"_s));
     }
 
     void closingBeforeTheTabsAreBuiltIsSafe() {

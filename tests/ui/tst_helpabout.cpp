@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 class TestHelpAbout : public QObject {
@@ -32,13 +34,13 @@ class TestHelpAbout : public QObject {
     void cleanup() { windows.reset(); }
 
     void windowsAreCreatedHidden() {
-        QCOMPARE(help()->objectName(), u"Form3"_qs);
-        QCOMPARE(about()->objectName(), u"AboutBox"_qs);
+        QCOMPARE(help()->objectName(), u"Form3"_s);
+        QCOMPARE(about()->objectName(), u"AboutBox"_s);
         QVERIFY(help()->isHidden());
         QVERIFY(about()->isHidden());
-        QCOMPARE(help()->windowTitle(), u"Help (Помощь)"_qs);
-        QCOMPARE(about()->windowTitle(), u"About"_qs);
-        QCOMPARE(about()->Label3->text(), u"Label3"_qs);
+        QCOMPARE(help()->windowTitle(), u"Help (Помощь)"_s);
+        QCOMPARE(about()->windowTitle(), u"About"_s);
+        QCOMPARE(about()->Label3->text(), u"Label3"_s);
     }
 
     void aboutShowsTheVersion_data() {
@@ -50,20 +52,20 @@ class TestHelpAbout : public QObject {
         QFETCH(bool, fromMenu);
         const auto show = [&] {
             if (fromMenu)
-                action(u"About1"_qs)->trigger();
+                action(u"About1"_s)->trigger();
             else
-                QTest::mouseClick(form()->findChild<QPushButton *>(u"Button1"_qs), Qt::LeftButton);
+                QTest::mouseClick(form()->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
         };
         show();
         QVERIFY(about()->isVisible());
         QVERIFY(!about()->isModal());
         QVERIFY(about()->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(about()->Label3->text(), u"Quorbind v2.04/1.1.0.8(1.3)"_qs);
+        QCOMPARE(about()->Label3->text(), u"Quorbind v2.04/1.1.0.8(1.3)"_s);
         const QPoint placed = about()->pos();
-        about()->Label3->setText(u"Label3"_qs);
+        about()->Label3->setText(u"Label3"_s);
         show();
         QCOMPARE(about()->pos(), placed);
-        QCOMPARE(about()->Label3->text(), u"Quorbind v2.04/1.1.0.8(1.3)"_qs);
+        QCOMPARE(about()->Label3->text(), u"Quorbind v2.04/1.1.0.8(1.3)"_s);
         QCOMPARE(QApplication::topLevelWidgets().count(about()), 1);
     }
 
@@ -88,7 +90,7 @@ class TestHelpAbout : public QObject {
         const QPoint screenCentre = about()->screen()->availableGeometry().center();
         const QPoint offset = about()->geometry().center() - screenCentre;
         QVERIFY2(offset.manhattanLength() <= 30,
-                 qPrintable(u"off by %1,%2"_qs.arg(offset.x()).arg(offset.y())));
+                 qPrintable(u"off by %1,%2"_s.arg(offset.x()).arg(offset.y())));
     }
 
     void aboutKeys_data() {
@@ -115,20 +117,20 @@ class TestHelpAbout : public QObject {
     }
 
     void helpShowsTheTextAndTheVersionCaption() {
-        action(u"Help2"_qs)->trigger();
+        action(u"Help2"_s)->trigger();
         QVERIFY(help()->isVisible());
-        QCOMPARE(help()->windowTitle(), u"Help (Помощь) v2.04/1.1.0.8(1.3)"_qs);
-        QVERIFY(help()->windowTitle().endsWith(u"v2.04/1.1.0.8(1.3)"_qs));
+        QCOMPARE(help()->windowTitle(), u"Help (Помощь) v2.04/1.1.0.8(1.3)"_s);
+        QVERIFY(help()->windowTitle().endsWith(u"v2.04/1.1.0.8(1.3)"_s));
         const QTextDocument *text = help()->Memo1->document();
         QCOMPARE(text->blockCount(), 49);
-        QCOMPARE(text->findBlockByNumber(0).text(), u"Help only on russian "_qs);
+        QCOMPARE(text->findBlockByNumber(0).text(), u"Help only on russian "_s);
         QCOMPARE(text->findBlockByNumber(3).text(),
-                 u"  \"Забиндивание\" кнопок под выбор оружия/исользование меню"_qs);
-        QCOMPARE(text->findBlockByNumber(15).text(), u"3&4. закладки \"Weapons\""_qs);
+                 u"  \"Забиндивание\" кнопок под выбор оружия/исользование меню"_s);
+        QCOMPARE(text->findBlockByNumber(15).text(), u"3&4. закладки \"Weapons\""_s);
         QCOMPARE(text->findBlockByNumber(18).text(),
-                 u"    и цель миссии. Да и мерзкие(на мой взгляд) VGUI''ишные"_qs);
+                 u"    и цель миссии. Да и мерзкие(на мой взгляд) VGUI''ишные"_s);
         QCOMPARE(text->findBlockByNumber(43).text(), QString(125, u'-'));
-        QCOMPARE(text->findBlockByNumber(46).text(), u"  That''s all, folks!!!"_qs);
+        QCOMPARE(text->findBlockByNumber(46).text(), u"  That''s all, folks!!!"_s);
         QCOMPARE(text->findBlockByNumber(47).text(), QString(62, u'_'));
         QVERIFY(!text->findBlockByNumber(48).text().isEmpty());
         QVERIFY(help()->Memo1->isReadOnly());
@@ -139,7 +141,7 @@ class TestHelpAbout : public QObject {
         form()->showHelp();
         const QString before = help()->Memo1->toPlainText();
         help()->Memo1->setFocus();
-        QTest::keyClicks(help()->Memo1, u"xyz"_qs);
+        QTest::keyClicks(help()->Memo1, u"xyz"_s);
         QTest::keyClick(help()->Memo1, Qt::Key_Backspace);
         QTest::keyClick(help()->Memo1, Qt::Key_Return);
         QCOMPARE(help()->Memo1->toPlainText(), before);
