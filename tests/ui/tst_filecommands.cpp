@@ -28,37 +28,6 @@ namespace {
 
 const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_s;
 
-// Answers in place of the player: each dialog takes the next queued answer; a file dialog
-// with none left is cancelled, and the save question with none left is answered Discard.
-class FakeDialogs : public Dialogs {
-  public:
-    QList<FileChoice> openAnswers;
-    QList<FileChoice> saveAnswers;
-    QList<SaveChoice> saveChangesAnswers;
-    QStringList errors;
-    QStringList messages;
-    QStringList openFilters;
-    QStringList openSuffixes;
-    QStringList saveFilters;
-    int saveChangesAsked = 0;
-
-    void showMessage(QWidget *, const QString &text) override { messages << text; }
-    void showError(QWidget *, const QString &text) override { errors << text; }
-    FileChoice openFile(QWidget *, const QString &filter, const QString &suffix) override {
-        openFilters << filter;
-        openSuffixes << suffix;
-        return openAnswers.isEmpty() ? FileChoice{} : openAnswers.takeFirst();
-    }
-    FileChoice saveFile(QWidget *, const QString &filter) override {
-        saveFilters << filter;
-        return saveAnswers.isEmpty() ? FileChoice{} : saveAnswers.takeFirst();
-    }
-    SaveChoice askSaveChanges(QWidget *) override {
-        ++saveChangesAsked;
-        return saveChangesAnswers.isEmpty() ? SaveChoice::Discard : saveChangesAnswers.takeFirst();
-    }
-};
-
 // The script files the tests work on, by short name.
 const QByteArray ScriptA = "bind w +forward\r\nbind s +back\r\n";
 const QByteArray ScriptC = "echo other\r\n";
@@ -94,7 +63,7 @@ class TestFileCommands : public QObject {
   private:
     std::unique_ptr<ProgramWindows> windows;
     std::unique_ptr<QTemporaryDir> dir;
-    FakeDialogs dialogs;
+    testing::FakeDialogs dialogs;
     MainWindow *form = nullptr;
     QHash<QString, std::function<void()>> events;
 
@@ -154,7 +123,7 @@ class TestFileCommands : public QObject {
 
   private Q_SLOTS:
     void init() {
-        dialogs = FakeDialogs();
+        dialogs = testing::FakeDialogs();
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         QVERIFY(writeBytes(path(u"a"_s), ScriptA));

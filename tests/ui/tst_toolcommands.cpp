@@ -22,28 +22,6 @@ using namespace quorbind;
 
 namespace {
 
-// Answers every message box with OK and keeps what it was shown, with the script as it stood
-// at that moment (a success message must come after the lines are in).
-class FakeDialogs : public Dialogs {
-  public:
-    struct Shown {
-        QWidget *parent;
-        QString text;
-        QString scriptAtThatMoment;
-    };
-    QList<Shown> messages;
-    QList<QString> errors;
-    QPlainTextEdit *script = nullptr;
-
-    void showMessage(QWidget *parent, const QString &text) override {
-        messages << Shown{parent, text, script ? script->toPlainText() : QString()};
-    }
-    void showError(QWidget *, const QString &text) override { errors << text; }
-    FileChoice openFile(QWidget *, const QString &, const QString &) override { return {}; }
-    FileChoice saveFile(QWidget *, const QString &) override { return {}; }
-    SaveChoice askSaveChanges(QWidget *) override { return SaveChoice::Cancel; }
-};
-
 QString lines(const QStringList &list) {
     return list.isEmpty() ? QString() : list.join(u'\n') + u'\n';
 }
@@ -53,7 +31,7 @@ QString lines(const QStringList &list) {
 class TestToolCommands : public QObject {
     Q_OBJECT
   private:
-    FakeDialogs dialogs;
+    testing::FakeDialogs dialogs;
     std::unique_ptr<ProgramWindows> windows;
     MainWindow *form = nullptr;
 
@@ -116,7 +94,8 @@ class TestToolCommands : public QObject {
 
   private Q_SLOTS:
     void init() {
-        dialogs = FakeDialogs();
+        dialogs = testing::FakeDialogs();
+        dialogs.unansweredSaveChanges = Dialogs::SaveChoice::Cancel;
         windows = testing::openWindows(&dialogs);
         form = windows->Form1.get();
         dialogs.script = form->scriptArea();
