@@ -131,6 +131,7 @@ class ConfigBuilderTest : public QObject {
         QCOMPARE(names.at(93), u"KP_PGUP"_s);
         QCOMPARE(names.at(95), u"MOUSE2"_s);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 96);
+        QCOMPARE(actions().size(), 72u);
     }
 
     void emptySettingsGiveTheWholeFixedScript() {

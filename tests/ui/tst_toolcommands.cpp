@@ -70,26 +70,40 @@ class TestToolCommands : public QObject {
         }
     }
     // Selects a picker's entry by typing the beginning of it, as a user does.
-    void pick(const QString &picker, const QString &typed) {
+    // Types into the picker; false, with the reason logged, when that selects no key. Call
+    // sites check it, so that a failed step stops the test.
+    bool pick(const QString &picker, const QString &typed) {
         auto *box = control<KeyPicker>(picker);
         box->setFocus();
         QTest::keyClicks(box, typed);
-        QVERIFY2(box->currentIndex() >= 0, qPrintable(picker + u" <- "_s + typed));
+        if (box->currentIndex() >= 0)
+            return true;
+        qWarning("%s <- %s selects no key", qPrintable(picker), qPrintable(typed));
+        return false;
     }
     void erase(QLineEdit *edit) {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
     }
-    // Fills N1 onwards, one field after the other, as the chain enables them.
-    void fillCycle(const QStringList &values) {
+    // Fills N1 onwards, one field after the other, as the chain enables them; false, with the
+    // reason logged, when a field is not enabled or does not take the text.
+    bool fillCycle(const QStringList &values) {
         for (int i = 0; i < values.size(); ++i) {
             QLineEdit *edit = field(i + 1);
-            QVERIFY2(edit->isEnabled(), qPrintable(edit->objectName()));
+            if (!edit->isEnabled()) {
+                qWarning("%s is not enabled", qPrintable(edit->objectName()));
+                return false;
+            }
             edit->setFocus();
             type(edit, values[i]);
-            QCOMPARE(edit->text(), values[i]);
+            if (edit->text() != values[i]) {
+                qWarning("%s holds \"%s\"", qPrintable(edit->objectName()),
+                         qPrintable(edit->text()));
+                return false;
+            }
         }
+        return true;
     }
 
   private Q_SLOTS:
@@ -155,11 +169,11 @@ class TestToolCommands : public QObject {
         QTest::keyClicks(control<QLineEdit>(u"AlName"_s), name);
         for (const QString &entry : picks) {
             const QStringList parts = entry.split(u'=');
-            pick(parts[0], parts[1]);
+            QVERIFY(pick(parts[0], parts[1]));
         }
         for (const QString &box : ticked)
             click(box);
-        pick(u"ComboAB"_s, key);
+        QVERIFY(pick(u"ComboAB"_s, key));
 
         click(u"bbGen"_s);
         QCOMPARE(aliasWnd()->toPlainText(), u"kept\n"_s + lines(expected));
@@ -186,7 +200,7 @@ class TestToolCommands : public QObject {
         aliasWnd()->setPlainText(u"alias \"x\" \"buy;m2;m1\"\nbind \"x\" \"x\"\n"_s);
         const QString before = aliasWnd()->toPlainText();
         QTest::keyClicks(control<QLineEdit>(u"AlName"_s), name);
-        pick(u"ComboPW"_s, u"awp"_s);
+        QVERIFY(pick(u"ComboPW"_s, u"awp"_s));
         control<KeyPicker>(u"ComboAB"_s)->setFocus();
         QTest::keyClicks(control<KeyPicker>(u"ComboAB"_s), key);
         click(u"bbGen"_s);
@@ -197,8 +211,8 @@ class TestToolCommands : public QObject {
     void clearFieldEmptiesTheScratchAreaOnly() {
         showTab(u"TabSheet6"_s);
         QTest::keyClicks(control<QLineEdit>(u"AlName"_s), u"buy"_s);
-        pick(u"ComboPW"_s, u"scout"_s);
-        pick(u"ComboAB"_s, u"f6"_s);
+        QVERIFY(pick(u"ComboPW"_s, u"scout"_s));
+        QVERIFY(pick(u"ComboAB"_s, u"f6"_s));
         click(u"bbGen"_s);
         QVERIFY(!aliasWnd()->toPlainText().isEmpty());
         script()->setPlainText(u"bind w +forward"_s);
@@ -228,7 +242,7 @@ class TestToolCommands : public QObject {
     // Enter in a field reaches its tab's default button through the window.
     void enterRunsTheTabsCommand() {
         showTab(u"TabSheet6"_s);
-        pick(u"ComboAB"_s, u"f7"_s);
+        QVERIFY(pick(u"ComboAB"_s, u"f7"_s));
         auto *name = control<QLineEdit>(u"AlName"_s);
         name->setFocus();
         QTest::keyClicks(name, u"nades"_s);
@@ -237,7 +251,7 @@ class TestToolCommands : public QObject {
                  lines({u"alias \"nades\" \"\""_s, u"bind \"F7\" \"nades\""_s}));
 
         showTab(u"TabSheet8"_s);
-        pick(u"ComboMsgKey"_s, u"f8"_s);
+        QVERIFY(pick(u"ComboMsgKey"_s, u"f8"_s));
         auto *message = control<QLineEdit>(u"MsgText"_s);
         message->setFocus();
         QTest::keyClicks(message, u"gg"_s);
@@ -259,12 +273,12 @@ class TestToolCommands : public QObject {
             showTab(u"TabSheet8"_s);
             control<QLineEdit>(u"MsgText"_s)->setFocus();
             QTest::keyClicks(control<QLineEdit>(u"MsgText"_s), u"hi"_s);
-            pick(u"ComboMsgKey"_s, u"h"_s);
+            QVERIFY(pick(u"ComboMsgKey"_s, u"h"_s));
         } else if (tool == u"bbNames"_s) {
             showTab(u"TabSheet7"_s);
-            fillCycle({u"a"_s, u"b"_s});
-            pick(u"FwdKey"_s, u"uparrow"_s);
-            pick(u"BwdKey"_s, u"downarrow"_s);
+            QVERIFY(fillCycle({u"a"_s, u"b"_s}));
+            QVERIFY(pick(u"FwdKey"_s, u"uparrow"_s));
+            QVERIFY(pick(u"BwdKey"_s, u"downarrow"_s));
         }
         QTextDocument *document = script()->document();
         document->setModified(false);
@@ -281,7 +295,7 @@ class TestToolCommands : public QObject {
 
     void typingEnablesTheNextField() {
         showTab(u"TabSheet7"_s);
-        fillCycle({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s});
+        QVERIFY(fillCycle({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
         for (int n = 1; n <= 12; ++n)
             QCOMPARE(field(n)->isEnabled(), n <= 6);
 
@@ -373,9 +387,9 @@ class TestToolCommands : public QObject {
         showTab(u"TabSheet7"_s);
         if (sensitivity)
             click(u"RadioButton2"_s);
-        fillCycle(values);
-        pick(u"FwdKey"_s, u"uparrow"_s);
-        pick(u"BwdKey"_s, u"downarrow"_s);
+        QVERIFY(fillCycle(values));
+        QVERIFY(pick(u"FwdKey"_s, u"uparrow"_s));
+        QVERIFY(pick(u"BwdKey"_s, u"downarrow"_s));
         script()->setPlainText(u"bind w +forward"_s);
 
         click(u"bbNames"_s);
@@ -403,11 +417,11 @@ class TestToolCommands : public QObject {
         QFETCH(QString, fwd);
         QFETCH(QString, bwd);
         showTab(u"TabSheet7"_s);
-        fillCycle(values);
+        QVERIFY(fillCycle(values));
         if (!fwd.isEmpty())
-            pick(u"FwdKey"_s, fwd);
+            QVERIFY(pick(u"FwdKey"_s, fwd));
         if (!bwd.isEmpty())
-            pick(u"BwdKey"_s, bwd);
+            QVERIFY(pick(u"BwdKey"_s, bwd));
         click(u"bbNames"_s);
         QVERIFY(script()->toPlainText().isEmpty());
         QVERIFY(dialogs.messages.isEmpty());
@@ -417,10 +431,10 @@ class TestToolCommands : public QObject {
     // with an empty value.
     void generateCycleAcrossAGap() {
         showTab(u"TabSheet7"_s);
-        fillCycle({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s});
+        QVERIFY(fillCycle({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
         erase(field(2));
-        pick(u"FwdKey"_s, u"mouse1"_s);
-        pick(u"BwdKey"_s, u"mouse2"_s);
+        QVERIFY(pick(u"FwdKey"_s, u"mouse1"_s));
+        QVERIFY(pick(u"BwdKey"_s, u"mouse2"_s));
         click(u"bbNames"_s);
         const QStringList written = script()->toPlainText().split(u'\n');
         QCOMPARE(written.size(), 1 + 5 + 3 + 1);
@@ -444,7 +458,7 @@ class TestToolCommands : public QObject {
         QFETCH(QString, sensitivity);
         form->language().setRussian(russian);
         showTab(u"TabSheet7"_s);
-        fillCycle({u"kept"_s});
+        QVERIFY(fillCycle({u"kept"_s}));
         auto *heading = control<QLabel>(u"Label85"_s);
         const auto fieldLabel = [this](int n) {
             return control<QLabel>(u"Label"_s + QString::number(85 + n))->text();
@@ -516,7 +530,7 @@ class TestToolCommands : public QObject {
         if (team)
             click(u"CheckTeam"_s);
         if (!key.isEmpty())
-            pick(u"ComboMsgKey"_s, key);
+            QVERIFY(pick(u"ComboMsgKey"_s, key));
 
         click(u"bbSay"_s);
         const QString once = expected.isEmpty() ? QString() : expected + u'\n';
