@@ -10,10 +10,9 @@ namespace quorbind {
 // The "Cycle aliases" tab: a cycle of up to twelve names or sensitivities, stepped
 // forward and back by two keys.
 
-constexpr int CycleFieldCount = 12; // N1..N12
+constexpr int CycleFieldCount = 12;
 
-// Which radio button is selected: RadioButton1 (names), RadioButton2 (sensitivity), or
-// neither.
+// What the cycle steps through: player names, mouse sensitivities, or nothing chosen.
 enum class CycleMode { None, Names, Sensitivity };
 
 // "name", "sensitivity", or empty for CycleMode::None. It is both the console command that sets
@@ -23,10 +22,10 @@ QString cycleModeWord(CycleMode mode);
 // What a cycle is made of. Index 0 is the first field.
 struct CycleInputs {
     CycleMode mode = CycleMode::Names;
-    std::array<QString, CycleFieldCount> values;        // N1..N12 texts, as typed
-    std::array<bool, CycleFieldCount> enabled = {true}; // N1..N12 enabled states
-    QString fwdKey; // FwdKey: the selected KeyNames entry, empty when none
-    QString bwdKey; // BwdKey, read the same way
+    std::array<QString, CycleFieldCount> values;        // the fields' texts, as typed
+    std::array<bool, CycleFieldCount> enabled = {true}; // which fields are enabled
+    QString fwdKey; // the KeyNames entry that steps forward, empty when none
+    QString bwdKey; // the one that steps back
 };
 
 struct CycleResult {
@@ -45,13 +44,13 @@ struct CycleResult {
     QString value; // the refused value as rewritten or trimmed
 };
 
-// The field count k of step 2: the number of the highest enabled field among N3..N12; if none
-// of them is enabled, 2 when N2 is enabled and non-empty, else 1.
+// The field count k: the number of the highest enabled field among fields 3..12; if none
+// of them is enabled, 2 when field 2 is enabled and non-empty, else 1.
 int cycleFieldCount(const CycleInputs &inputs);
 
 // The whole cycle script, or a refusal.
 //
-// Silent: no mode, k = 1, or an empty FwdKey or BwdKey.
+// Silent: no mode, k = 1, or no forward or back key.
 // Names mode: each of the k values is transliterated (Translit) and its blanks become "%";
 // a value then containing "//" or "\"" is refused as a wrong name, with the field and the
 // rewritten value.
@@ -70,17 +69,18 @@ int cycleFieldCount(const CycleInputs &inputs);
 //
 // Generated: in names mode the banner "//---name-aliases-by-Dalvorenk's-Quorbind---\\\\", then
 // m alias lines (m = k - 1 when k < 12, else 12), the line "T" + word + "1" and the two bind
-// lines "bind " + FwdKey + " Fwd" and "bind " + BwdKey + " Bwd".
+// lines "bind " + forward key + " Fwd" and "bind " + back key + " Bwd".
 CycleResult generateCycleAliases(const CycleInputs &inputs);
 
-// The field-enabling rule of N1Change..N11Change: after field Nn's text changes, field Nn+1 is
-// enabled exactly when Nn's text is non-empty. Nothing else changes.
+// The field-enabling rule: after field n's text changes (n = 1..11), field n + 1 is
+// enabled exactly when field n's text is non-empty. Nothing else changes.
 inline bool nextCycleFieldEnabled(const QString &changedFieldText) {
     return !changedFieldText.isEmpty();
 }
 
 // Applies that rule to an enabled-state array for a change of field `field` (1..11) to `text`;
-// other fields, N12's own state when field is 12, and out-of-range fields leave it unchanged.
+// other fields, the last field's own state when field is 12, and out-of-range fields leave it
+// unchanged.
 void applyCycleFieldChange(std::array<bool, CycleFieldCount> &enabled, int field,
                            const QString &text);
 

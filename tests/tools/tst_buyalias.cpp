@@ -85,7 +85,7 @@ class BuyAliasTest : public QObject {
                                        u"bind \";\" \""_s + name + u'"'}));
     }
 
-    // Table A, each position alone.
+    // Each primary weapon alone.
     void primaryWeapon_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("sequence");
@@ -104,7 +104,7 @@ class BuyAliasTest : public QObject {
         QCOMPARE(bodyOf(in), u"buy;"_s + sequence);
     }
 
-    // Table B, alone (no leading ";") and after a primary weapon (";buy;").
+    // Each pistol, alone (no leading ";") and after a primary weapon (";buy;").
     void secondaryWeapon_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("sequence");
@@ -124,7 +124,7 @@ class BuyAliasTest : public QObject {
         QCOMPARE(bodyOf(in), u"buy;m2;m1;buy;"_s + sequence);
     }
 
-    // Table C, both columns, each piece alone: primary without, secondary with a leading ";".
+    // Each clip choice of both slots, alone: primary without, secondary with a leading ";".
     void ammunition_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("primaryPiece");
@@ -164,7 +164,7 @@ class BuyAliasTest : public QObject {
         QCOMPARE(bodyOf(afterWeapon), u"buy;m1;m5;m6;"_s + primaryPiece);
     }
 
-    // The separator rules of steps 4 to 9, including every body that starts with ";".
+    // The separator rules after the primary weapon, including every body that starts with ";".
     void separators_data() {
         QTest::addColumn<BuyAliasInputs>("inputs");
         QTest::addColumn<QString>("body");
