@@ -16,15 +16,9 @@ using namespace Qt::StringLiterals;
 
 using namespace quorbind;
 
-class TestCheckScript : public QObject {
+class TestCheckScript : public testing::WindowTest {
     Q_OBJECT
   private:
-    std::unique_ptr<ProgramWindows> windows;
-    MainWindow *form = nullptr;
-
-    template <typename T> T *control(const QString &name) const {
-        return testing::control<T>(form, name);
-    }
     QPlainTextEdit *script() const { return control<QPlainTextEdit>(u"CompileWnd"_s); }
     QTreeWidget *results() const { return control<QTreeWidget>(u"CheckResults"_s); }
 
@@ -41,12 +35,9 @@ class TestCheckScript : public QObject {
     void check() { QTest::mouseClick(control<QPushButton>(u"bbCheck"_s), Qt::LeftButton); }
 
   private Q_SLOTS:
-    void init() {
-        windows = testing::openWindows(nullptr);
-        form = windows->Form1.get();
-    }
+    void init() { startProgram(nullptr); }
     void cleanup() {
-        windows.reset();
+        endProgram();
         form = nullptr;
     }
 

@@ -58,18 +58,12 @@ QByteArray crlf(const QString &text) {
 
 } // namespace
 
-class TestFileCommands : public QObject {
+class TestFileCommands : public testing::WindowTest {
     Q_OBJECT
   private:
-    std::unique_ptr<ProgramWindows> windows;
     std::unique_ptr<QTemporaryDir> dir;
     testing::FakeDialogs dialogs;
-    MainWindow *form = nullptr;
     QHash<QString, std::function<void()>> events;
-
-    template <typename T> T *control(const QString &name) const {
-        return testing::control<T>(form, name);
-    }
 
     QAction *save1() const { return control<QAction>(u"Save1"_s); }
     QPlainTextEdit *area() const { return form->scriptArea(); }
@@ -161,7 +155,7 @@ class TestFileCommands : public QObject {
         };
     }
     void cleanup() {
-        windows.reset();
+        endProgram();
         form = nullptr;
         dir.reset();
     }

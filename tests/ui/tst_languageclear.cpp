@@ -19,16 +19,9 @@ using namespace Qt::StringLiterals;
 
 using namespace quorbind;
 
-class TestLanguageClear : public QObject {
+class TestLanguageClear : public testing::WindowTest {
     Q_OBJECT
   private:
-    std::unique_ptr<ProgramWindows> windows;
-    MainWindow *form = nullptr;
-
-    template <typename T> T *control(const QString &name) const {
-        return testing::control<T>(form, name);
-    }
-
     // What the player reads on the control.
     QString shown(const QString &name) const {
         QWidget *widget = control<QWidget>(name);
@@ -66,12 +59,9 @@ class TestLanguageClear : public QObject {
     }
 
   private Q_SLOTS:
-    void init() {
-        windows = testing::openWindows(nullptr);
-        form = windows->Form1.get();
-    }
+    void init() { startProgram(nullptr); }
     void cleanup() {
-        windows.reset();
+        endProgram();
         form = nullptr;
     }
 

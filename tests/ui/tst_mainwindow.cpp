@@ -27,16 +27,9 @@ using namespace Qt::StringLiterals;
 
 using namespace quorbind;
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public testing::WindowTest {
     Q_OBJECT
   private:
-    std::unique_ptr<ProgramWindows> windows;
-    MainWindow *form = nullptr;
-
-    template <typename T> T *control(const QString &name) const {
-        return testing::control<T>(form, name);
-    }
-
     void showTab(const QString &name) {
         QTabWidget *pages = form->pages();
         pages->setCurrentWidget(control<QWidget>(name));
@@ -58,12 +51,9 @@ class TestMainWindow : public QObject {
     }
 
   private Q_SLOTS:
-    void init() {
-        windows = testing::openWindows(nullptr);
-        form = windows->Form1.get();
-    }
+    void init() { startProgram(nullptr); }
     void cleanup() {
-        windows.reset();
+        endProgram();
         form = nullptr;
         QLocale::setDefault(QLocale::c());
     }

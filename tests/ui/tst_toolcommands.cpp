@@ -28,16 +28,11 @@ QString lines(const QStringList &list) {
 
 } // namespace
 
-class TestToolCommands : public QObject {
+class TestToolCommands : public testing::WindowTest {
     Q_OBJECT
   private:
     testing::FakeDialogs dialogs;
-    std::unique_ptr<ProgramWindows> windows;
-    MainWindow *form = nullptr;
 
-    template <typename T> T *control(const QString &name) const {
-        return testing::control<T>(form, name);
-    }
     QLineEdit *field(int number) const {
         return control<QLineEdit>(u"N"_s + QString::number(number));
     }
@@ -110,12 +105,11 @@ class TestToolCommands : public QObject {
     void init() {
         dialogs = testing::FakeDialogs();
         dialogs.unansweredSaveChanges = Dialogs::SaveChoice::Cancel;
-        windows = testing::openWindows(&dialogs);
-        form = windows->Form1.get();
+        startProgram(&dialogs);
         dialogs.script = form->scriptArea();
     }
     void cleanup() {
-        windows.reset();
+        endProgram();
         form = nullptr;
     }
 

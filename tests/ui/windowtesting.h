@@ -78,4 +78,24 @@ class FakeDialogs : public Dialogs {
     }
 };
 
+// The fixture of the window tests: the program's windows, opened and closed by the test, and
+// its controls by object name.
+class WindowTest : public QObject {
+  protected:
+    std::unique_ptr<ProgramWindows> windows;
+    MainWindow *form = nullptr;
+
+    void startProgram(Dialogs *dialogs) {
+        windows = openWindows(dialogs);
+        form = windows->Form1.get();
+    }
+    void endProgram() {
+        windows.reset();
+        form = nullptr;
+    }
+    template <typename T> T *control(const QString &name) const {
+        return testing::control<T>(form, name);
+    }
+};
+
 } // namespace quorbind::testing
