@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
@@ -12,11 +14,12 @@ Settings everythingSet() {
     Settings settings;
     const QStringList &keys = KeyNames();
     qsizetype next = 0;
-    for (const QString &picker : KeyPickerNames())
-        settings.keys.insert(picker, keys.at(next++ % keys.size()));
-    settings.ticked = {u"cbHelp"_qs, u"cbLeftH"_qs, u"cbMission"_qs, u"cbVGUI"_qs, u"cbCross"_qs};
+    for (const Action action : allActions())
+        settings.keys.insert(action, keys.at(next++ % keys.size()));
+    for (const InfoOptionInfo &option : InfoOptions)
+        settings.ticked.insert(option.id);
     settings.sensitivityTenths = 25;
-    settings.playerName = u"Player One"_qs;
+    settings.playerName = u"Player One"_s;
     return settings;
 }
 

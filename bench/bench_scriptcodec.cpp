@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
@@ -28,8 +30,8 @@ struct ScriptFiles {
     ScriptFiles() {
         if (!dir.isValid())
             std::abort();
-        source = dir.filePath(u"big.cfg"_qs);
-        target = dir.filePath(u"copy.cfg"_qs);
+        source = dir.filePath(u"big.cfg"_s);
+        target = dir.filePath(u"copy.cfg"_s);
         const EncodedScript encoded = encodeScript(benchScriptText(ScriptBytes));
         // Cut at the last line break within the limit.
         QByteArray bytes = encoded.bytes.first(ScriptBytes);

@@ -7,13 +7,15 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
 
 void BM_BuyAlias(benchmark::State &state) {
     BuyAliasInputs in;
-    in.name = u"rifle_kit"_qs;
+    in.name = u"rifle_kit"_s;
     in.primaryWeapon = 6;
     in.secondaryWeapon = 4;
     in.primaryClips = 6;
@@ -21,7 +23,7 @@ void BM_BuyAlias(benchmark::State &state) {
     in.armor = 1;
     in.flashbangs = 1;
     in.he = in.smoke = in.defusalKit = in.nightVision = true;
-    in.key = u"F3"_qs;
+    in.key = u"F3"_s;
     for (auto _ : state)
         benchmark::DoNotOptimize(generateBuyAlias(in));
 }
@@ -32,11 +34,11 @@ CycleInputs twelveValues(CycleMode mode) {
     in.mode = mode;
     for (int i = 0; i < CycleFieldCount; ++i) {
         in.enabled[i] = true;
-        in.values[i] = mode == CycleMode::Names ? u"Игрок номер "_qs + QString::number(i + 1)
-                                                : u" 1,"_qs + QString::number(i) + u' ';
+        in.values[i] = mode == CycleMode::Names ? u"Игрок номер "_s + QString::number(i + 1)
+                                                : u" 1,"_s + QString::number(i) + u' ';
     }
-    in.fwdKey = u"KP_PLUS"_qs;
-    in.bwdKey = u"KP_MINUS"_qs;
+    in.fwdKey = u"KP_PLUS"_s;
+    in.bwdKey = u"KP_MINUS"_s;
     return in;
 }
 
@@ -55,8 +57,8 @@ void BM_CycleAliasesSensitivity(benchmark::State &state) {
 BENCHMARK(BM_CycleAliasesSensitivity)->Unit(benchmark::kMicrosecond);
 
 void BM_ChatBind(benchmark::State &state) {
-    const QString message = u"Прикрой меня, иду на точку А"_qs;
-    const QString key = u"F5"_qs;
+    const QString message = u"Прикрой меня, иду на точку А"_s;
+    const QString key = u"F5"_s;
     for (auto _ : state)
         benchmark::DoNotOptimize(chatBind(message, key, true));
 }
@@ -73,7 +75,7 @@ BENCHMARK(BM_InsertAliases)->Unit(benchmark::kMicrosecond);
 void BM_Translit1KB(benchmark::State &state) {
     QString text;
     while (text.size() < 1024)
-        text += u"Съешь же ещё этих мягких французских булок, да выпей чаю. "_qs;
+        text += u"Съешь же ещё этих мягких французских булок, да выпей чаю. "_s;
     for (auto _ : state)
         benchmark::DoNotOptimize(transliterated(text));
     state.SetBytesProcessed(state.iterations() * text.size() * 2);

@@ -9,7 +9,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/keypicker.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +21,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 using namespace quorbind;
 
@@ -43,15 +45,15 @@ class ScriptedDialogs : public Dialogs {
 
 void BM_CreateThroughWindow(benchmark::State &state) {
     const auto windows = createWindows(nullptr);
-    TForm1 *form = windows->Form1.get();
+    MainWindow *form = windows->Form1.get();
     const QStringList &keys = KeyNames();
     qsizetype next = 0;
     for (KeyPicker *picker : form->findChildren<KeyPicker *>())
         if (keys.size() == picker->count())
             picker->setCurrentIndex(static_cast<int>(next++ % keys.size()));
-    QPlainTextEdit *script = form->CompileWnd();
+    QPlainTextEdit *script = form->scriptArea();
     for (auto _ : state) {
-        form->bbCompileClick();
+        form->appendCreatedScript();
         state.PauseTiming();
         script->clear();
         state.ResumeTiming();
@@ -66,7 +68,7 @@ QByteArray scriptBytes(qsizetype size, qsizetype lineLength, const QString &tag)
     if (lineLength == 0) {
         text = benchScriptText(size);
     } else {
-        const QString line = u"echo "_qs + QString(lineLength - 5, u'x') + u'\n';
+        const QString line = u"echo "_s + QString(lineLength - 5, u'x') + u'\n';
         while (text.size() + line.size() < size)
             text += line;
     }
@@ -80,7 +82,7 @@ QByteArray scriptBytes(qsizetype size, qsizetype lineLength, const QString &tag)
 void openIntoWindow(benchmark::State &state, qsizetype size, qsizetype lineLength) {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    for (const QString &name : {u"a.cfg"_qs, u"b.cfg"_qs}) {
+    for (const QString &name : {u"a.cfg"_s, u"b.cfg"_s}) {
         const QByteArray bytes = scriptBytes(size, lineLength, name);
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -88,11 +90,11 @@ void openIntoWindow(benchmark::State &state, qsizetype size, qsizetype lineLengt
         dialogs.files << file.fileName();
     }
     const auto windows = createWindows(&dialogs);
-    TForm1 *form = windows->Form1.get();
-    QAction *open = form->findChild<QAction *>(u"Open1"_qs);
+    MainWindow *form = windows->Form1.get();
+    QAction *open = form->findChild<QAction *>(u"Open1"_s);
     for (auto _ : state) {
         open->trigger();
-        form->CompileWnd()->repaint();
+        form->scriptArea()->repaint();
         QApplication::processEvents();
     }
     state.SetBytesProcessed(state.iterations() * QFile(dialogs.files.constFirst()).size());
@@ -127,19 +129,19 @@ BENCHMARK(BM_OpenBiggestScriptIntoWindow_MostLines)->Unit(benchmark::kMillisecon
 void BM_TypeInLongestLines(benchmark::State &state) {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    const QByteArray bytes = scriptBytes(scriptfile::MaxScriptBytes, MaxLineLength, u"a"_qs);
-    QFile file(dir.filePath(u"a.cfg"_qs));
+    const QByteArray bytes = scriptBytes(scriptfile::MaxScriptBytes, MaxLineLength, u"a"_s);
+    QFile file(dir.filePath(u"a.cfg"_s));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         std::abort();
     file.close();
     dialogs.files << file.fileName();
     const auto windows = createWindows(&dialogs);
-    TForm1 *form = windows->Form1.get();
-    form->findChild<QAction *>(u"Open1"_qs)->trigger();
-    QPlainTextEdit *area = form->CompileWnd();
+    MainWindow *form = windows->Form1.get();
+    form->findChild<QAction *>(u"Open1"_s)->trigger();
+    QPlainTextEdit *area = form->scriptArea();
     area->repaint();
     for (auto _ : state) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, u"x"_qs);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, u"x"_s);
         QApplication::sendEvent(area, &press);
         area->repaint();
         QApplication::processEvents();
@@ -152,8 +154,8 @@ void BM_OpenScriptIntoWindow_1MB_Floor(benchmark::State &state) {
     area.setLineWrapMode(QPlainTextEdit::NoWrap);
     area.resize(600, 400);
     area.show();
-    const QStringList texts = {decodeScript(scriptBytes(1000 * 1000, 0, u"a"_qs)),
-                               decodeScript(scriptBytes(1000 * 1000, 0, u"b"_qs))};
+    const QStringList texts = {decodeScript(scriptBytes(1000 * 1000, 0, u"a"_s)),
+                               decodeScript(scriptBytes(1000 * 1000, 0, u"b"_s))};
     qsizetype next = 0;
     for (auto _ : state) {
         area.setPlainText(texts.at(next++ % 2));

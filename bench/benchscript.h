@@ -8,21 +8,24 @@
 
 #include <QString>
 
+using namespace Qt::StringLiterals;
+
 inline QString benchScriptText(qsizetype minimumCharacters) {
     using namespace quorbind;
     Settings settings;
     const QStringList &keys = KeyNames();
     qsizetype next = 0;
-    for (const QString &picker : KeyPickerNames())
-        settings.keys.insert(picker, keys.at(next++ % keys.size()));
-    settings.ticked = {u"cbHelp"_qs, u"cbLeftH"_qs, u"cbMission"_qs, u"cbVGUI"_qs, u"cbCross"_qs};
+    for (const Action action : allActions())
+        settings.keys.insert(action, keys.at(next++ % keys.size()));
+    for (const InfoOptionInfo &option : InfoOptions)
+        settings.ticked.insert(option.id);
     settings.sensitivityTenths = 25;
-    settings.playerName = u"Игрок Первый"_qs;
+    settings.playerName = u"Игрок Первый"_s;
     QString block = buildConfig(settings).join(u'\n') + u'\n';
     // Chat binds as players write them by hand; the chat tool refuses the first one, whose words
     // the game would drop.
-    block += u"bind \"F5\" \"say_team Прикрой меня, иду на точку А\"\n"_qs;
-    block += *chatBind(u"- Всем удачи!"_qs, u"F6"_qs, false) + u'\n';
+    block += u"bind \"F5\" \"say_team Прикрой меня, иду на точку А\"\n"_s;
+    block += *chatBind(u"- Всем удачи!"_s, u"F6"_s, false) + u'\n';
 
     QString text;
     text.reserve(minimumCharacters + block.size());

@@ -25,15 +25,14 @@ bool isLineForm(const QString &line) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FuzzInput input(data, size);
     Settings settings;
-    for (const QString &picker : KeyPickerNames()) {
+    for (const Action action : allActions()) {
         const int key = input.choice(static_cast<int>(KeyNames().size()));
         if (key >= 0)
-            settings.keys.insert(picker, KeyNames().at(key));
+            settings.keys.insert(action, KeyNames().at(key));
     }
-    for (const QString &box :
-         {u"cbHelp"_qs, u"cbLeftH"_qs, u"cbMission"_qs, u"cbVGUI"_qs, u"cbCross"_qs})
+    for (const InfoOptionInfo &option : InfoOptions)
         if (input.flag())
-            settings.ticked.insert(box);
+            settings.ticked.insert(option.id);
     settings.sensitivityTenths = input.number(300);
     // The name field is a single-line edit: no line breaks reach the builder.
     settings.playerName = input.text(40).remove(u'\n').remove(u'\r');

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
@@ -31,7 +33,7 @@ QByteArray withCrLf(const QByteArray &bytes) {
 
 QString withLf(const QString &text) {
     QString normal = text;
-    normal.replace(u"\r\n"_qs, u"\n"_qs);
+    normal.replace(u"\r\n"_s, u"\n"_s);
     normal.replace(u'\r', u'\n');
     return normal;
 }

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
@@ -38,7 +40,7 @@ int position(FuzzInput &input, int count) {
 
 // The key as a bind line writes it unquoted: ";" alone stands in quotes.
 QString plainKey(const QString &key) {
-    return key == u";"_qs ? u"\";\""_qs : key;
+    return key == u";"_s ? u"\";\""_s : key;
 }
 
 void fuzzBuyAlias(FuzzInput &input) {
@@ -69,8 +71,8 @@ void fuzzBuyAlias(FuzzInput &input) {
 
     check(lines->size() == 2);
     static const QRegularExpression aliasForm(
-        u"^alias \"(.*)\" \"(;?(?:buy|buyammo[12]|buyequip|m[1-8])"_qs
-        u"(?:;(?:buy|buyammo[12]|buyequip|m[1-8]))*)?\"$"_qs);
+        u"^alias \"(.*)\" \"(;?(?:buy|buyammo[12]|buyequip|m[1-8])"_s
+        u"(?:;(?:buy|buyammo[12]|buyequip|m[1-8]))*)?\"$"_s);
     const QRegularExpressionMatch alias = aliasForm.match(lines->at(0));
     check(alias.hasMatch() && alias.captured(1) == in.name);
     const bool anything = in.primaryWeapon >= 0 || in.secondaryWeapon >= 0 ||
@@ -78,11 +80,11 @@ void fuzzBuyAlias(FuzzInput &input) {
                           in.flashbangs >= 0 || in.he || in.smoke || in.defusalKit ||
                           in.nightVision;
     check(alias.captured(2).isEmpty() == !anything);
-    check(lines->at(1) == u"bind \""_qs + in.key + u"\" \""_qs + in.name + u'"');
+    check(lines->at(1) == u"bind \""_s + in.key + u"\" \""_s + in.name + u'"');
 }
 
 QString sensitivityText(FuzzInput &input) {
-    static const QString alphabet = u"0123456789.,+- \te"_qs;
+    static const QString alphabet = u"0123456789.,+- \te"_s;
     const int length = input.byte() % 8;
     QString text;
     for (int i = 0; i < length; ++i)
@@ -103,19 +105,19 @@ void fuzzCycle(FuzzInput &input) {
     const CycleResult result = generateCycleAliases(in);
     switch (result.kind) {
     case CycleResult::Kind::Silent:
-        check(result.lines.isEmpty() && result.message.isEmpty());
+        check(result.lines.isEmpty() && result.refusal == CycleResult::Refusal::None);
         return;
     case CycleResult::Kind::Refused:
         check(result.lines.isEmpty());
-        check(result.message.startsWith(in.mode == CycleMode::Names
-                                            ? u"Wrong name in field №"_qs
-                                            : u"Wrong value in field №"_qs));
+        check(result.refusal == (in.mode == CycleMode::Names ? CycleResult::Refusal::WrongName
+                                                             : CycleResult::Refusal::WrongValue));
+        check(result.field >= 1 && result.field <= CycleFieldCount);
         return;
     case CycleResult::Kind::Generated:
         break;
     }
     check(in.mode != CycleMode::None && !in.fwdKey.isEmpty() && !in.bwdKey.isEmpty());
-    check(result.message == cycleSuccessMessage());
+    check(result.refusal == CycleResult::Refusal::None);
 
     const QString word = cycleModeWord(in.mode);
     const int k = cycleFieldCount(in);
@@ -123,26 +125,26 @@ void fuzzCycle(FuzzInput &input) {
     QStringList lines = result.lines;
     if (in.mode == CycleMode::Names) {
         check(!lines.isEmpty() &&
-              lines.takeFirst() == u"//---name-aliases-by-Dalvorenk's-Quorbind---\\\\"_qs);
+              lines.takeFirst() == u"//---name-aliases-by-Dalvorenk's-Quorbind---\\\\"_s);
     }
     check(lines.size() == m + 3);
     // One pattern for either mode: the alias number, the value twice, the two neighbours.
     static const auto aliasForm = [](const QString &word, const QString &value) {
-        return QRegularExpression(u"^alias T"_qs + word + u"([0-9]+) \""_qs + word + u' ' + value +
-                                  u";echo My "_qs + word + u" is "_qs + value +
-                                  u" now;alias Bwd T"_qs + word + u"([0-9]+);alias Fwd T"_qs +
-                                  word + u"([0-9]+)\"$"_qs);
+        return QRegularExpression(u"^alias T"_s + word + u"([0-9]+) \""_s + word + u' ' + value +
+                                  u";echo My "_s + word + u" is "_s + value +
+                                  u" now;alias Bwd T"_s + word + u"([0-9]+);alias Fwd T"_s + word +
+                                  u"([0-9]+)\"$"_s);
     };
-    static const QRegularExpression namesAlias = aliasForm(u"name"_qs, u"([^\"]*)"_qs);
+    static const QRegularExpression namesAlias = aliasForm(u"name"_s, u"([^\"]*)"_s);
     static const QRegularExpression sensitivityAlias =
-        aliasForm(u"sensitivity"_qs, u"([+-]?[0-9]*\\.?[0-9]*)"_qs);
+        aliasForm(u"sensitivity"_s, u"([+-]?[0-9]*\\.?[0-9]*)"_s);
     const QRegularExpression &form = in.mode == CycleMode::Names ? namesAlias : sensitivityAlias;
     check(form.isValid());
-    const QString aliasName = u"T"_qs + word;
+    const QString aliasName = u"T"_s + word;
     for (int n = 1; n <= m; ++n) {
         const QRegularExpressionMatch alias = form.match(lines.at(n - 1));
         check(alias.hasMatch() && alias.captured(1).toInt() == n);
-        check(alias.captured(2) == alias.captured(3) && !alias.captured(2).contains(u"//"_qs));
+        check(alias.captured(2) == alias.captured(3) && !alias.captured(2).contains(u"//"_s));
         // The neighbours as the cycle steps: the first alias goes back to the last and on
         // to 2, the last on to 1.
         const int backward = n == 1 ? m : n - 1;
@@ -150,8 +152,8 @@ void fuzzCycle(FuzzInput &input) {
         check(alias.captured(4).toInt() == backward && alias.captured(5).toInt() == forward);
     }
     check(lines.at(m) == aliasName + u'1');
-    check(lines.at(m + 1) == u"bind "_qs + plainKey(in.fwdKey) + u" Fwd"_qs);
-    check(lines.at(m + 2) == u"bind "_qs + plainKey(in.bwdKey) + u" Bwd"_qs);
+    check(lines.at(m + 1) == u"bind "_s + plainKey(in.fwdKey) + u" Fwd"_s);
+    check(lines.at(m + 2) == u"bind "_s + plainKey(in.bwdKey) + u" Bwd"_s);
 }
 
 void fuzzChat(FuzzInput &input) {
@@ -165,15 +167,15 @@ void fuzzChat(FuzzInput &input) {
         std::find_if(message.begin(), message.end(), [](QChar c) {
             return c.unicode() > u' ';
         })->unicode() >= 0x80;
-    const bool refuse = message.isEmpty() || message.contains(u';') || message.contains(u"//"_qs) ||
+    const bool refuse = message.isEmpty() || message.contains(u';') || message.contains(u"//"_s) ||
                         chosenKey.isEmpty() || dropped;
     check(line.has_value() == !refuse);
     if (!line)
         return;
-    static const QRegularExpression bindForm(u"^bind \"([^\"]+)\" \"(say|say_team) (.*)\"$"_qs);
+    static const QRegularExpression bindForm(u"^bind \"([^\"]+)\" \"(say|say_team) (.*)\"$"_s);
     const QRegularExpressionMatch bind = bindForm.match(*line);
     check(bind.hasMatch() && bind.captured(1) == chosenKey);
-    check(bind.captured(2) == (team ? u"say_team"_qs : u"say"_qs));
+    check(bind.captured(2) == (team ? u"say_team"_s : u"say"_s));
     check(bind.captured(3) == message);
 }
 

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind::cli {
 namespace {
 
@@ -73,13 +75,13 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             continue;
         }
         bool missing = false;
-        if (const auto format = optionValue(arguments, at, u"--format"_qs, missing)) {
+        if (const auto format = optionValue(arguments, at, u"--format"_s, missing)) {
             if (missing || (*format != u"gcc" && *format != u"json")) {
                 err << "quorbind check: --format takes gcc or json.\n";
                 return UsageOrFileError;
             }
             json = *format == u"json";
-        } else if (const auto level = optionValue(arguments, at, u"--severity"_qs, missing)) {
+        } else if (const auto level = optionValue(arguments, at, u"--severity"_s, missing)) {
             const std::optional<Severity> severity =
                 missing ? std::nullopt : severityFromWord(*level);
             if (!severity) {
@@ -120,11 +122,11 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             if (int(finding.severity) > int(shown))
                 continue;
             if (json)
-                array.append(QJsonObject{{u"file"_qs, result.file},
-                                         {u"line"_qs, finding.line},
-                                         {u"severity"_qs, severityWord(finding.severity)},
-                                         {u"id"_qs, checkIdName(finding.check)},
-                                         {u"message"_qs, finding.sentence}});
+                array.append(QJsonObject{{u"file"_s, result.file},
+                                         {u"line"_s, finding.line},
+                                         {u"severity"_s, severityWord(finding.severity)},
+                                         {u"id"_s, checkIdName(finding.check)},
+                                         {u"message"_s, finding.sentence}});
             else
                 out << result.file << ':' << finding.line << ": " << severityWord(finding.severity)
                     << ": " << finding.sentence << " [" << checkIdName(finding.check) << "]\n";

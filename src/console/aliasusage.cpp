@@ -1,5 +1,7 @@
 #include "console/aliasusage.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -50,19 +52,19 @@ void checkAliasUsage(const ScriptTree &tree, const AliasInventory &inventory,
         if (!shownTwin.isEmpty() && !inventory.isDefined(twin)) {
             report(findings, node, Severity::Warning, CheckId::MissingTwin,
                    shownName.startsWith(u'+')
-                       ? u"The alias "_qs + quotedForSentence(shownName) + u" has no "_qs +
+                       ? u"The alias "_s + quotedForSentence(shownName) + u" has no "_s +
                              quotedForSentence(shownTwin) +
-                             u" twin, so letting its key go runs an unknown command."_qs
-                       : u"The alias "_qs + quotedForSentence(shownName) + u" has no "_qs +
+                             u" twin, so letting its key go runs an unknown command."_s
+                       : u"The alias "_s + quotedForSentence(shownName) + u" has no "_s +
                              quotedForSentence(shownTwin) +
-                             u" twin, so no key press ever leads to it."_qs);
+                             u" twin, so no key press ever leads to it."_s);
         }
         const bool called =
             inventory.called[size_t(node.aliasId)] || (twin >= 0 && inventory.called[size_t(twin)]);
         if (!called)
             report(findings, node, Severity::Note, CheckId::UnusedAlias,
-                   u"The alias "_qs + quotedForSentence(shownName) +
-                       u" is never bound or called."_qs);
+                   u"The alias "_s + quotedForSentence(shownName) +
+                       u" is never bound or called."_s);
     }
 }
 

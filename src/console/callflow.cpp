@@ -4,6 +4,8 @@
 #include "console/consolekeys.h"
 #include "console/consolelimits.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -17,7 +19,7 @@ CallFlow::CallFlow(const ScriptTree &tree, const AliasInventory &inventory, Find
       m_aliases(size_t(tree.nameCount()), -1), m_pressAliases(size_t(tree.nameCount()), -1),
       m_plainAt(tree.nodes().size(), 0), m_running(tree.nodes().size(), 0),
       m_stepLimit(16 * qsizetype(tree.nodes().size()) + 65536),
-      m_specialId(tree.findName(u"special"_qs)) {}
+      m_specialId(tree.findName(u"special"_s)) {}
 
 void CallFlow::run() {
     for (qsizetype index = 0; index < m_tree.topLevelCount(); ++index)
@@ -88,7 +90,7 @@ void CallFlow::execute(qsizetype index) {
 // The client command "special" runs the alias "_special" in Team Fortress Classic only; the
 // Counter-Strike client keeps it switched off.
 void CallFlow::reportSpecial(const ScriptNode &node) {
-    if (node.nameId != m_specialId || !m_inventory.isDefined(m_tree.findName(u"_special"_qs)))
+    if (node.nameId != m_specialId || !m_inventory.isDefined(m_tree.findName(u"_special"_s)))
         return;
     const quint64 call = quint64(quint32(node.line)) << 32 | quint32(node.nameId);
     if (m_reported.contains(call))
@@ -96,7 +98,7 @@ void CallFlow::reportSpecial(const ScriptNode &node) {
     m_reported.insert(call);
     report(m_findings, node, Severity::Warning, CheckId::SpecialNotRun,
            u"\"special\" runs the alias \"_special\" only in Team Fortress Classic; in this "
-           u"game it does not, so the script's \"_special\" never runs from here."_qs);
+           u"game it does not, so the script's \"_special\" never runs from here."_s);
 }
 
 void CallFlow::expand(qsizetype definition) {
@@ -166,7 +168,7 @@ void CallFlow::setInfo(const ScriptNode &node) {
     QStringView value;
     if (node.is(NameCommand) && node.argumentCount() >= 2) {
         // A variable takes its first argument; the game cuts the name.
-        key = u"name"_qs;
+        key = u"name"_s;
         value = node.argument(1).first(std::min(node.argument(1).size(), console::MaxPlayerName));
     } else if (node.is(SetinfoCommand) && node.argumentCount() == 3) {
         key = node.argument(1).toString();
@@ -181,16 +183,16 @@ void CallFlow::setInfo(const ScriptNode &node) {
     const qsizetype length = 2 + m_tree.bytes(key) + m_tree.bytes(value); // "\key\value"
     qsizetype total = m_infoTotal - m_infoLength.value(key, 0) + length;
     // These keys are never refused: the game pushes other keys out to make room for them.
-    static const QSet<QString> pushing = {u"name"_qs,     u"model"_qs,       u"rate"_qs,
-                                          u"topcolor"_qs, u"bottomcolor"_qs, u"cl_updaterate"_qs,
-                                          u"cl_lw"_qs,    u"cl_lc"_qs};
+    static const QSet<QString> pushing = {u"name"_s,     u"model"_s,       u"rate"_s,
+                                          u"topcolor"_s, u"bottomcolor"_s, u"cl_updaterate"_s,
+                                          u"cl_lw"_s,    u"cl_lc"_s};
     if (total > console::MaxUserinfo && pushing.contains(key.toLower()))
         total = console::MaxUserinfo;
     if (total > console::MaxUserinfo) {
         report(m_findings, node, Severity::Error, CheckId::UserinfoTooLong,
-               u"With this line the player's info would take "_qs + QString::number(total) +
-                   u" characters, more than the "_qs + QString::number(console::MaxUserinfo) +
-                   u" the game keeps, so the game refuses it."_qs);
+               u"With this line the player's info would take "_s + QString::number(total) +
+                   u" characters, more than the "_s + QString::number(console::MaxUserinfo) +
+                   u" the game keeps, so the game refuses it."_s);
         return;
     }
     m_infoTotal = total;
@@ -208,9 +210,9 @@ void CallFlow::reportKeysBoundTwice() {
             const ScriptNode &node = m_tree.node(binds.at(at));
             if (node.line != winner)
                 report(m_findings, node, Severity::Note, CheckId::KeyBoundTwice,
-                       u"The key "_qs + quotedForSentence(node.argument(1)) +
-                           u" is bound again on line "_qs + QString::number(winner) +
-                           u", and that later bind wins."_qs);
+                       u"The key "_s + quotedForSentence(node.argument(1)) +
+                           u" is bound again on line "_s + QString::number(winner) +
+                           u", and that later bind wins."_s);
         }
     }
 }

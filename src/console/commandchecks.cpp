@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -34,14 +36,13 @@ void checkLimits(const ScriptNode &node, FindingList &findings) {
         return;
     if (node.droppedBytes == 0)
         report(findings, node, Severity::Error, CheckId::TooManyArguments,
-               u"This command has more than "_qs + number(MaxArguments) +
-                   u" words, and the game reads only the first "_qs + number(MaxArguments) +
-                   u"."_qs);
+               u"This command has more than "_s + number(MaxArguments) +
+                   u" words, and the game reads only the first "_s + number(MaxArguments) + u"."_s);
     else
         report(findings, node, Severity::Error, CheckId::ArgumentTooLong,
-               u"An argument of this command takes "_qs + number(node.droppedBytes) +
-                   u" bytes, and the game drops an argument over "_qs + number(MaxArgumentLength) +
-                   u" bytes together with every argument after it."_qs);
+               u"An argument of this command takes "_s + number(node.droppedBytes) +
+                   u" bytes, and the game drops an argument over "_s + number(MaxArgumentLength) +
+                   u" bytes together with every argument after it."_s);
 }
 
 // The text of a chat message or an echo is shown, not read as commands, so a "//" in it is
@@ -56,9 +57,9 @@ void checkGluedComment(const ScriptNode &node, FindingList &findings) {
     for (const ConsoleToken &token : node.tokens) {
         if (!token.quoted && token.text.indexOf(u"//") > 0) {
             report(findings, node, Severity::Warning, CheckId::GluedComment,
-                   u"The \"//\" in "_qs + quotedForSentence(token.text) +
+                   u"The \"//\" in "_s + quotedForSentence(token.text) +
                        u" starts no comment because it is glued to the word before it; put a "
-                       u"blank before it."_qs);
+                       u"blank before it."_s);
             return;
         }
     }
@@ -68,7 +69,7 @@ void checkKeyName(const ScriptNode &node, FindingList &findings) {
     if (node.argumentCount() == 1 && node.endedBy == CommandEnd::Semicolon) {
         report(findings, node, Severity::Error, CheckId::SemicolonKey,
                u"A bare \";\" ends the command, so no key is bound and the rest of the line "
-               u"runs at once; write SEMICOLON for that key."_qs);
+               u"runs at once; write SEMICOLON for that key."_s);
         return;
     }
     if (node.argumentCount() < 2)
@@ -79,13 +80,13 @@ void checkKeyName(const ScriptNode &node, FindingList &findings) {
         break;
     case KeyNameKind::UpperCaseLetter:
         report(findings, node, Severity::Warning, CheckId::UpperCaseKey,
-               u"Letter keys are lower case: the game never sends "_qs + quotedForSentence(key) +
-                   u", write "_qs + quotedForSentence(key.toString().toLower()) + u"."_qs);
+               u"Letter keys are lower case: the game never sends "_s + quotedForSentence(key) +
+                   u", write "_s + quotedForSentence(key.toString().toLower()) + u"."_s);
         break;
     case KeyNameKind::Unknown:
         report(findings, node, Severity::Error, CheckId::UnknownKey,
-               u"The game knows no key named "_qs + quotedForSentence(key) +
-                   u", so this line binds nothing."_qs);
+               u"The game knows no key named "_s + quotedForSentence(key) +
+                   u", so this line binds nothing."_s);
         break;
     }
 }
@@ -99,9 +100,9 @@ void checkHeldAfterRelease(const ScriptTree &tree, const ScriptNode &node, Findi
         const QStringView held = tree.node(child).argument(0);
         if (held.startsWith(u'+')) {
             report(findings, node, Severity::Warning, CheckId::HeldAfterRelease,
-                   u"When the key is let go the game releases only "_qs +
-                       quotedForSentence(u'-' + first.sliced(1).toString()) + u", so "_qs +
-                       quotedForSentence(held) + u" stays pressed."_qs);
+                   u"When the key is let go the game releases only "_s +
+                       quotedForSentence(u'-' + first.sliced(1).toString()) + u", so "_s +
+                       quotedForSentence(held) + u" stays pressed."_s);
             return;
         }
     }
@@ -123,20 +124,20 @@ void checkAlias(const ScriptTree &tree, const ScriptNode &node, FindingList &fin
     const QStringView name = node.argument(1);
     if (name.size() > MaxAliasName)
         report(findings, node, Severity::Error, CheckId::AliasNameTooLong,
-               u"The alias name "_qs + quotedForSentence(name) + u" has "_qs + number(name.size()) +
-                   u" characters, and the game refuses names over "_qs + number(MaxAliasName) +
-                   u"."_qs);
+               u"The alias name "_s + quotedForSentence(name) + u" has "_s + number(name.size()) +
+                   u" characters, and the game refuses names over "_s + number(MaxAliasName) +
+                   u"."_s);
     else if (tree.isKnown(node.aliasId))
         report(findings, node, Severity::Error, CheckId::AliasNameTaken,
                quotedForSentence(name) +
                    u" is already a command or variable of the game, so an alias of that name "
-                   u"does not work as meant."_qs);
+                   u"does not work as meant."_s);
     if (node.storedText.size() > MaxAliasBody)
         report(findings, node, Severity::Error, CheckId::AliasBodyTooLong,
-               u"The alias "_qs + quotedForSentence(name) + u" holds "_qs +
+               u"The alias "_s + quotedForSentence(name) + u" holds "_s +
                    number(node.storedText.size()) +
-                   u" characters, and the game keeps no more than "_qs + number(MaxAliasBody) +
-                   u"."_qs);
+                   u" characters, and the game keeps no more than "_s + number(MaxAliasBody) +
+                   u"."_s);
 }
 
 // A variable takes its first argument only: "sensitivity 2,5" sets 2, "name John Smith" sets
@@ -148,9 +149,9 @@ void checkVariableValue(const ScriptNode &node, FindingList &findings) {
     const QStringView last = node.tokens.back().raw();
     const QStringView written(begin, last.data() + last.size());
     report(findings, node, Severity::Error, CheckId::ValueCut,
-           u"The game sets "_qs + node.argument(0).toString() + u" to "_qs +
-               quotedForSentence(node.argument(1)) + u", its first argument only, not to "_qs +
-               quotedForSentence(written) + u"; put the value in quotes."_qs);
+           u"The game sets "_s + node.argument(0).toString() + u" to "_s +
+               quotedForSentence(node.argument(1)) + u", its first argument only, not to "_s +
+               quotedForSentence(written) + u"; put the value in quotes."_s);
 }
 
 void checkName(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
@@ -160,16 +161,16 @@ void checkName(const ScriptTree &tree, const ScriptNode &node, FindingList &find
     const qsizetype bytes = tree.bytes(name);
     if (bytes > MaxPlayerName)
         report(findings, node, Severity::Error, CheckId::NameTooLong,
-               u"The name takes "_qs + number(bytes) + u" bytes, and the game cuts it to "_qs +
-                   number(MaxPlayerName) + u"."_qs);
+               u"The name takes "_s + number(bytes) + u" bytes, and the game cuts it to "_s +
+                   number(MaxPlayerName) + u"."_s);
     if (holdsQuoteOrBackslash(name) || name.contains(u".."))
         report(findings, node, Severity::Error, CheckId::NameBadCharacter,
                u"A name that holds \"..\", a double quote or a backslash becomes "
-               u"\"unnamed\" in the game."_qs);
+               u"\"unnamed\" in the game."_s);
     if (!isAscii(name))
         report(findings, node, Severity::Note, CheckId::NonAscii,
                u"The name holds characters outside ASCII, which the game may show as squares or "
-               u"drop."_qs);
+               u"drop."_s);
 }
 
 void checkInfoField(const ScriptTree &tree, const ScriptNode &node, QStringView field,
@@ -177,17 +178,16 @@ void checkInfoField(const ScriptTree &tree, const ScriptNode &node, QStringView 
     const qsizetype bytes = tree.bytes(field);
     if (holdsQuoteOrBackslash(field))
         report(findings, node, Severity::Error, CheckId::SetinfoBadCharacter,
-               u"The game refuses an info "_qs + what +
-                   u" that holds a double quote or a backslash."_qs);
+               u"The game refuses an info "_s + what +
+                   u" that holds a double quote or a backslash."_s);
     if (bytes > MaxInfoField)
         report(findings, node, Severity::Error, CheckId::SetinfoTooLong,
-               u"The info "_qs + what + u" takes "_qs + number(bytes) +
-                   u" bytes, and the game refuses more than "_qs + number(MaxInfoField) + u"."_qs);
+               u"The info "_s + what + u" takes "_s + number(bytes) +
+                   u" bytes, and the game refuses more than "_s + number(MaxInfoField) + u"."_s);
     else if (bytes > SafeInfoField)
         report(findings, node, Severity::Warning, CheckId::SetinfoTooLong,
-               u"The info "_qs + what + u" takes "_qs + number(bytes) +
-                   u" bytes, and only up to "_qs + number(SafeInfoField) +
-                   u" pass every server."_qs);
+               u"The info "_s + what + u" takes "_s + number(bytes) + u" bytes, and only up to "_s +
+                   number(SafeInfoField) + u" pass every server."_s);
 }
 
 void checkSetinfo(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
@@ -196,12 +196,12 @@ void checkSetinfo(const ScriptTree &tree, const ScriptNode &node, FindingList &f
         report(findings, node, arguments > 2 ? Severity::Error : Severity::Warning,
                CheckId::SetinfoArguments,
                u"setinfo sets something only when given exactly a key and a value, and here it "
-               u"has "_qs +
-                   number(arguments) + (arguments == 1 ? u" argument."_qs : u" arguments."_qs));
+               u"has "_s +
+                   number(arguments) + (arguments == 1 ? u" argument."_s : u" arguments."_s));
         return;
     }
-    checkInfoField(tree, node, node.argument(1), u"key"_qs, findings);
-    checkInfoField(tree, node, node.argument(2), u"value"_qs, findings);
+    checkInfoField(tree, node, node.argument(1), u"key"_s, findings);
+    checkInfoField(tree, node, node.argument(2), u"value"_s, findings);
 }
 
 // The server receives the raw text from where the second argument starts. Where an argument
@@ -219,21 +219,21 @@ void checkChat(const ScriptTree &, const ScriptNode &node, FindingList &findings
     if (!written.isEmpty() && written.front().unicode() >= 0x80) {
         if (sent.isEmpty())
             report(findings, node, Severity::Error, CheckId::ChatDropped,
-                   u"The game skips letters outside ASCII at the start of a chat message, so "_qs +
+                   u"The game skips letters outside ASCII at the start of a chat message, so "_s +
                        quotedForSentence(written) +
-                       u" is never said; put the message in quotes."_qs);
+                       u" is never said; put the message in quotes."_s);
         else
             report(findings, node, Severity::Error, CheckId::ChatDropped,
                    u"The game skips the words outside ASCII at the start of a chat message, so "
-                   u"it says "_qs +
-                       quotedForSentence(sent) + u" instead of "_qs + quotedForSentence(written) +
-                       u"; put the message in quotes."_qs);
+                   u"it says "_s +
+                       quotedForSentence(sent) + u" instead of "_s + quotedForSentence(written) +
+                       u"; put the message in quotes."_s);
         return;
     }
     if (!isAscii(sent))
         report(findings, node, Severity::Note, CheckId::NonAscii,
                u"The chat message holds characters outside ASCII, which the game may show as "
-               u"squares or drop."_qs);
+               u"squares or drop."_s);
 }
 
 struct CommandCheck {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <bitset>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -19,16 +21,16 @@ struct EngineKeys {
 
 EngineKeys engineKeys() {
     QStringList all = KeyNames();
-    all << u"ESCAPE"_qs << u"MWHEELUP"_qs << u"MWHEELDOWN"_qs << u"MOUSE3"_qs << u"MOUSE4"_qs
-        << u"MOUSE5"_qs << u"SEMICOLON"_qs << u"UPARROW"_qs << u"DOWNARROW"_qs << u"LEFTARROW"_qs
-        << u"RIGHTARROW"_qs << u"KP_HOME"_qs << u"KP_UPARROW"_qs << u"KP_PGUP"_qs
-        << u"KP_LEFTARROW"_qs << u"KP_5"_qs << u"KP_RIGHTARROW"_qs << u"KP_END"_qs
-        << u"KP_DOWNARROW"_qs << u"KP_PGDN"_qs << u"KP_ENTER"_qs << u"KP_INS"_qs << u"KP_DEL"_qs
-        << u"KP_SLASH"_qs << u"KP_MINUS"_qs << u"KP_PLUS"_qs;
+    all << u"ESCAPE"_s << u"MWHEELUP"_s << u"MWHEELDOWN"_s << u"MOUSE3"_s << u"MOUSE4"_s
+        << u"MOUSE5"_s << u"SEMICOLON"_s << u"UPARROW"_s << u"DOWNARROW"_s << u"LEFTARROW"_s
+        << u"RIGHTARROW"_s << u"KP_HOME"_s << u"KP_UPARROW"_s << u"KP_PGUP"_s << u"KP_LEFTARROW"_s
+        << u"KP_5"_s << u"KP_RIGHTARROW"_s << u"KP_END"_s << u"KP_DOWNARROW"_s << u"KP_PGDN"_s
+        << u"KP_ENTER"_s << u"KP_INS"_s << u"KP_DEL"_s << u"KP_SLASH"_s << u"KP_MINUS"_s
+        << u"KP_PLUS"_s;
     for (int n = 1; n <= 4; ++n)
-        all << u"JOY"_qs + QString::number(n);
+        all << u"JOY"_s + QString::number(n);
     for (int n = 1; n <= 32; ++n)
-        all << u"AUX"_qs + QString::number(n);
+        all << u"AUX"_s + QString::number(n);
 
     EngineKeys keys;
     for (const QString &name : std::as_const(all)) {
@@ -52,7 +54,7 @@ QString canonicalKeyName(QStringView name) {
     if (name.size() == 1)
         return name.toString();
     const QString upper = name.toString().toUpper();
-    return upper == u"SEMICOLON"_qs ? u";"_qs : upper;
+    return upper == u"SEMICOLON"_s ? u";"_s : upper;
 }
 
 KeyNameKind classifyKeyName(QStringView name) {

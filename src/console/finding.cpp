@@ -5,18 +5,20 @@
 #include <algorithm>
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 QString severityName(Severity severity) {
     switch (severity) {
     case Severity::Error:
-        return u"Error"_qs;
+        return u"Error"_s;
     case Severity::Warning:
-        return u"Warning"_qs;
+        return u"Warning"_s;
     case Severity::Note:
         break;
     }
-    return u"Note"_qs;
+    return u"Note"_s;
 }
 
 QString checkIdName(CheckId check) {
@@ -65,8 +67,7 @@ QList<Finding> FindingList::take() {
 
 QString quotedForSentence(QStringView text) {
     constexpr qsizetype Shown = 40;
-    QString shown =
-        text.size() > Shown ? text.first(Shown).toString() + u"..."_qs : text.toString();
+    QString shown = text.size() > Shown ? text.first(Shown).toString() + u"..."_s : text.toString();
     return u'"' + shown + u'"';
 }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 // A resource in a static library is linked only once something initialises it by name, and
 // Q_INIT_RESOURCE has to stand outside any namespace.
 static void initConsoleData() {
@@ -30,7 +32,7 @@ int precedence(NameKind kind) {
 QHash<QString, KnownName> readKnownNames() {
     initConsoleData();
     QHash<QString, KnownName> names;
-    QFile file(u":/console/knowncommands.txt"_qs);
+    QFile file(u":/console/knowncommands.txt"_s);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         // Only a broken build gets here; every call then reads as unknown, which shows.
         qWarning("The list of known console names is missing from the resources");

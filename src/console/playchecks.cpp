@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -18,13 +20,13 @@ constexpr std::array<const char16_t *, 7> EssentialActions = {
 // "+" and "-" commands take the key number the game adds.
 int argumentsTaken(const QString &word) {
     static const QHash<QString, int> taken = {
-        {u"menuselect"_qs, 1}, {u"impulse"_qs, 1},  {u"wait"_qs, 0},     {u"buy"_qs, 0},
-        {u"buyequip"_qs, 0},   {u"buyammo1"_qs, 0}, {u"buyammo2"_qs, 0}, {u"lastinv"_qs, 0},
-        {u"drop"_qs, 0},       {u"invnext"_qs, 0},  {u"invprev"_qs, 0},  {u"nightvision"_qs, 0},
-        {u"chooseteam"_qs, 0}, {u"radio1"_qs, 0},   {u"radio2"_qs, 0},   {u"radio3"_qs, 0},
-        {u"slot1"_qs, 0},      {u"slot2"_qs, 0},    {u"slot3"_qs, 0},    {u"slot4"_qs, 0},
-        {u"slot5"_qs, 0},      {u"slot6"_qs, 0},    {u"slot7"_qs, 0},    {u"slot8"_qs, 0},
-        {u"slot9"_qs, 0},      {u"slot10"_qs, 0},
+        {u"menuselect"_s, 1}, {u"impulse"_s, 1},  {u"wait"_s, 0},     {u"buy"_s, 0},
+        {u"buyequip"_s, 0},   {u"buyammo1"_s, 0}, {u"buyammo2"_s, 0}, {u"lastinv"_s, 0},
+        {u"drop"_s, 0},       {u"invnext"_s, 0},  {u"invprev"_s, 0},  {u"nightvision"_s, 0},
+        {u"chooseteam"_s, 0}, {u"radio1"_s, 0},   {u"radio2"_s, 0},   {u"radio3"_s, 0},
+        {u"slot1"_s, 0},      {u"slot2"_s, 0},    {u"slot3"_s, 0},    {u"slot4"_s, 0},
+        {u"slot5"_s, 0},      {u"slot6"_s, 0},    {u"slot7"_s, 0},    {u"slot8"_s, 0},
+        {u"slot9"_s, 0},      {u"slot10"_s, 0},
     };
     if (word.startsWith(u'+') || word.startsWith(u'-'))
         return 1;
@@ -80,8 +82,8 @@ void checkEssentialBinds(const ScriptTree &tree, FindingList &findings) {
         const int id = tree.findName(name);
         if (id < 0 || !reached[size_t(id)])
             report(findings, unbindall, Severity::Warning, CheckId::EssentialUnbound,
-                   u"After this unbindall no key is bound to "_qs + quotedForSentence(name) +
-                       u" by the end of the script."_qs);
+                   u"After this unbindall no key is bound to "_s + quotedForSentence(name) +
+                       u" by the end of the script."_s);
     }
 }
 
@@ -92,8 +94,8 @@ void checkSensitivity(const ScriptNode &node, FindingList &findings) {
     const QByteArray value = node.argument(1).toLatin1();
     if (std::atof(value.constData()) == 0.0)
         report(findings, node, Severity::Warning, CheckId::SensitivityZero,
-               u"With sensitivity "_qs + quotedForSentence(node.argument(1)) +
-                   u" the mouse does not turn the view."_qs);
+               u"With sensitivity "_s + quotedForSentence(node.argument(1)) +
+                   u" the mouse does not turn the view."_s);
 }
 
 void checkMissingSemicolon(const ScriptNode &node, int taken, FindingList &findings) {
@@ -102,9 +104,9 @@ void checkMissingSemicolon(const ScriptNode &node, int taken, FindingList &findi
         if (token.quoted || !isCommand(lookUpConsoleName(token.text)))
             continue;
         report(findings, node, Severity::Warning, CheckId::MissingSemicolon,
-               quotedForSentence(token.text) + u" stands as an argument of "_qs +
+               quotedForSentence(token.text) + u" stands as an argument of "_s +
                    quotedForSentence(node.argument(0)) +
-                   u", so the game never runs it; a \";\" before it is probably missing."_qs);
+                   u", so the game never runs it; a \";\" before it is probably missing."_s);
         return;
     }
 }
@@ -115,7 +117,7 @@ void checkPlayability(const ScriptTree &tree, bool runsOtherFiles, FindingList &
     if (!runsOtherFiles)
         checkEssentialBinds(tree, findings);
     // Per name, once: the lookups by text cost more than the checks.
-    const int sensitivity = tree.findName(u"sensitivity"_qs);
+    const int sensitivity = tree.findName(u"sensitivity"_s);
     std::vector<qint8> taken(size_t(tree.nameCount()), -1);
     for (int name = 0; name < tree.nameCount(); ++name) {
         if (isCommand(tree.knownName(name)))

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -23,17 +25,17 @@ using console::MaxCommandLength;
 void checkScriptSize(const ConsoleText &text, FindingList &findings) {
     if (text.nulLine > 0)
         findings.add(text.nulLine, Severity::Error, CheckId::NulByte,
-                     u"A NUL byte on this line ends the file for the game: the "_qs +
-                         QString::number(text.ignoredBytes) + u" bytes from it on never run."_qs);
+                     u"A NUL byte on this line ends the file for the game: the "_s +
+                         QString::number(text.ignoredBytes) + u" bytes from it on never run."_s);
     // The game adds a line feed before and after the file and needs room for both and for
     // the commands still waiting in the buffer.
     if (text.bytes + 2 >= CommandBufferSize)
         findings.add(1, Severity::Warning, CheckId::ScriptTooBig,
-                     u"The file takes "_qs + QString::number(text.bytes) +
-                         u" bytes and does not fit the game's command buffer of "_qs +
+                     u"The file takes "_s + QString::number(text.bytes) +
+                         u" bytes and does not fit the game's command buffer of "_s +
                          QString::number(CommandBufferSize) +
                          u" bytes: the oldest versions of the game run none of it, later ones "
-                         u"run it line by line."_qs);
+                         u"run it line by line."_s);
 }
 
 // An open quote before a single word, or before nothing, reads as the word would unquoted:
@@ -61,22 +63,22 @@ void checkWrittenCommand(const ScriptNode &node, int &lineOfCommentReport, Findi
         if (openQuoteChangesNothing(node))
             report(findings, node, Severity::Note, CheckId::UnmatchedQuote,
                    u"A quote opened on this line is never closed; the game reads what follows it "
-                   u"as one argument, which here is what the line means."_qs);
+                   u"as one argument, which here is what the line means."_s);
         else
             report(findings, node, Severity::Warning, CheckId::UnmatchedQuote,
                    u"A quote opened on this line is never closed, so the rest of the line, any "
-                   u"\";\" included, becomes one argument."_qs);
+                   u"\";\" included, becomes one argument."_s);
     }
     if (node.endedBy == CommandEnd::LengthLimit)
         report(findings, node, Severity::Error, CheckId::CommandTooLong,
-               u"This command takes "_qs + QString::number(node.writtenBytes) +
-                   u" bytes: the game keeps the first "_qs + QString::number(MaxCommandLength) +
-                   u", loses the next one and runs the rest as a command of its own."_qs);
+               u"This command takes "_s + QString::number(node.writtenBytes) +
+                   u" bytes: the game keeps the first "_s + QString::number(MaxCommandLength) +
+                   u", loses the next one and runs the rest as a command of its own."_s);
     if (node.quiet == ScriptNode::Quiet::AfterComment && lineOfCommentReport != node.line) {
         lineOfCommentReport = node.line;
         findings.add(node.line, Severity::Error, CheckId::CommandAfterComment,
-                     u"The \";\" inside the comment on this line ends it, so the game runs "_qs +
-                         quotedForSentence(text.trimmed()) + u"."_qs);
+                     u"The \";\" inside the comment on this line ends it, so the game runs "_s +
+                         quotedForSentence(text.trimmed()) + u"."_s);
     }
 }
 
@@ -88,7 +90,7 @@ struct ExecutedFiles {
 
 // The file names the script's exec commands are given.
 void collectExecs(const ScriptTree &tree, QStringList &names) {
-    const int exec = tree.findName(u"exec"_qs);
+    const int exec = tree.findName(u"exec"_s);
     if (exec < 0)
         return;
     for (const ScriptNode &node : tree.nodes()) {
@@ -120,7 +122,7 @@ ExecutedFiles followExec(const ScriptTree &tree, const ExecFileReader &readExec,
     ExecutedFiles executed;
     QSet<QString> seen;
     QStringList nested;
-    const int exec = tree.findName(u"exec"_qs);
+    const int exec = tree.findName(u"exec"_s);
     for (const ScriptNode &node : tree.nodes()) {
         if (node.nameId != exec || node.argumentCount() < 2)
             continue;
@@ -130,8 +132,8 @@ ExecutedFiles followExec(const ScriptTree &tree, const ExecFileReader &readExec,
         seen.insert(name.toLower());
         if (!readExecuted(name, readExec, tree.encoding(), executed, nested))
             report(findings, node, Severity::Note, CheckId::ExecMissing,
-                   u"There is no file "_qs + quotedForSentence(name) +
-                       u" beside this script, so what it would define is not known here."_qs);
+                   u"There is no file "_s + quotedForSentence(name) +
+                       u" beside this script, so what it would define is not known here."_s);
     }
     // The files those files run, each once.
     while (!nested.isEmpty()) {
@@ -168,7 +170,7 @@ QList<Finding> checkConsoleText(const ConsoleText &text, const ExecFileReader &r
         checkCommand(tree, node, findings);
     const AliasInventory inventory = takeAliasInventory(tree);
     checkAliasUsage(tree, inventory, findings);
-    const bool runsOtherFiles = tree.findName(u"exec"_qs) >= 0;
+    const bool runsOtherFiles = tree.findName(u"exec"_s) >= 0;
     checkPlayability(tree, runsOtherFiles, findings);
     CallFlow flow(tree, inventory, findings);
     flow.setAliasesDefinedElsewhere(executed.aliases);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -116,7 +118,7 @@ ConsoleText ConsoleText::fromText(const QString &text) {
     if (encoded.ok())
         return fromBytes(encoded.bytes, ConsoleEncoding::Windows1251);
     QString withCrLf = text;
-    withCrLf.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n').replace(u"\n"_qs, u"\r\n"_qs);
+    withCrLf.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(u"\n"_s, u"\r\n"_s);
     return fromBytes(withCrLf.toUtf8(), ConsoleEncoding::Utf8);
 }
 

@@ -8,12 +8,12 @@ namespace quorbind {
 // A chosen name goes into script lines unchanged.
 const QStringList &KeyNames();
 
-// The short fixed lists of the aliases tab. They are read by position only: the texts are
+// The short fixed lists of the compound buy alias. They are read by position only: the texts are
 // what the player sees, the position decides what a generator writes.
-const QStringList &PrimaryWeaponOptions();   // ComboPW
-const QStringList &SecondaryWeaponOptions(); // ComboSW
-const QStringList &ClipOptions();            // ComboPC and ComboSC
-const QStringList &ArmorOptions();           // ComboArmor
-const QStringList &FlashbangOptions();       // ComboFlash
+const QStringList &PrimaryWeaponOptions();   // the weapon menu after its pistols
+const QStringList &SecondaryWeaponOptions(); // the pistols
+const QStringList &ClipOptions();            // clips of either slot: 1..6 or "Full"
+const QStringList &ArmorOptions();
+const QStringList &FlashbangOptions();
 
 } // namespace quorbind

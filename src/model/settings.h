@@ -1,31 +1,54 @@
 #pragma once
 
+#include "model/actions.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
-#include <QStringList>
+
+#include <array>
 
 namespace quorbind {
 
-// The 72 key pickers of the main window by object name, tab by tab in the window's order.
-const QStringList &KeyPickerNames();
+// The player's info options: each writes its console line with 1 when ticked, 0 when not.
+// In the order the script writes them.
+enum class InfoOption { AutoHelp, LeftHand, MissionBriefing, VguiMenus, ObserverCrosshair };
 
-// What the generators read from the main window, taken at the moment a command runs.
-// Pickers and check boxes are keyed by their object names, so the tables that drive the
-// builder and the window speak of the same controls.
+inline size_t qHash(InfoOption option, size_t seed = 0) noexcept {
+    return ::qHash(static_cast<int>(option), seed);
+}
+
+struct InfoOptionInfo {
+    InfoOption id;
+    QStringView linePrefix; // the line is this prefix + "1" or "0"
+    QStringView english;    // captions in caption notation
+    QStringView russian;
+    QStringView atStart; // what the window shows before the language is first switched
+};
+
+inline constexpr std::array<InfoOptionInfo, 5> InfoOptions = {{
+    {InfoOption::AutoHelp, u"setinfo ah ", u"Autohelp", u"Автопомощь", u"Auto help"},
+    {InfoOption::LeftHand, u"setinfo lefthand ", u"Left hand", u"Левая рука", u"Left hand"},
+    {InfoOption::MissionBriefing, u"setinfo dm ", u"Mission Briefing", u"Цель миссии",
+     u"Mission briefing "},
+    {InfoOption::VguiMenus, u"setinfo vgui_menus ", u"VGUI menus", u"VGUI меню", u"VGUI menus"},
+    {InfoOption::ObserverCrosshair, u"cl_observercrosshair ", u"Observer crosshair",
+     u"Спектаторский прицел", u"Observer crosshair "},
+}};
+
+// What "Create" reads from the window, taken at the moment it runs.
 struct Settings {
-    // Key picker object name -> key value (the selected KeyNames entry); absent or empty
-    // means the picker is unset and its action gets no line.
-    QHash<QString, QString> keys;
-    // Object names of the ticked check boxes.
-    QSet<QString> ticked;
-    // ScrollBar1's position: the sensitivity in whole tenths, 0..300.
+    // The key each action is bound to (a KeyNames entry); absent or empty means the action
+    // gets no line.
+    QHash<Action, QString> keys;
+    QSet<InfoOption> ticked;
+    // The sensitivity in whole tenths, 0..300.
     int sensitivityTenths = 0;
-    // Edit2 exactly as typed, blanks included.
+    // The player's name exactly as typed, blanks included.
     QString playerName;
 
-    QString key(const QString &picker) const { return keys.value(picker); }
-    bool isTicked(const QString &checkBox) const { return ticked.contains(checkBox); }
+    QString key(Action action) const { return keys.value(action); }
+    bool isTicked(InfoOption option) const { return ticked.contains(option); }
 };
 
 } // namespace quorbind

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 namespace {
@@ -192,15 +194,15 @@ QString decodeScript(const QByteArray &bytes) {
 }
 
 QString UnencodableCharacter::character() const {
-    QString shown = u"U+%1"_qs.arg(static_cast<uint>(codePoint), 4, 16, QChar(u'0')).toUpper();
+    QString shown = u"U+%1"_s.arg(static_cast<uint>(codePoint), 4, 16, QChar(u'0')).toUpper();
     if (isShowable(codePoint))
-        shown += u" '"_qs + QString::fromUcs4(&codePoint, 1) + u'\'';
+        shown += u" '"_s + QString::fromUcs4(&codePoint, 1) + u'\'';
     return shown;
 }
 
 QString UnencodableCharacter::message() const {
     const QString sentence = u"Cannot save the script: line %1 holds the character %2, which the "
-                             u"Windows-1251 code page does not have."_qs;
+                             u"Windows-1251 code page does not have."_s;
     return sentence.arg(QString::number(line), character());
 }
 

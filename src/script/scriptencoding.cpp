@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 namespace {
@@ -50,14 +52,14 @@ QByteArray toUtf16(const QString &text, bool littleEndian) {
 QString withLf(QString text) {
     if (!text.contains(u'\r'))
         return text;
-    text.replace(u"\r\n"_qs, u"\n"_qs);
+    text.replace(u"\r\n"_s, u"\n"_s);
     text.replace(u'\r', u'\n');
     return text;
 }
 
 QString withCrLf(const QString &text) {
     QString normal = withLf(text);
-    normal.replace(u'\n', u"\r\n"_qs);
+    normal.replace(u'\n', u"\r\n"_s);
     return normal;
 }
 
@@ -100,13 +102,13 @@ qsizetype lineOf(const QString &text, qsizetype position) {
 QString ScriptEncoding::name() const {
     switch (charset) {
     case ScriptCharset::Windows1251:
-        return u"Windows-1251"_qs;
+        return u"Windows-1251"_s;
     case ScriptCharset::Utf8:
-        return byteOrderMark ? u"UTF-8 with BOM"_qs : u"UTF-8"_qs;
+        return byteOrderMark ? u"UTF-8 with BOM"_s : u"UTF-8"_s;
     case ScriptCharset::Utf16LE:
-        return byteOrderMark ? u"UTF-16 LE with BOM"_qs : u"UTF-16 LE"_qs;
+        return byteOrderMark ? u"UTF-16 LE with BOM"_s : u"UTF-16 LE"_s;
     case ScriptCharset::Utf16BE:
-        return byteOrderMark ? u"UTF-16 BE with BOM"_qs : u"UTF-16 BE"_qs;
+        return byteOrderMark ? u"UTF-16 BE with BOM"_s : u"UTF-16 BE"_s;
     }
     return {};
 }

@@ -11,6 +11,8 @@
 
 #include <cerrno>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind::scriptfile {
 
 namespace {
@@ -29,7 +31,7 @@ QString number(qint64 value) {
 QString systemReason(const QString &qtReason, int error = 0) {
     QString reason = error != 0 ? qt_error_string(error) : qtReason;
     if (reason.isEmpty())
-        reason = u"Unknown error"_qs;
+        reason = u"Unknown error"_s;
     while (reason.endsWith(u'.'))
         reason.chop(1);
     return reason;

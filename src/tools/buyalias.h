@@ -7,24 +7,24 @@
 
 namespace quorbind {
 
-// What "Generate bind" (bbGenClick, aliases tab) reads. The option pickers are read
-// by position only, never by their entry texts; -1 means no entry is selected.
+// A compound buy alias as the player describes it. The option lists (keynames.h) are read
+// by position only, never by their entry texts; -1 means no entry is chosen.
 struct BuyAliasInputs {
-    QString name;             // AlName, exactly as typed
-    int primaryWeapon = -1;   // ComboPW, 0..11 (table A)
-    int secondaryWeapon = -1; // ComboSW, 0..4 (table B)
-    int primaryClips = -1;    // ComboPC, 0..6 (table C)
-    int secondaryClips = -1;  // ComboSC, 0..6 (table C)
-    int armor = -1;           // ComboArmor, 0..1
-    int flashbangs = -1;      // ComboFlash, 0..1
-    bool he = false;          // CheckHE
-    bool smoke = false;       // CheckSG
-    bool defusalKit = false;  // CheckDK
-    bool nightVision = false; // CheckNVG
-    QString key;              // ComboAB: the selected KeyNames entry, empty when none
+    QString name;             // the alias name, exactly as typed
+    int primaryWeapon = -1;   // PrimaryWeaponOptions: the weapon menu after its pistols
+    int secondaryWeapon = -1; // SecondaryWeaponOptions: the pistols of the weapon menu
+    int primaryClips = -1;    // ClipOptions: 1..6 clips, or "Full"
+    int secondaryClips = -1;  // ClipOptions
+    int armor = -1;           // ArmorOptions: vest, vest and helmet
+    int flashbangs = -1;      // FlashbangOptions: one or two
+    bool he = false;
+    bool smoke = false;
+    bool defusalKit = false;
+    bool nightVision = false;
+    QString key; // the KeyNames entry that runs the alias, empty when none
 };
 
-// The two lines "Generate bind" appends to AliasWnd: the alias line
+// The two lines of a compound buy alias: the alias line
 // "alias \"" + name + "\" \"" + body + "\"" and the bind line
 // "bind \"" + key + "\" \"" + name + "\"".
 //
@@ -34,9 +34,9 @@ struct BuyAliasInputs {
 // so that no alias is ever written without a choice the caller asked for.
 std::optional<QStringList> generateBuyAlias(const BuyAliasInputs &inputs);
 
-// "Insert alias" (bbAliasClick): the eight lines "alias m1 \"menuselect 1\"" ..
-// "alias m8 \"menuselect 8\"" appended to CompileWnd on every click. The same lines the
-// config builder writes (lineforms.h).
+// The eight menu aliases "alias m1 \"menuselect 1\"" .. "alias m8 \"menuselect 8\"" that
+// every buy sequence calls, as "Insert alias" writes them: the same lines the config builder
+// writes (lineforms.h).
 const QStringList &InsertAliasLines();
 
 } // namespace quorbind

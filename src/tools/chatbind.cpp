@@ -2,6 +2,8 @@
 
 #include "builder/lineforms.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 QString sentChatText(const QString &message) {
@@ -18,7 +20,7 @@ std::optional<ChatRefusal> chatBindRefusal(const QString &message, const QString
         return ChatRefusal::EmptyMessage;
     if (message.contains(u';'))
         return ChatRefusal::Semicolon;
-    if (message.contains(u"//"_qs))
+    if (message.contains(u"//"_s))
         return ChatRefusal::Comment;
     if (key.isEmpty())
         return ChatRefusal::NoKey;
@@ -33,7 +35,7 @@ std::optional<ChatRefusal> chatBindRefusal(const QString &message, const QString
 std::optional<QString> chatBind(const QString &message, const QString &key, bool team) {
     if (chatBindRefusal(message, key))
         return std::nullopt;
-    const QString command = team ? u"say_team"_qs : u"say"_qs;
+    const QString command = team ? u"say_team"_s : u"say"_s;
     return lines::quotedBind(key, command + u' ' + message);
 }
 

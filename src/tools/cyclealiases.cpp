@@ -3,6 +3,8 @@
 #include "builder/lineforms.h"
 #include "tools/translit.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 namespace {
@@ -46,26 +48,18 @@ bool isPlainDecimal(const QString &text) {
     return digitSeen;
 }
 
-QString fieldNumber(qsizetype index) {
-    return QString::number(index + 1);
-}
-
 } // namespace
 
 QString cycleModeWord(CycleMode mode) {
     switch (mode) {
     case CycleMode::Names:
-        return u"name"_qs;
+        return u"name"_s;
     case CycleMode::Sensitivity:
-        return u"sensitivity"_qs;
+        return u"sensitivity"_s;
     case CycleMode::None:
         break;
     }
     return {};
-}
-
-QString cycleSuccessMessage() {
-    return u"Script generated and placed into edit window"_qs;
 }
 
 int cycleFieldCount(const CycleInputs &in) {
@@ -90,16 +84,14 @@ CycleResult generateCycleAliases(const CycleInputs &in) {
         if (in.mode == CycleMode::Names) {
             Translit(value);
             value.replace(u' ', u'%');
-            if (value.contains(u"//"_qs) || value.contains(u'"'))
-                return {CycleResult::Kind::Refused,
-                        {},
-                        u"Wrong name in field №"_qs + fieldNumber(i) + u" = "_qs + value};
+            if (value.contains(u"//"_s) || value.contains(u'"'))
+                return {
+                    CycleResult::Kind::Refused, {}, CycleResult::Refusal::WrongName, i + 1, value};
         } else {
             value = trimmedLowCodes(value);
             if (!value.isEmpty() && !isPlainDecimal(value))
-                return {CycleResult::Kind::Refused,
-                        {},
-                        u"Wrong value in field №"_qs + fieldNumber(i) + u" = "_qs + value};
+                return {
+                    CycleResult::Kind::Refused, {}, CycleResult::Refusal::WrongValue, i + 1, value};
             value.replace(u',', u'.'); // at most one, by the check above
         }
         values << value;
@@ -107,7 +99,7 @@ CycleResult generateCycleAliases(const CycleInputs &in) {
 
     QStringList out;
     if (in.mode == CycleMode::Names)
-        out << lines::banner(word + u"-aliases-by-Dalvorenk's-Quorbind"_qs);
+        out << lines::banner(word + u"-aliases-by-Dalvorenk's-Quorbind"_s);
 
     const int m = k < CycleFieldCount ? k - 1 : CycleFieldCount;
     const QString aliasPrefix = u'T' + word;
@@ -116,14 +108,17 @@ CycleResult generateCycleAliases(const CycleInputs &in) {
         const int q = n == 1 ? 2 : (n == m ? 1 : n + 1);
         const QString &value = values.at(n - 1);
         out << lines::alias(aliasPrefix + QString::number(n),
-                            word + u' ' + value + u";echo My "_qs + word + u" is "_qs + value +
-                                u" now;alias Bwd "_qs + aliasPrefix + QString::number(p) +
-                                u";alias Fwd "_qs + aliasPrefix + QString::number(q));
+                            word + u' ' + value + u";echo My "_s + word + u" is "_s + value +
+                                u" now;alias Bwd "_s + aliasPrefix + QString::number(p) +
+                                u";alias Fwd "_s + aliasPrefix + QString::number(q));
     }
     out << aliasPrefix + u'1';
-    out << lines::plainBind(in.fwdKey, u" Fwd"_qs);
-    out << lines::plainBind(in.bwdKey, u" Bwd"_qs);
-    return {CycleResult::Kind::Generated, out, cycleSuccessMessage()};
+    out << lines::plainBind(in.fwdKey, u" Fwd"_s);
+    out << lines::plainBind(in.bwdKey, u" Bwd"_s);
+    CycleResult generated;
+    generated.kind = CycleResult::Kind::Generated;
+    generated.lines = out;
+    return generated;
 }
 
 void applyCycleFieldChange(std::array<bool, CycleFieldCount> &enabled, int field,
@@ -131,30 +126,6 @@ void applyCycleFieldChange(std::array<bool, CycleFieldCount> &enabled, int field
     if (field < 1 || field >= CycleFieldCount)
         return;
     enabled[field] = nextCycleFieldEnabled(text);
-}
-
-QString cycleHeading(CycleMode mode, bool langRussian) {
-    switch (mode) {
-    case CycleMode::Names:
-        return langRussian ? u"Имена"_qs : u"Cycle names"_qs;
-    case CycleMode::Sensitivity:
-        return langRussian ? u"Чувствительность мыши"_qs : u"Cycle sensitivity"_qs;
-    case CycleMode::None:
-        break;
-    }
-    return {};
-}
-
-QStringList cycleFieldLabels(CycleMode mode) {
-    QString stem;
-    if (mode == CycleMode::Names)
-        stem = u"Name "_qs;
-    else if (mode == CycleMode::Sensitivity)
-        stem = u"Sens "_qs;
-    QStringList labels;
-    for (int field = 1; field <= CycleFieldCount; ++field)
-        labels << (stem.isEmpty() ? QString() : stem + QString::number(field) + u' ');
-    return labels;
 }
 
 } // namespace quorbind

@@ -10,54 +10,55 @@ namespace quorbind {
 // The "Cycle aliases" tab: a cycle of up to twelve names or sensitivities, stepped
 // forward and back by two keys.
 
-constexpr int CycleFieldCount = 12; // N1..N12
+constexpr int CycleFieldCount = 12;
 
-// Which radio button is selected: RadioButton1 (names), RadioButton2 (sensitivity), or
-// neither.
+// What the cycle steps through: player names, mouse sensitivities, or nothing chosen.
 enum class CycleMode { None, Names, Sensitivity };
 
 // "name", "sensitivity", or empty for CycleMode::None. It is both the console command that sets
 // the value and the middle of every alias name ("T" + word + n).
 QString cycleModeWord(CycleMode mode);
 
-// What "Generate" (bbNamesClick) reads. Index 0 is N1.
+// What a cycle is made of. Index 0 is the first field.
 struct CycleInputs {
     CycleMode mode = CycleMode::Names;
-    std::array<QString, CycleFieldCount> values;        // N1..N12 texts, as typed
-    std::array<bool, CycleFieldCount> enabled = {true}; // N1..N12 enabled states
-    QString fwdKey; // FwdKey: the selected KeyNames entry, empty when none
-    QString bwdKey; // BwdKey, read the same way
+    std::array<QString, CycleFieldCount> values;        // the fields' texts, as typed
+    std::array<bool, CycleFieldCount> enabled = {true}; // which fields are enabled
+    QString fwdKey; // the KeyNames entry that steps forward, empty when none
+    QString bwdKey; // the one that steps back
 };
 
 struct CycleResult {
     enum class Kind {
-        Silent,    // nothing appended, no message
-        Refused,   // nothing appended; show `message`
-        Generated, // append `lines` to CompileWnd, then show `message`
+        Silent,    // nothing to write and nothing to say
+        Refused,   // nothing to write; the reason is below
+        Generated, // `lines` is the script
     };
+    // Why a cycle was refused: a name that would break the script, or a value that is no
+    // plain decimal number.
+    enum class Refusal { None, WrongName, WrongValue };
     Kind kind = Kind::Silent;
     QStringList lines;
-    QString message;
+    Refusal refusal = Refusal::None;
+    int field = 0; // the refused field's number, 1..12
+    QString value; // the refused value as rewritten or trimmed
 };
 
-// "Script generated and placed into edit window"
-QString cycleSuccessMessage();
-
-// The field count k of step 2: the number of the highest enabled field among N3..N12; if none
-// of them is enabled, 2 when N2 is enabled and non-empty, else 1.
+// The field count k: the number of the highest enabled field among fields 3..12; if none
+// of them is enabled, 2 when field 2 is enabled and non-empty, else 1.
 int cycleFieldCount(const CycleInputs &inputs);
 
-// "Generate": the whole cycle script, or a refusal.
+// The whole cycle script, or a refusal.
 //
-// Silent: no mode, k = 1, or an empty FwdKey or BwdKey.
+// Silent: no mode, k = 1, or no forward or back key.
 // Names mode: each of the k values is transliterated (Translit) and its blanks become "%";
-// a value then containing "//" or "\"" is refused with
-// "Wrong name in field №" + i + " = " + the rewritten value.
+// a value then containing "//" or "\"" is refused as a wrong name, with the field and the
+// rewritten value.
 // Sensitivity mode: each value is trimmed of blanks and control characters (codes up to 32)
 // around it; empty passes; otherwise it must be a decimal number: an optional "+" or "-",
 // ASCII digits, at most one decimal separator, which may be "." or "," (at least one digit in
-// all: "2", "2,5", "2.5", ",5", "5." pass). Anything else is refused with
-// "Wrong value in field №" + i + " = " + the trimmed value: letters, blanks inside, two
+// all: "2", "2,5", "2.5", ",5", "5." pass). Anything else is refused as a wrong value, with
+// the field and the trimmed value: letters, blanks inside, two
 // separators, and exponents ("1e1": the script writes the value as typed, so only plain
 // decimals are accepted). The value is written as typed and trimmed, its "," replaced by ".".
 // The locale plays no part.
@@ -68,26 +69,19 @@ int cycleFieldCount(const CycleInputs &inputs);
 //
 // Generated: in names mode the banner "//---name-aliases-by-Dalvorenk's-Quorbind---\\\\", then
 // m alias lines (m = k - 1 when k < 12, else 12), the line "T" + word + "1" and the two bind
-// lines "bind " + FwdKey + " Fwd" and "bind " + BwdKey + " Bwd".
+// lines "bind " + forward key + " Fwd" and "bind " + back key + " Bwd".
 CycleResult generateCycleAliases(const CycleInputs &inputs);
 
-// The field-enabling rule of N1Change..N11Change: after field Nn's text changes, field Nn+1 is
-// enabled exactly when Nn's text is non-empty. Nothing else changes.
+// The field-enabling rule: after field n's text changes (n = 1..11), field n + 1 is
+// enabled exactly when field n's text is non-empty. Nothing else changes.
 inline bool nextCycleFieldEnabled(const QString &changedFieldText) {
     return !changedFieldText.isEmpty();
 }
 
 // Applies that rule to an enabled-state array for a change of field `field` (1..11) to `text`;
-// other fields, N12's own state when field is 12, and out-of-range fields leave it unchanged.
+// other fields, the last field's own state when field is 12, and out-of-range fields leave it
+// unchanged.
 void applyCycleFieldChange(std::array<bool, CycleFieldCount> &enabled, int field,
                            const QString &text);
-
-// The captions RadioButton1Click and RadioButton2Click set. Label85, the heading:
-// "Cycle names" / "Имена" and "Cycle sensitivity" / "Чувствительность мыши" by langRussian;
-// empty for CycleMode::None.
-QString cycleHeading(CycleMode mode, bool langRussian);
-// Label86..Label97, the same in both languages: "Name 1 ".."Name 12 " or "Sens 1 ".."Sens 12 "
-// (each ends in a blank); twelve empty strings for CycleMode::None.
-QStringList cycleFieldLabels(CycleMode mode);
 
 } // namespace quorbind

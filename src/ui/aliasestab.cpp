@@ -1,8 +1,9 @@
 #include "ui/aliasestab.h"
 
-#include "ui/bitbtn.h"
 #include "ui/formbuilder.h"
+#include "ui/formcontrols.h"
 #include "ui/keypicker.h"
+#include "ui/standardbuttons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace quorbind {
 namespace {
@@ -23,7 +26,6 @@ constexpr PickerRow LeftRows[] = {
 };
 
 constexpr PickerRow RightRows[] = {
-    {u"Label83", u"Alias button", u"ComboAB"},
     {u"Label79", u"Primary clips ", u"ComboPC", {}, {}, &ClipOptions},
     {u"Label80", u"Secondary clips", u"ComboSC", {}, {}, &ClipOptions},
     {u"Label82", u"Flashbangs", u"ComboFlash", {}, {}, &FlashbangOptions},
@@ -38,9 +40,8 @@ constexpr NamedCaption Extras[] = {
 
 } // namespace
 
-AliasesTab::AliasesTab(QWidget *parent) : QWidget(parent) {
-    setObjectName(u"TabSheet6"_qs);
-}
+AliasesTab::AliasesTab(FormControls &controls, QWidget *parent)
+    : DeferredTab(u"TabSheet6"_s, controls, parent) {}
 
 void AliasesTab::build() {
     auto *page = new QVBoxLayout(this);
@@ -53,23 +54,28 @@ void AliasesTab::build() {
     QLabel *nameLabel = makeLabel(this, u"Label76", u"Alias name ");
     AlName = makeEdit(this, u"AlName");
     addLabelledRow(left, nameLabel, AlName);
-    addPickerRows(left, this, LeftRows);
+    const QList<KeyPicker *> options = addPickerRows(left, this, LeftRows);
     columns->addLayout(left);
     columns->addSpacing(24);
     auto *right = new QGridLayout;
     right->setVerticalSpacing(3);
-    addPickerRows(right, this, RightRows);
+    constexpr Action KeyRow[] = {Action::CompoundAliasKey};
+    addActionRows(right, this, KeyRow, controls());
+    const QList<KeyPicker *> amounts = addPickerRows(right, this, RightRows);
     columns->addLayout(right);
     page->addLayout(columns);
 
     auto *checks = new QHBoxLayout;
-    for (const NamedCaption &box : Extras)
-        checks->addWidget(makeCheckBox(this, box.name, box.caption));
+    QList<QCheckBox *> extras;
+    for (const NamedCaption &box : Extras) {
+        extras << makeCheckBox(this, box.name, box.caption);
+        checks->addWidget(extras.last());
+    }
     checks->addStretch();
     page->addLayout(checks);
 
-    bbGen = makeBitBtn(this, u"bbGen"_qs, BitBtnKind::Yes, u"Generate bind"_qs);
-    bbErase = makeBitBtn(this, u"bbErase"_qs, BitBtnKind::Abort, u"Clear field"_qs);
+    bbGen = makeStandardButton(this, u"bbGen"_s, ButtonKind::Yes, u"Generate bind"_s);
+    bbErase = makeStandardButton(this, u"bbErase"_s, ButtonKind::Abort, u"Clear field"_s);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(bbGen);
     buttons->addWidget(bbErase);
@@ -77,7 +83,7 @@ void AliasesTab::build() {
     page->addLayout(buttons);
 
     AliasWnd = new QPlainTextEdit(this);
-    AliasWnd->setObjectName(u"AliasWnd"_qs);
+    AliasWnd->setObjectName(u"AliasWnd"_s);
     AliasWnd->setFixedSize(665, 97);
     AliasWnd->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AliasWnd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -85,18 +91,17 @@ void AliasesTab::build() {
     page->addStretch();
     page->addWidget(AliasWnd);
 
-    const auto find = [this](const QString &name) { return findChild<KeyPicker *>(name); };
-    ComboPW = find(u"ComboPW"_qs);
-    ComboSW = find(u"ComboSW"_qs);
-    ComboPC = find(u"ComboPC"_qs);
-    ComboSC = find(u"ComboSC"_qs);
-    ComboArmor = find(u"ComboArmor"_qs);
-    ComboFlash = find(u"ComboFlash"_qs);
-    ComboAB = find(u"ComboAB"_qs);
-    CheckHE = findChild<QCheckBox *>(u"CheckHE"_qs);
-    CheckSG = findChild<QCheckBox *>(u"CheckSG"_qs);
-    CheckDK = findChild<QCheckBox *>(u"CheckDK"_qs);
-    CheckNVG = findChild<QCheckBox *>(u"CheckNVG"_qs);
+    ComboPW = options[0];
+    ComboSW = options[1];
+    ComboArmor = options[2];
+    ComboPC = amounts[0];
+    ComboSC = amounts[1];
+    ComboFlash = amounts[2];
+    ComboAB = controls().picker(Action::CompoundAliasKey);
+    CheckHE = extras[0];
+    CheckSG = extras[1];
+    CheckDK = extras[2];
+    CheckNVG = extras[3];
 }
 
 } // namespace quorbind

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/deferredtab.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -12,13 +12,10 @@ namespace quorbind {
 class KeyPicker;
 
 // The "aliases" tab: a compound buy alias and its key, written to a scratch text area.
-class AliasesTab : public QWidget {
+class AliasesTab : public DeferredTab {
     Q_OBJECT
   public:
-    explicit AliasesTab(QWidget *parent);
-    // Creates the controls. Kept out of the constructor so that the window can show itself
-    // before it builds the tabs that are not in front.
-    void build();
+    AliasesTab(FormControls &controls, QWidget *parent);
 
     QLineEdit *AlName = nullptr;
     KeyPicker *ComboPW = nullptr; // option pickers, read by position
@@ -35,6 +32,9 @@ class AliasesTab : public QWidget {
     QPushButton *bbGen = nullptr;   // "Generate bind"
     QPushButton *bbErase = nullptr; // "Clear field"
     QPlainTextEdit *AliasWnd = nullptr;
+
+  protected:
+    void build() override;
 };
 
 } // namespace quorbind

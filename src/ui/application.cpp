@@ -1,11 +1,11 @@
 #include "ui/application.h"
 
+#include "ui/aboutwindow.h"
 #include "ui/developerhooks.h"
+#include "ui/helpwindow.h"
 #include "ui/icons.h"
+#include "ui/mainwindow.h"
 #include "ui/qtdialogs.h"
-#include "ui/taboutbox.h"
-#include "ui/tform1.h"
-#include "ui/tform3.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -22,9 +24,9 @@ namespace {
 bool displayAvailable() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     const auto env = QProcessEnvironment::systemEnvironment();
-    if (env.contains(u"QT_QPA_PLATFORM"_qs))
+    if (env.contains(u"QT_QPA_PLATFORM"_s))
         return true;
-    return !env.value(u"DISPLAY"_qs).isEmpty() || !env.value(u"WAYLAND_DISPLAY"_qs).isEmpty();
+    return !env.value(u"DISPLAY"_s).isEmpty() || !env.value(u"WAYLAND_DISPLAY"_s).isEmpty();
 #else
     return true;
 #endif
@@ -45,15 +47,14 @@ void centreOnScreen(QWidget *window) {
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::~ProgramWindows() = default;
 
-std::unique_ptr<ProgramWindows> createWindows(Dialogs *dialogs, TForm1::TabBuilding building) {
+std::unique_ptr<ProgramWindows> createWindows(Dialogs *dialogs, MainWindow::TabBuilding building) {
     auto windows = std::make_unique<ProgramWindows>();
-    windows->Form1 = std::make_unique<TForm1>(dialogs, nullptr, building);
+    windows->Form1 = std::make_unique<MainWindow>(dialogs, nullptr, building);
     centreOnScreen(windows->Form1.get());
     windows->Form1->show();
-    windows->Form3 = std::make_unique<TForm3>();
-    windows->Form1->setWindowTitle(u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_qs);
+    windows->Form3 = std::make_unique<HelpWindow>();
     windows->Form1->mainMenu().Save1->setEnabled(false);
-    windows->AboutBox = std::make_unique<TAboutBox>();
+    windows->AboutBox = std::make_unique<AboutWindow>();
     windows->Form1->setSecondaryWindows(windows->Form3.get(), windows->AboutBox.get());
     return windows;
 }
@@ -66,10 +67,10 @@ int runApplication(int argc, char *argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Quorbind"_qs);
+    QApplication::setApplicationName(u"Quorbind"_s);
     QApplication::setWindowIcon(programIcon());
     QtDialogs dialogs;
-    const auto windows = createWindows(&dialogs, TForm1::TabBuilding::AfterFirstPaint);
+    const auto windows = createWindows(&dialogs, MainWindow::TabBuilding::AfterFirstPaint);
     if (const QString folder = screenshotFolder(); !folder.isEmpty())
         return takeScreenshots(*windows, folder);
     if (exitWhenShown())

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 namespace {
@@ -21,20 +23,19 @@ QString droppedWordsMessage(const QString &message, bool russian) {
     if (russian)
         return (sent.isEmpty() ? u"Игра не отправит это сообщение: она пропускает слова, пока "
                                  u"не встретит слово, начинающееся с латинской буквы, цифры "
-                                 u"или знака."_qs
-                               : u"Игра отправит только «"_qs + sent +
+                                 u"или знака."_s
+                               : u"Игра отправит только «"_s + sent +
                                      u"»: она пропускает слова, пока не встретит слово, "
-                                     u"начинающееся с латинской буквы, цифры или знака."_qs) +
-               u" Начните сообщение с такого символа, например «- "_qs + message.trimmed() +
-               u"»."_qs;
+                                     u"начинающееся с латинской буквы, цифры или знака."_s) +
+               u" Начните сообщение с такого символа, например «- "_s + message.trimmed() + u"»."_s;
     return (sent.isEmpty() ? u"The game would not send this message: it skips the words before "
                              u"the first one that starts with a Latin letter, a digit or a "
-                             u"sign."_qs
-                           : u"The game would send only \""_qs + sent +
+                             u"sign."_s
+                           : u"The game would send only \""_s + sent +
                                  u"\": it skips the words before the first one that starts "
-                                 u"with a Latin letter, a digit or a sign."_qs) +
-           u" Start the message with such a character, for example \"- "_qs + message.trimmed() +
-           u"\"."_qs;
+                                 u"with a Latin letter, a digit or a sign."_s) +
+           u" Start the message with such a character, for example \"- "_s + message.trimmed() +
+           u"\"."_s;
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "ui/chattab.h"
 
-#include "ui/bitbtn.h"
 #include "ui/formbuilder.h"
+#include "ui/formcontrols.h"
 #include "ui/keypicker.h"
+#include "ui/standardbuttons.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,44 +14,33 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
-constexpr PickerRow ChatRows[] = {
-    {u"Label100", u"Say to all", u"ComboSay"},
-    {u"Label101", u"Say to teammates", u"ComboSayTeam"},
-    {u"Label102", u"Use voice communication", u"ComboVoice"},
-    {u"Label103", u"Standard Radio Messages", u"ComboRadio1"},
-    {u"Label104", u"Group Radio Messages", u"ComboRadio2"},
-    {u"Label105", u"Report Radio Messages", u"ComboRadio3"},
-    {u"Label106", u"Activate in-game GUI", u"ComboGUI"},
-};
+constexpr Action ChatRows[] = {Action::SayToAll,      Action::SayToTeam,  Action::Voice,
+                               Action::RadioStandard, Action::RadioGroup, Action::RadioReport,
+                               Action::CommandMenu};
 
-constexpr PickerRow OtherRows[] = {
-    {u"Label107", u"Mission briefing", u"ComboMB"},
-    {u"Label108", u"FlashLight on/off", u"ComboFL"},
-    {u"Label109", u"Spray logo", u"ComboLogo"},
-};
+constexpr Action OtherRows[] = {Action::MissionBriefing, Action::Flashlight, Action::SprayLogo};
 
-constexpr PickerRow MessageKeyRows[] = {
-    {u"Label111", u"Bounded key", u"ComboMsgKey"},
-};
+constexpr Action MessageKeyRows[] = {Action::ChatMessageKey};
 
 } // namespace
 
-ChatTab::ChatTab(QWidget *parent) : QWidget(parent) {
-    setObjectName(u"TabSheet8"_qs);
-}
+ChatTab::ChatTab(FormControls &controls, QWidget *parent)
+    : DeferredTab(u"TabSheet8"_s, controls, parent) {}
 
 void ChatTab::build() {
     auto *columns = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
-    left->addWidget(pickerGroupBox(this, u"GroupBox12", u"Chat", ChatRows));
+    left->addWidget(actionGroupBox(this, u"GroupBox12", u"Chat", ChatRows, controls()));
     left->addStretch();
     columns->addLayout(left);
 
     auto *right = new QVBoxLayout;
-    right->addWidget(pickerGroupBox(this, u"GroupBox13", u"Other", OtherRows));
+    right->addWidget(actionGroupBox(this, u"GroupBox13", u"Other", OtherRows, controls()));
     right->addSpacing(12);
     right->addWidget(makeLabel(this, u"Label110", u"Message text:"));
     MsgText = makeEdit(this, u"MsgText");
@@ -58,13 +48,13 @@ void ChatTab::build() {
     CheckTeam = makeCheckBox(this, u"CheckTeam", u"Team message");
     right->addWidget(CheckTeam);
     auto *keyRow = new QGridLayout;
-    addPickerRows(keyRow, this, MessageKeyRows);
+    addActionRows(keyRow, this, MessageKeyRows, controls());
     right->addLayout(keyRow);
-    bbSay = makeBitBtn(this, u"bbSay"_qs, BitBtnKind::OK, u"Insert script"_qs);
+    bbSay = makeStandardButton(this, u"bbSay"_s, ButtonKind::OK, u"Insert script"_s);
     right->addWidget(bbSay, 0, Qt::AlignLeft);
     right->addStretch();
     columns->addLayout(right);
-    ComboMsgKey = findChild<KeyPicker *>(u"ComboMsgKey"_qs);
+    ComboMsgKey = controls().picker(Action::ChatMessageKey);
 }
 
 } // namespace quorbind

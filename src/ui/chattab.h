@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/deferredtab.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -11,18 +11,18 @@ namespace quorbind {
 class KeyPicker;
 
 // The "Chat && other" tab: chat and radio keys, other keys, and a chat message on a key.
-class ChatTab : public QWidget {
+class ChatTab : public DeferredTab {
     Q_OBJECT
   public:
-    explicit ChatTab(QWidget *parent);
-    // Creates the controls. Kept out of the constructor so that the window can show itself
-    // before it builds the tabs that are not in front.
-    void build();
+    ChatTab(FormControls &controls, QWidget *parent);
 
     QLineEdit *MsgText = nullptr;
     QCheckBox *CheckTeam = nullptr;
     KeyPicker *ComboMsgKey = nullptr;
     QPushButton *bbSay = nullptr; // "Insert script"
+
+  protected:
+    void build() override;
 };
 
 } // namespace quorbind

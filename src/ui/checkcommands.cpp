@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <QTreeWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -50,7 +52,7 @@ void CheckCommands::bbCheckClick() {
         rows << row;
     }
     if (rows.isEmpty())
-        rows << new QTreeWidgetItem({QString(), u"No problems found."_qs});
+        rows << new QTreeWidgetItem({QString(), u"No problems found."_s});
     results->addTopLevelItems(rows);
     m_tab->showCheckResults();
 }

@@ -1,7 +1,12 @@
 #include "ui/clearall.h"
 
+#include "ui/aliasestab.h"
+#include "ui/chattab.h"
+#include "ui/cycletab.h"
+#include "ui/formcontrols.h"
+#include "ui/generalcontrolstab.h"
 #include "ui/keypicker.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -9,123 +14,8 @@
 namespace quorbind {
 namespace {
 
-// The controls in the order they are reset. Emptying N1..N11 runs their change handlers, so
-// the order of the cycle fields decides which of them end up enabled.
-constexpr const char16_t *ResetOrder[] = {
-    // Main Controls
-    u"ComboSlot1",
-    u"ComboSlot2",
-    u"ComboSlot3",
-    u"ComboSlot4",
-    u"ComboSlot5",
-    u"ComboSlot6",
-    u"ComboSlot7",
-    u"ComboSlot8",
-    u"ComboSlot9",
-    u"ComboSlot10",
-    u"ComboForward",
-    u"ComboBack",
-    u"ComboLeft",
-    u"ComboRight",
-    u"ComboJump",
-    u"ComboJD",
-    u"ComboDuck",
-    u"ComboAt",
-    u"ComboAt2",
-    // General Controls
-    u"ComboBuy",
-    u"ComboPAmmo",
-    u"ComboSAmmo",
-    u"ComboEquip",
-    u"ComboNextW",
-    u"ComboPrevW",
-    u"ComboLUW",
-    u"ComboRPS",
-    u"ComboUse",
-    u"ComboDrop",
-    u"ComboReload",
-    u"Edit1",
-    u"Edit2",
-    u"ComboChT",
-    u"ComboVS",
-    u"ComboNV",
-    u"ComboCR",
-    // first Weapons tab
-    u"ComboP11",
-    u"ComboP12",
-    u"ComboP13",
-    u"ComboP14",
-    u"ComboP1516",
-    u"ComboSh21",
-    u"ComboSh22",
-    u"ComboS31",
-    u"ComboS3234",
-    u"ComboS33",
-    u"ComboS35",
-    u"cbMission",
-    u"cbLeftH",
-    u"cbHelp",
-    u"cbVGUI",
-    u"cbCross",
-    // second Weapons tab
-    u"ComboR4143",
-    u"ComboR4244",
-    u"ComboR45",
-    u"ComboR46",
-    u"ComboR4748",
-    u"ComboM51",
-    u"ComboHE",
-    u"ComboFB",
-    u"ComboSG",
-    u"ComboCVH",
-    u"ComboCV",
-    u"ComboDK",
-    u"ComboNVG",
-    // aliases
-    u"AlName",
-    u"ComboPW",
-    u"ComboSW",
-    u"ComboArmor",
-    u"ComboAB",
-    u"ComboPC",
-    u"ComboSC",
-    u"ComboFlash",
-    u"CheckHE",
-    u"CheckSG",
-    u"CheckDK",
-    u"CheckNVG",
-    // Cycle aliases
-    u"N1",
-    u"N2",
-    u"N3",
-    u"N4",
-    u"N5",
-    u"N6",
-    u"N7",
-    u"N8",
-    u"N9",
-    u"N10",
-    u"N11",
-    u"N12",
-    u"FwdKey",
-    u"BwdKey",
-    // Chat && other
-    u"ComboSay",
-    u"ComboSayTeam",
-    u"ComboVoice",
-    u"ComboRadio1",
-    u"ComboRadio2",
-    u"ComboRadio3",
-    u"ComboGUI",
-    u"ComboMB",
-    u"ComboFL",
-    u"ComboLogo",
-    u"MsgText",
-    u"CheckTeam",
-    u"ComboMsgKey",
-};
-
 void reset(QObject *control) {
+    Q_ASSERT_X(control, "clearAll", "every control it resets exists");
     if (auto *picker = qobject_cast<KeyPicker *>(control))
         picker->deselect();
     else if (auto *field = qobject_cast<QLineEdit *>(control))
@@ -136,12 +26,28 @@ void reset(QObject *control) {
 
 } // namespace
 
-void clearAll(TForm1 &form) {
-    for (const char16_t *name : ResetOrder) {
-        QObject *control = form.findChild<QObject *>(QString::fromUtf16(name));
-        Q_ASSERT_X(control, "clearAll", "every control it resets exists");
+void clearAll(MainWindow &form) {
+    // Tab by tab, as the player sees them. Emptying N1..N11 runs their change handlers,
+    // which disable the fields after them.
+    const FormControls &controls = form.formControls();
+    for (const Action action : allActions())
+        reset(controls.picker(action));
+    const GeneralControlsTab &general = *form.generalControlsTab();
+    for (QLineEdit *control : {general.Edit1, general.Edit2})
         reset(control);
-    }
+    for (const InfoOptionInfo &option : InfoOptions)
+        reset(controls.infoBox(option.id));
+    const AliasesTab &aliases = *form.aliasesTab();
+    for (QObject *control : std::initializer_list<QObject *>{
+             aliases.AlName, aliases.ComboPW, aliases.ComboSW, aliases.ComboArmor, aliases.ComboPC,
+             aliases.ComboSC, aliases.ComboFlash, aliases.CheckHE, aliases.CheckSG, aliases.CheckDK,
+             aliases.CheckNVG})
+        reset(control);
+    for (QLineEdit *field : form.cycleTab()->N)
+        reset(field);
+    const ChatTab &chat = *form.chatTab();
+    for (QObject *control : std::initializer_list<QObject *>{chat.MsgText, chat.CheckTeam})
+        reset(control);
 }
 
 } // namespace quorbind

@@ -1,8 +1,10 @@
 #include "ui/cyclecommands.h"
 
 #include "ui/cycletab.h"
+#include "ui/cyclewording.h"
 #include "ui/dialogs.h"
 #include "ui/keypicker.h"
+#include "ui/language.h"
 #include "ui/textareas.h"
 
 #include <QLabel>
@@ -14,9 +16,9 @@
 namespace quorbind {
 
 CycleCommands::CycleCommands(CycleTab *cycle, QPlainTextEdit *compileWnd, Dialogs *dialogs,
-                             std::function<bool()> langRussian, QObject *parent)
+                             const Language &language, QObject *parent)
     : QObject(parent), m_cycle(cycle), m_compileWnd(compileWnd), m_dialogs(dialogs),
-      m_langRussian(std::move(langRussian)) {
+      m_language(language) {
     connect(cycle->bbNames, &QPushButton::clicked, this, &CycleCommands::bbNamesClick);
     // textChanged rather than textEdited: emptying the fields by program must disable the
     // chain the same way as the user's own deleting.
@@ -47,7 +49,7 @@ void CycleCommands::bbNamesClick() {
     case CycleResult::Kind::Refused:
         break;
     }
-    showMessage(result.message);
+    showMessage(cycleMessage(result));
 }
 
 void CycleCommands::NChange(int number) {
@@ -85,7 +87,7 @@ CycleInputs CycleCommands::readInputs() const {
 }
 
 void CycleCommands::setCaptions(CycleMode mode) {
-    m_cycle->Label85->setText(cycleHeading(mode, m_langRussian()));
+    m_cycle->Label85->setText(cycleHeading(mode, m_language.isRussian()));
     const QStringList labels = cycleFieldLabels(mode);
     for (int i = 0; i < CycleFieldCount; ++i)
         m_cycle->fieldLabels[i]->setText(labels[i]);

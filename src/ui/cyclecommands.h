@@ -4,24 +4,23 @@
 
 #include <QObject>
 
-#include <functional>
-
 class QPlainTextEdit;
 
 namespace quorbind {
 
 class CycleTab;
 class Dialogs;
+class Language;
 
 // The "Cycle aliases" tab: the mode buttons relabel it, each filled field enables the next,
 // and "Generate" writes the cycle script to CompileWnd.
 class CycleCommands : public QObject {
     Q_OBJECT
   public:
-    // langRussian reads the window's current language; dialogs shows the outcome of "Generate"
-    // and may be null where no message can be answered (nothing is shown then).
+    // language words the captions; dialogs shows the outcome of "Generate" and may be null
+    // where no message can be answered (nothing is shown then).
     CycleCommands(CycleTab *cycle, QPlainTextEdit *compileWnd, Dialogs *dialogs,
-                  std::function<bool()> langRussian, QObject *parent);
+                  const Language &language, QObject *parent);
 
     // "Generate": the script into CompileWnd and the success message, or the refusal message,
     // or, for the silent refusals, nothing.
@@ -42,7 +41,7 @@ class CycleCommands : public QObject {
     CycleTab *m_cycle;
     QPlainTextEdit *m_compileWnd;
     Dialogs *m_dialogs;
-    std::function<bool()> m_langRussian;
+    const Language &m_language;
 };
 
 } // namespace quorbind

@@ -1,8 +1,10 @@
 #include "ui/cycletab.h"
 
-#include "ui/bitbtn.h"
+#include "tools/cyclealiases.h"
 #include "ui/formbuilder.h"
+#include "ui/formcontrols.h"
 #include "ui/keypicker.h"
+#include "ui/standardbuttons.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,28 +15,35 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
-constexpr int FieldCount = 12;
 constexpr int RowsPerColumn = 6;
+
+QLabel *actionLabel(QWidget *parent, Action action, FormControls &controls) {
+    QLabel *label = makeLabel(parent, actionControlNames(action).label,
+                              actionInfo(action).caption.startEnglish());
+    controls.setLabels(action, label);
+    return label;
+}
 
 } // namespace
 
-CycleTab::CycleTab(QWidget *parent) : QWidget(parent) {
-    setObjectName(u"TabSheet7"_qs);
-}
+CycleTab::CycleTab(FormControls &controls, QWidget *parent)
+    : DeferredTab(u"TabSheet7"_s, controls, parent) {}
 
 void CycleTab::build() {
     auto *page = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
     RadioGroup1 = makeGroupBox(this, u"RadioGroup1", u"");
-    RadioButton1 = new QRadioButton(u"Names "_qs, RadioGroup1);
-    RadioButton1->setObjectName(u"RadioButton1"_qs);
+    RadioButton1 = new QRadioButton(u"Names "_s, RadioGroup1);
+    RadioButton1->setObjectName(u"RadioButton1"_s);
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(u"Sensitivity"_qs, RadioGroup1);
-    RadioButton2->setObjectName(u"RadioButton2"_qs);
+    RadioButton2 = new QRadioButton(u"Sensitivity"_s, RadioGroup1);
+    RadioButton2->setObjectName(u"RadioButton2"_s);
     auto *modes = new QHBoxLayout(RadioGroup1);
     modes->addWidget(RadioButton1);
     modes->addWidget(RadioButton2);
@@ -49,11 +58,11 @@ void CycleTab::build() {
     auto *fields = new QGridLayout(GroupBox11);
     fields->setVerticalSpacing(6);
     fields->setHorizontalSpacing(8);
-    for (int i = 0; i < FieldCount; ++i) {
+    for (int i = 0; i < CycleFieldCount; ++i) {
         const QString number = QString::number(i + 1);
-        QLabel *label = makeLabel(GroupBox11, QString(u"Label"_qs + QString::number(86 + i)),
-                                  QString(u"Name "_qs + number + u' '));
-        QLineEdit *field = makeEdit(GroupBox11, QString(u"N"_qs + number));
+        QLabel *label = makeLabel(GroupBox11, QString(u"Label"_s + QString::number(86 + i)),
+                                  QString(u"Name "_s + number + u' '));
+        QLineEdit *field = makeEdit(GroupBox11, QString(u"N"_s + number));
         field->setEnabled(i == 0);
         const int column = (i / RowsPerColumn) * 2;
         fields->addWidget(label, i % RowsPerColumn, column);
@@ -64,15 +73,15 @@ void CycleTab::build() {
     fields->setColumnMinimumWidth(2, 0);
 
     auto *keys = new QHBoxLayout;
-    keys->addWidget(makeLabel(GroupBox11, u"Label98", u"Next value"));
-    FwdKey = new KeyPicker(u"FwdKey"_qs, KeyNames(), GroupBox11);
+    keys->addWidget(actionLabel(GroupBox11, Action::CycleForward, controls()));
+    FwdKey = controls().addPicker(Action::CycleForward, GroupBox11);
     keys->addWidget(FwdKey);
     keys->addSpacing(16);
-    keys->addWidget(makeLabel(GroupBox11, u"Label99", u"Previous value "));
-    BwdKey = new KeyPicker(u"BwdKey"_qs, KeyNames(), GroupBox11);
+    keys->addWidget(actionLabel(GroupBox11, Action::CycleBack, controls()));
+    BwdKey = controls().addPicker(Action::CycleBack, GroupBox11);
     keys->addWidget(BwdKey);
     keys->addStretch();
-    bbNames = makeBitBtn(GroupBox11, u"bbNames"_qs, BitBtnKind::All, u"Generate"_qs);
+    bbNames = makeStandardButton(GroupBox11, u"bbNames"_s, ButtonKind::All, u"Generate"_s);
     keys->addWidget(bbNames);
     fields->addLayout(keys, RowsPerColumn, 0, 1, 4);
     page->addWidget(GroupBox11);

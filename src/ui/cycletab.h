@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/deferredtab.h"
 #include <QList>
-#include <QWidget>
 
 class QGroupBox;
 class QLabel;
@@ -14,13 +14,10 @@ namespace quorbind {
 class KeyPicker;
 
 // The "Cycle aliases" tab: up to twelve names or sensitivities that a key steps through.
-class CycleTab : public QWidget {
+class CycleTab : public DeferredTab {
     Q_OBJECT
   public:
-    explicit CycleTab(QWidget *parent);
-    // Creates the controls. Kept out of the constructor so that the window can show itself
-    // before it builds the tabs that are not in front.
-    void build();
+    CycleTab(FormControls &controls, QWidget *parent);
 
     QGroupBox *RadioGroup1 = nullptr;
     QRadioButton *RadioButton1 = nullptr; // names mode, selected at start
@@ -32,6 +29,9 @@ class CycleTab : public QWidget {
     KeyPicker *FwdKey = nullptr;    // "Next value"
     KeyPicker *BwdKey = nullptr;    // "Previous value "
     QPushButton *bbNames = nullptr; // "Generate"
+
+  protected:
+    void build() override;
 };
 
 } // namespace quorbind

@@ -1,9 +1,9 @@
 #include "ui/developerhooks.h"
 
+#include "ui/aboutwindow.h"
 #include "ui/application.h"
-#include "ui/taboutbox.h"
-#include "ui/tform1.h"
-#include "ui/tform3.h"
+#include "ui/helpwindow.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 namespace quorbind {
 namespace {
@@ -36,7 +38,7 @@ bool save(QWidget *window, const QString &path) {
 } // namespace
 
 QString screenshotFolder() {
-    return QProcessEnvironment::systemEnvironment().value(u"QUORBIND_SCREENSHOTS"_qs);
+    return QProcessEnvironment::systemEnvironment().value(u"QUORBIND_SCREENSHOTS"_s);
 }
 
 int takeScreenshots(ProgramWindows &windows, const QString &folder) {
@@ -45,37 +47,37 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
     const QDir dir(folder);
     bool ok = true;
     windows.Form1->ensureTabsBuilt();
-    QTabWidget *pages = windows.Form1->PageControl1();
+    QTabWidget *pages = windows.Form1->pages();
     // Every tab in both languages: the Russian captions are the longer ones.
-    for (const QString &language : {u"en"_qs, u"ru"_qs}) {
-        if (language == u"ru"_qs)
-            windows.Form1->bbLangClick();
+    for (const QString &language : {u"en"_s, u"ru"_s}) {
+        if (language == u"ru"_s)
+            windows.Form1->language().toggle();
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
-            ok &= save(windows.Form1.get(), dir.filePath(u"tab%1-%2-%3.png"_qs.arg(i + 1).arg(
+            ok &= save(windows.Form1.get(), dir.filePath(u"tab%1-%2-%3.png"_s.arg(i + 1).arg(
                                                 pages->widget(i)->objectName(), language)));
         }
     }
-    windows.Form1->bbLangClick();
+    windows.Form1->language().toggle();
     // The Config tab holding the script "Create" writes from the start-up choices (README).
-    pages->setCurrentWidget(pages->findChild<QWidget *>(u"TabSheet5"_qs));
-    windows.Form1->bbCompileClick();
-    ok &= save(windows.Form1.get(), dir.filePath(u"created-en.png"_qs));
-    windows.Form1->Help2Click();
-    ok &= save(windows.Form3.get(), dir.filePath(u"help.png"_qs));
-    windows.Form3->setHelpLanguage(false);
-    ok &= save(windows.Form3.get(), dir.filePath(u"help-en.png"_qs));
+    pages->setCurrentWidget(pages->findChild<QWidget *>(u"TabSheet5"_s));
+    windows.Form1->appendCreatedScript();
+    ok &= save(windows.Form1.get(), dir.filePath(u"created-en.png"_s));
+    windows.Form1->showHelp();
     windows.Form3->setHelpLanguage(true);
-    windows.Form1->Button1Click();
-    ok &= save(windows.AboutBox.get(), dir.filePath(u"about.png"_qs));
+    ok &= save(windows.Form3.get(), dir.filePath(u"help.png"_s));
+    windows.Form3->setHelpLanguage(false);
+    ok &= save(windows.Form3.get(), dir.filePath(u"help-en.png"_s));
+    windows.Form1->showAbout();
+    ok &= save(windows.AboutBox.get(), dir.filePath(u"about.png"_s));
     return ok ? 0 : 1;
 }
 
 bool exitWhenShown() {
-    return QProcessEnvironment::systemEnvironment().contains(u"QUORBIND_EXIT_WHEN_SHOWN"_qs);
+    return QProcessEnvironment::systemEnvironment().contains(u"QUORBIND_EXIT_WHEN_SHOWN"_s);
 }
 
-void reportShownAndQuit(TForm1 &form) {
+void reportShownAndQuit(MainWindow &form) {
     QTimer::singleShot(0, &form, [&form] {
         std::puts("shown");
         std::fflush(stdout);

@@ -5,7 +5,7 @@
 namespace quorbind {
 
 struct ProgramWindows;
-class TForm1;
+class MainWindow;
 
 // Hooks for the developers' scripts, read from the environment; players never set them.
 
@@ -18,6 +18,6 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder);
 // prints "shown", builds the rest of its tabs (so that peak memory counts them) and ends
 // (the start-up benchmark).
 bool exitWhenShown();
-void reportShownAndQuit(TForm1 &form);
+void reportShownAndQuit(MainWindow &form);
 
 } // namespace quorbind

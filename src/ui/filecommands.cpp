@@ -17,10 +17,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
-const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_qs;
+const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_s;
 
 QString native(const QString &path) {
     return QDir::toNativeSeparators(path);
@@ -65,10 +67,10 @@ FileCommands::FileCommands(QPlainTextEdit *area, QAction *save, Dialogs *dialogs
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle,
             qOverload<>(&QTimer::start));
 
-    m_encodingButton->setObjectName(u"EncodingButton"_qs);
+    m_encodingButton->setObjectName(u"EncodingButton"_s);
     m_encodingButton->setAutoRaise(true);
     m_encodingButton->setPopupMode(QToolButton::InstantPopup);
-    m_encodingButton->setToolTip(u"The encoding the script is saved in"_qs);
+    m_encodingButton->setToolTip(u"The encoding the script is saved in"_s);
     auto *menu = new QMenu(m_encodingButton);
     for (const ScriptCharset charset : {ScriptCharset::Windows1251, ScriptCharset::Utf8}) {
         QAction *choice = menu->addAction(ScriptEncoding{charset, false}.name());
@@ -106,7 +108,7 @@ EncodedScript FileCommands::scriptBytes() const {
 void FileCommands::Open1Click() {
     if (!m_dialogs || !mayDropText())
         return;
-    const Dialogs::FileChoice choice = m_dialogs->openFile(m_window, ScriptFilter, u"cs"_qs);
+    const Dialogs::FileChoice choice = m_dialogs->openFile(m_window, ScriptFilter, u"cs"_s);
     if (!choice.accepted)
         return;
     // A missing name or a folder is no file to open; the dialog lets either be typed.

@@ -1,5 +1,7 @@
 #include "ui/filefilter.h"
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 QStringList toQtNameFilters(const QString &filter) {
@@ -14,7 +16,7 @@ QStringList toQtNameFilters(const QString &filter) {
             continue;
         const QString joined = masks.join(u' ');
         const QString description = parts.at(i).trimmed();
-        nameFilters.append((description.isEmpty() ? joined : description) + u" ("_qs + joined +
+        nameFilters.append((description.isEmpty() ? joined : description) + u" ("_s + joined +
                            u')');
     }
     return nameFilters;

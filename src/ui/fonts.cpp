@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -28,15 +30,15 @@ QFont face(const QString &family, int pointSize) {
 } // namespace
 
 QFont windowFont(int pointSize) {
-    static const QString family = firstInstalled({u"MS Sans Serif"_qs, u"Microsoft Sans Serif"_qs,
-                                                  u"Tahoma"_qs, u"Liberation Sans"_qs, u"Arial"_qs,
-                                                  u"DejaVu Sans Condensed"_qs, u"DejaVu Sans"_qs});
+    static const QString family = firstInstalled({u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s,
+                                                  u"Tahoma"_s, u"Liberation Sans"_s, u"Arial"_s,
+                                                  u"DejaVu Sans Condensed"_s, u"DejaVu Sans"_s});
     return face(family, pointSize);
 }
 
 QFont scriptFont(int pointSize, bool bold, bool italic) {
-    static const QString family = firstInstalled(
-        {u"Comic Sans MS"_qs, u"Comic Neue"_qs, u"Chalkboard SE"_qs, u"DejaVu Sans"_qs});
+    static const QString family =
+        firstInstalled({u"Comic Sans MS"_s, u"Comic Neue"_s, u"Chalkboard SE"_s, u"DejaVu Sans"_s});
     QFont font = face(family, pointSize);
     font.setBold(bold);
     font.setItalic(italic);

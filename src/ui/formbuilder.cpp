@@ -2,6 +2,7 @@
 
 #include "ui/captions.h"
 #include "ui/fonts.h"
+#include "ui/formcontrols.h"
 #include "ui/keypicker.h"
 
 #include <QCheckBox>
@@ -72,41 +73,69 @@ void addLabelledRow(QGridLayout *grid, QLabel *label, QWidget *control) {
     grid->addWidget(control, row, 1);
 }
 
-void addPickerRows(QGridLayout *grid, QWidget *parent, std::span<const PickerRow> rows) {
+namespace {
+
+struct RowLabels {
+    int row;
+    QLabel *label;
+    QLabel *label2;
+};
+
+// The label, or two labels one over the other, in column 0 of the grid's next row.
+RowLabels addRowLabels(QGridLayout *grid, QWidget *parent, const PickerRow &row) {
+    const int at = nextRow(grid);
+    QLabel *label = makeLabel(parent, row.label, row.caption);
+    if (row.label2.isEmpty()) {
+        grid->addWidget(label, at, 0);
+        return {at, label, nullptr};
+    }
+    auto *labels = new QVBoxLayout;
+    labels->setSpacing(0);
+    labels->addWidget(label);
+    QLabel *label2 = makeLabel(parent, row.label2, row.caption2);
+    labels->addWidget(label2);
+    grid->addLayout(labels, at, 0);
+    return {at, label, label2};
+}
+
+} // namespace
+
+QList<KeyPicker *> addPickerRows(QGridLayout *grid, QWidget *parent,
+                                 std::span<const PickerRow> rows) {
+    QList<KeyPicker *> pickers;
     for (const PickerRow &row : rows) {
-        const int at = nextRow(grid);
-        QLabel *label = makeLabel(parent, row.label, row.caption);
-        if (row.label2.isEmpty()) {
-            grid->addWidget(label, at, 0);
-        } else {
-            auto *labels = new QVBoxLayout;
-            labels->setSpacing(0);
-            labels->addWidget(label);
-            labels->addWidget(makeLabel(parent, row.label2, row.caption2));
-            grid->addLayout(labels, at, 0);
-        }
-        grid->addWidget(new KeyPicker(row.picker.toString(), row.entries(), parent), at, 1);
+        const int at = addRowLabels(grid, parent, row).row;
+        pickers << new KeyPicker(row.picker.toString(), row.entries(), parent);
+        grid->addWidget(pickers.last(), at, 1);
+    }
+    return pickers;
+}
+
+void addActionRows(QGridLayout *grid, QWidget *parent, std::span<const Action> actions,
+                   FormControls &controls) {
+    for (const Action action : actions) {
+        const ActionControlNames &names = actionControlNames(action);
+        const ActionCaption &caption = actionInfo(action).caption;
+        const PickerRow labels = {names.label, caption.startEnglish(), names.picker, names.label2,
+                                  caption.startEnglish2()};
+        const RowLabels made = addRowLabels(grid, parent, labels);
+        controls.setLabels(action, made.label, made.label2);
+        grid->addWidget(controls.addPicker(action, parent), made.row, 1);
     }
 }
 
-QGridLayout *pickerGrid(QWidget *box, std::span<const PickerRow> rows) {
+QGridLayout *actionGrid(QWidget *box, std::span<const Action> actions, FormControls &controls) {
     auto *grid = new QGridLayout(box);
     grid->setVerticalSpacing(3);
-    addPickerRows(grid, box, rows);
+    addActionRows(grid, box, actions, controls);
     return grid;
 }
 
-QGroupBox *pickerGroupBox(QWidget *parent, QStringView name, QStringView caption,
-                          std::span<const PickerRow> rows) {
+QGroupBox *actionGroupBox(QWidget *parent, QStringView name, QStringView caption,
+                          std::span<const Action> actions, FormControls &controls) {
     QGroupBox *box = makeGroupBox(parent, name, caption);
-    pickerGrid(box, rows);
+    actionGrid(box, actions, controls);
     return box;
-}
-
-void addCheckBoxes(QWidget *parent, std::span<const NamedCaption> boxes) {
-    auto *column = new QVBoxLayout(parent);
-    for (const NamedCaption &box : boxes)
-        column->addWidget(makeCheckBox(parent, box.name, box.caption));
 }
 
 } // namespace quorbind

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/deferredtab.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,18 +9,18 @@ class QScrollBar;
 namespace quorbind {
 
 // The "General Controls" tab: buy, weapon and other keys, the sensitivity and the name.
-class GeneralControlsTab : public QWidget {
+class GeneralControlsTab : public DeferredTab {
     Q_OBJECT
   public:
-    explicit GeneralControlsTab(QWidget *parent);
-    // Creates the controls. Kept out of the constructor so that the window can show itself
-    // before it builds the tabs that are not in front.
-    void build();
+    GeneralControlsTab(FormControls &controls, QWidget *parent);
 
     QScrollBar *ScrollBar1 = nullptr; // sensitivity in tenths, 0..300
     QLabel *Label112 = nullptr;       // the sensitivity shown as a number
     QLineEdit *Edit1 = nullptr;       // hidden; read by nothing
     QLineEdit *Edit2 = nullptr;       // the player name
+
+  protected:
+    void build() override;
 };
 
 } // namespace quorbind

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 const char16_t *contactAddress() {
@@ -14,7 +16,7 @@ const char16_t *contactAddress() {
 
 QWidget *makeHeader(QWidget *parent, int width) {
     auto *header = new QWidget(parent);
-    header->setObjectName(u"Header"_qs);
+    header->setObjectName(u"Header"_s);
     header->resize(width, 88);
     // A dark strip, so that the yellow title stands out.
     QPalette palette = header->palette();

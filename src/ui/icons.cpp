@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QHash>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 QIcon programIcon() {
     // A small picture: window icons are shown small, and decoding the large one slows the start.
-    static const QIcon icon(u":/images/quorbind-48.png"_qs);
+    static const QIcon icon(u":/images/quorbind-48.png"_s);
     return icon;
 }
 

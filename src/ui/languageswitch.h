@@ -1,26 +1,31 @@
 #pragma once
 
+#include <QObject>
+
+class QWidget;
+
 namespace quorbind {
 
-class TForm1;
+class CycleTab;
+class FormControls;
+class Language;
 
-// One control whose caption the Language button writes, with its two texts in caption
-// notation ("&&" shows one ampersand).
-struct LanguageCaption {
-    const char16_t *objectName;
-    const char16_t *english;
-    const char16_t *russian;
+// Follows the window's language: on every change it writes every caption that has two
+// languages, whatever the controls show, and selects names mode on the cycle tab; no value,
+// selection or text area changes.
+class LanguageCaptions : public QObject {
+    Q_OBJECT
+  public:
+    LanguageCaptions(QWidget *window, const FormControls &controls, CycleTab *cycle,
+                     Language &language);
+
+  private:
+    void writeAll();
+
+    QWidget *m_window;
+    const FormControls &m_controls;
+    CycleTab *m_cycle;
+    Language &m_language;
 };
-
-// The captions the Language button writes, in the order it writes them. The first
-// NamesModeStep entries go before the cycle tab is put back into names mode, the rest after.
-inline constexpr int LanguageCaptionCount = 125;
-inline constexpr int NamesModeStep = 108;
-extern const LanguageCaption LanguageCaptions[LanguageCaptionCount];
-
-// bbLangClick: switches the window to the other language. Writes every caption of the table,
-// whatever the controls show, and selects names mode on the cycle tab; no value, selection
-// or text area changes.
-void switchLanguage(TForm1 &form);
 
 } // namespace quorbind

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/deferredtab.h"
 
 namespace quorbind {
 
 // The "Main Controls" tab: slot keys, movement keys and the two attacks.
-class MainControlsTab : public QWidget {
+class MainControlsTab : public DeferredTab {
     Q_OBJECT
   public:
-    explicit MainControlsTab(QWidget *parent);
-    // Creates the controls. Kept out of the constructor so that the window can show itself
-    // before it builds the tabs that are not in front.
-    void build();
+    MainControlsTab(FormControls &controls, QWidget *parent);
+
+  protected:
+    void build() override;
 };
 
 } // namespace quorbind

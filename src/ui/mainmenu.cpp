@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -23,18 +25,18 @@ QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &caption) {
 
 MainMenu makeMainMenu(QMainWindow *window) {
     QMenuBar *bar = window->menuBar();
-    bar->setObjectName(u"MainMenu1"_qs);
+    bar->setObjectName(u"MainMenu1"_s);
     MainMenu menu;
-    QMenu *file = addMenu(bar, u"File1"_qs, u"&File"_qs);
-    menu.Open1 = addItem(file, u"Open1"_qs, u"&Open"_qs);
-    menu.Save1 = addItem(file, u"Save1"_qs, u"&Save"_qs);
+    QMenu *file = addMenu(bar, u"File1"_s, u"&File"_s);
+    menu.Open1 = addItem(file, u"Open1"_s, u"&Open"_s);
+    menu.Save1 = addItem(file, u"Save1"_s, u"&Save"_s);
     menu.Save1->setEnabled(false);
-    menu.SaveAs1 = addItem(file, u"SaveAs1"_qs, u"Save &As"_qs);
-    menu.CheckScript1 = addItem(file, u"CheckScript1"_qs, u"&Check script"_qs);
-    menu.Exit1 = addItem(file, u"Exit1"_qs, u"&Exit"_qs);
-    QMenu *help = addMenu(bar, u"Help1"_qs, u"&Help"_qs);
-    menu.Help2 = addItem(help, u"Help2"_qs, u"Help"_qs);
-    menu.About1 = addItem(help, u"About1"_qs, u"&About..."_qs);
+    menu.SaveAs1 = addItem(file, u"SaveAs1"_s, u"Save &As"_s);
+    menu.CheckScript1 = addItem(file, u"CheckScript1"_s, u"&Check script"_s);
+    menu.Exit1 = addItem(file, u"Exit1"_s, u"&Exit"_s);
+    QMenu *help = addMenu(bar, u"Help1"_s, u"&Help"_s);
+    menu.Help2 = addItem(help, u"Help2"_s, u"Help"_s);
+    menu.About1 = addItem(help, u"About1"_s, u"&About..."_s);
     return menu;
 }
 

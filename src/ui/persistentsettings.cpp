@@ -4,24 +4,26 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
-const QString LanguageKey = u"language"_qs;
-const QString Russian = u"ru"_qs;
-const QString English = u"en"_qs;
-const QString WindowX = u"window/x"_qs;
-const QString WindowY = u"window/y"_qs;
-const QString RecentKey = u"recentFiles"_qs;
+const QString LanguageKey = u"language"_s;
+const QString Russian = u"ru"_s;
+const QString English = u"en"_s;
+const QString WindowX = u"window/x"_s;
+const QString WindowY = u"window/y"_s;
+const QString RecentKey = u"recentFiles"_s;
 
 QString dialogKey(const QString &dialogName, const char16_t *field) {
-    return u"dialogs/"_qs + dialogName + u'/' + QString::fromUtf16(field);
+    return u"dialogs/"_s + dialogName + u'/' + QString::fromUtf16(field);
 }
 
 } // namespace
 
 PersistentSettings::PersistentSettings()
-    : m_settings(QSettings::IniFormat, QSettings::UserScope, u"Quorbind"_qs, u"quorbind"_qs) {}
+    : m_settings(QSettings::IniFormat, QSettings::UserScope, u"Quorbind"_s, u"quorbind"_s) {}
 
 PersistentSettings::PersistentSettings(const QString &iniFile)
     : m_settings(iniFile, QSettings::IniFormat) {}

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 namespace {
@@ -25,7 +27,7 @@ QMessageBox::StandardButton showBox(QWidget *parent, QMessageBox::Icon icon, con
 qsizetype indexOfFilter(const QStringList &nameFilters, const QString &selected) {
     for (qsizetype i = 0; i < nameFilters.size(); ++i) {
         const QString &filter = nameFilters.at(i);
-        if (selected == filter || selected == filter.left(filter.lastIndexOf(u" ("_qs)))
+        if (selected == filter || selected == filter.left(filter.lastIndexOf(u" ("_s)))
             return i;
     }
     return 0;
@@ -51,7 +53,7 @@ Dialogs::FileChoice QtDialogs::saveFile(QWidget *parent, const QString &filter) 
 }
 
 Dialogs::SaveChoice QtDialogs::askSaveChanges(QWidget *parent) {
-    switch (showBox(parent, QMessageBox::Warning, u"Save changes to the script?"_qs,
+    switch (showBox(parent, QMessageBox::Warning, u"Save changes to the script?"_s,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     QMessageBox::Save)) {
     case QMessageBox::Save:
@@ -78,8 +80,8 @@ bool QtDialogs::confirm(QWidget *parent, const QString &text, const QString &yes
 Dialogs::ChangedFileChoice QtDialogs::askChangedFile(QWidget *parent, const QString &text) {
     QMessageBox box(QMessageBox::Warning, programTitle(), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *overwrite = box.addButton(u"Overwrite"_qs, QMessageBox::DestructiveRole);
-    QPushButton *elsewhere = box.addButton(u"Save elsewhere..."_qs, QMessageBox::AcceptRole);
+    QPushButton *overwrite = box.addButton(u"Overwrite"_s, QMessageBox::DestructiveRole);
+    QPushButton *elsewhere = box.addButton(u"Save elsewhere..."_s, QMessageBox::AcceptRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);

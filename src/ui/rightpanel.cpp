@@ -1,25 +1,28 @@
 #include "ui/rightpanel.h"
+#include "model/versiontext.h"
 
-#include "ui/bitbtn.h"
 #include "ui/fonts.h"
 #include "ui/formbuilder.h"
+#include "ui/standardbuttons.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
 RightPanel::RightPanel(QWidget *parent) : QFrame(parent) {
-    setObjectName(u"RightPanel"_qs);
+    setObjectName(u"RightPanel"_s);
     setFrameStyle(QFrame::NoFrame);
-    bbLang = makeBitBtn(this, u"bbLang"_qs, BitBtnKind::None, u"Language"_qs);
-    bbClose = makeBitBtn(this, u"bbClose"_qs, BitBtnKind::Close);
-    BitBtn1 = makeBitBtn(this, u"BitBtn1"_qs, BitBtnKind::Cancel, u"Clear all"_qs);
-    Button1 = new QPushButton(u"About"_qs, this);
-    Button1->setObjectName(u"Button1"_qs);
+    bbLang = makeStandardButton(this, u"bbLang"_s, ButtonKind::None, u"Language"_s);
+    bbClose = makeStandardButton(this, u"bbClose"_s, ButtonKind::Close);
+    BitBtn1 = makeStandardButton(this, u"BitBtn1"_s, ButtonKind::Cancel, u"Clear all"_s);
+    Button1 = new QPushButton(u"About"_s, this);
+    Button1->setObjectName(u"Button1"_s);
     Button1->setAutoDefault(true);
-    Label73 = makeLabel(this, u"Label73", u"v2.04");
+    Label73 = makeLabel(this, u"Label73", shortProgramVersion());
     Label73->setFont(scriptFont(12, true, false));
 
     auto *column = new QVBoxLayout(this);

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/deferredtab.h"
 
 namespace quorbind {
 
 // The first "Weapons" tab: pistols, shotguns, sub-machineguns and the info options.
-class WeaponsTab1 : public QWidget {
+class WeaponsTab1 : public DeferredTab {
     Q_OBJECT
   public:
-    explicit WeaponsTab1(QWidget *parent);
-    // Creates the controls. Kept out of the constructor so that the window can show itself
-    // before it builds the tabs that are not in front.
-    void build();
+    WeaponsTab1(FormControls &controls, QWidget *parent);
+
+  protected:
+    void build() override;
 };
 
 } // namespace quorbind

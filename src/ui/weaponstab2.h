@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/deferredtab.h"
 
 namespace quorbind {
 
 // The second "Weapons" tab: rifles, the machinegun and equipment.
-class WeaponsTab2 : public QWidget {
+class WeaponsTab2 : public DeferredTab {
     Q_OBJECT
   public:
-    explicit WeaponsTab2(QWidget *parent);
-    // Creates the controls. Kept out of the constructor so that the window can show itself
-    // before it builds the tabs that are not in front.
-    void build();
+    WeaponsTab2(FormControls &controls, QWidget *parent);
+
+  protected:
+    void build() override;
 };
 
 } // namespace quorbind

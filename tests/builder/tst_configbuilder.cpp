@@ -5,102 +5,107 @@
 #include <QLocale>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
+
+Q_DECLARE_METATYPE(quorbind::Action)
+Q_DECLARE_METATYPE(quorbind::InfoOption)
 
 namespace {
 
 const QStringList Opening = {
-    u"//---Config-for-CS-v1.3---\\\\"_qs,
-    u"//---Created-by-Dalvorenk's-Quorbind-v2.04/1.1.0.8(1.3)---\\\\"_qs,
-    u"unbindall"_qs,
-    u"Bind \"`\" \"toggleconsole\""_qs,
-    u"//---Standard-binds---\\\\\""_qs,
+    u"//---Config-for-CS-v1.3---\\\\"_s,
+    u"//---Created-by-Dalvorenk's-Quorbind-v2.04/1.1.0.8(1.3)---\\\\"_s,
+    u"unbindall"_s,
+    u"Bind \"`\" \"toggleconsole\""_s,
+    u"//---Standard-binds---\\\\\""_s,
 };
 
 QStringList fixedOptions() {
     return {
-        u"//---Standart Options---\\\\"_qs,
-        u"_snd_mixahead 0.1"_qs,
-        u"bgmvolume 1"_qs,
-        u"brightness 10"_qs,
-        u"cl_backspeed 400"_qs,
-        u"cl_forwardspeed 400"_qs,
-        u"cl_himodels 0"_qs,
-        u"cl_nopred 0"_qs,
-        u"cl_observercrosshair 0"_qs,
-        u"cl_timeout 305"_qs,
-        u"con_color \"100 200 300\""_qs,
-        u"crosshair 1"_qs,
-        u"d_spriteskip 1"_qs,
-        u"gamma 1000"_qs,
-        u"gl_dither 1"_qs,
-        u"gl_flipmatrix 0"_qs,
-        u"gl_lightholes 0"_qs,
-        u"gl_monolights 0"_qs,
-        u"gl_overbright 1"_qs,
-        u"gl_polyoffset 4"_qs,
-        u"hisound 1"_qs,
-        u"hud_centerid 1"_qs,
-        u"hud_deadvoice_time 7"_qs,
-        u"hud_fastswitch 1"_qs,
-        u"hud_saytext_time 3"_qs,
-        u"joystick 0"_qs,
-        u"lookspring 0"_qs,
-        u"lookstrafe 0"_qs,
-        u"m_filter 1"_qs,
-        u"m_forward 1"_qs,
-        u"m_pitch 0.022"_qs,
-        u"m_side 0.8"_qs,
-        u"m_yaw 0.022"_qs,
-        u"mp_decals 0"_qs,
-        u"rate 25000"_qs,
-        u"s_a3d 0"_qs,
-        u"s_automax_distance 30"_qs,
-        u"s_automin_distance 2"_qs,
-        u"s_bloat 2"_qs,
-        u"s_distance 600"_qs,
-        u"s_doppler 0"_qs,
-        u"s_eax 1"_qs,
-        u"s_leafnum 0"_qs,
-        u"s_max_distance 1000"_qs,
-        u"s_min_distance 8"_qs,
-        u"s_numpolys 200"_qs,
-        u"s_polykeep 1000000000"_qs,
-        u"s_polysize 10000000"_qs,
-        u"s_refdelay 4"_qs,
-        u"s_refgain 0.4"_qs,
-        u"s_rolloff 1"_qs,
-        u"s_verbwet 0.25"_qs,
-        u"sv_aim 0"_qs,
-        u"volume 1"_qs,
-        u"hideradar"_qs,
-        u"r_decals 0"_qs,
+        u"//---Standart Options---\\\\"_s,
+        u"_snd_mixahead 0.1"_s,
+        u"bgmvolume 1"_s,
+        u"brightness 10"_s,
+        u"cl_backspeed 400"_s,
+        u"cl_forwardspeed 400"_s,
+        u"cl_himodels 0"_s,
+        u"cl_nopred 0"_s,
+        u"cl_observercrosshair 0"_s,
+        u"cl_timeout 305"_s,
+        u"con_color \"100 200 300\""_s,
+        u"crosshair 1"_s,
+        u"d_spriteskip 1"_s,
+        u"gamma 1000"_s,
+        u"gl_dither 1"_s,
+        u"gl_flipmatrix 0"_s,
+        u"gl_lightholes 0"_s,
+        u"gl_monolights 0"_s,
+        u"gl_overbright 1"_s,
+        u"gl_polyoffset 4"_s,
+        u"hisound 1"_s,
+        u"hud_centerid 1"_s,
+        u"hud_deadvoice_time 7"_s,
+        u"hud_fastswitch 1"_s,
+        u"hud_saytext_time 3"_s,
+        u"joystick 0"_s,
+        u"lookspring 0"_s,
+        u"lookstrafe 0"_s,
+        u"m_filter 1"_s,
+        u"m_forward 1"_s,
+        u"m_pitch 0.022"_s,
+        u"m_side 0.8"_s,
+        u"m_yaw 0.022"_s,
+        u"mp_decals 0"_s,
+        u"rate 25000"_s,
+        u"s_a3d 0"_s,
+        u"s_automax_distance 30"_s,
+        u"s_automin_distance 2"_s,
+        u"s_bloat 2"_s,
+        u"s_distance 600"_s,
+        u"s_doppler 0"_s,
+        u"s_eax 1"_s,
+        u"s_leafnum 0"_s,
+        u"s_max_distance 1000"_s,
+        u"s_min_distance 8"_s,
+        u"s_numpolys 200"_s,
+        u"s_polykeep 1000000000"_s,
+        u"s_polysize 10000000"_s,
+        u"s_refdelay 4"_s,
+        u"s_refgain 0.4"_s,
+        u"s_rolloff 1"_s,
+        u"s_verbwet 0.25"_s,
+        u"sv_aim 0"_s,
+        u"volume 1"_s,
+        u"hideradar"_s,
+        u"r_decals 0"_s,
     };
 }
 
-const QStringList InfoOff = {u"setinfo ah 0"_qs, u"setinfo lefthand 0"_qs, u"setinfo dm 0"_qs,
-                             u"setinfo vgui_menus 0"_qs, u"cl_observercrosshair 0"_qs};
-const QString Rule = u"//--------------------------\\\\"_qs;
-const QString DefaultName = u"name \"Vurudu Anonymous\""_qs;
-const QStringList Closing = {u"//---End-of-config---\\\\"_qs, u"clear"_qs,
-                             u"echo \"Dalvorenk's Quorbind v2.04/1.1.0.8(1.3)\""_qs};
+const QStringList InfoOff = {u"setinfo ah 0"_s, u"setinfo lefthand 0"_s, u"setinfo dm 0"_s,
+                             u"setinfo vgui_menus 0"_s, u"cl_observercrosshair 0"_s};
+const QString Rule = u"//--------------------------\\\\"_s;
+const QString DefaultName = u"name \"Vurudu Anonymous\""_s;
+const QStringList Closing = {u"//---End-of-config---\\\\"_s, u"clear"_s,
+                             u"echo \"Dalvorenk's Quorbind v2.04/1.1.0.8(1.3)\""_s};
 
-Settings withKey(const QString &picker, const QString &key) {
+Settings withKey(Action action, const QString &key) {
     Settings settings;
-    settings.keys.insert(picker, key);
+    settings.keys.insert(action, key);
     return settings;
 }
 
 // The lines between the opening lines and the fixed options block.
 QStringList standardBindsOf(const QStringList &script) {
-    const qsizetype end = script.indexOf(u"//---Standart Options---\\\\"_qs);
+    const qsizetype end = script.indexOf(u"//---Standart Options---\\\\"_s);
     return script.mid(Opening.size(), end - Opening.size());
 }
 
 // The lines between the default name line (and the typed one) and the closing lines.
 QStringList buySectionOf(const QStringList &script) {
     qsizetype begin = script.lastIndexOf(DefaultName) + 1;
-    if (begin < script.size() && script.at(begin).startsWith(u"name "_qs))
+    if (begin < script.size() && script.at(begin).startsWith(u"name "_s))
         ++begin;
     const qsizetype end = script.indexOf(Closing.first());
     return script.mid(begin, end - begin);
@@ -114,145 +119,144 @@ class ConfigBuilderTest : public QObject {
     void keyNamesAreTheConsoleNamesInPickerOrder() {
         const QStringList &names = KeyNames();
         QCOMPARE(names.size(), 96);
-        QCOMPARE(names.at(0), u"1"_qs);
-        QCOMPARE(names.at(9), u"0"_qs);
-        QCOMPARE(names.at(22), u"`"_qs);
-        QCOMPARE(names.at(32), u"SPACE"_qs);
-        QCOMPARE(names.at(33), u"a"_qs);
-        QCOMPARE(names.at(58), u"z"_qs);
-        QCOMPARE(names.at(66), u"\\"_qs);
-        QCOMPARE(names.at(77), u"RIGHTARROW"_qs);
-        QCOMPARE(names.at(79), u"*"_qs);
-        QCOMPARE(names.at(93), u"KP_PGUP"_qs);
-        QCOMPARE(names.at(95), u"MOUSE2"_qs);
+        QCOMPARE(names.at(0), u"1"_s);
+        QCOMPARE(names.at(9), u"0"_s);
+        QCOMPARE(names.at(22), u"`"_s);
+        QCOMPARE(names.at(32), u"SPACE"_s);
+        QCOMPARE(names.at(33), u"a"_s);
+        QCOMPARE(names.at(58), u"z"_s);
+        QCOMPARE(names.at(66), u"\\"_s);
+        QCOMPARE(names.at(77), u"RIGHTARROW"_s);
+        QCOMPARE(names.at(79), u"*"_s);
+        QCOMPARE(names.at(93), u"KP_PGUP"_s);
+        QCOMPARE(names.at(95), u"MOUSE2"_s);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 96);
-        QCOMPARE(KeyPickerNames().size(), 72);
+        QCOMPARE(actions().size(), 72u);
     }
 
     void emptySettingsGiveTheWholeFixedScript() {
         QStringList expected = Opening;
-        expected << fixedOptions() << InfoOff << Rule << u"sensitivity \"0\""_qs << DefaultName
+        expected << fixedOptions() << InfoOff << Rule << u"sensitivity \"0\""_s << DefaultName
                  << Closing;
         QCOMPARE(buildConfig(Settings{}), expected);
     }
 
     void standardBindRow_data() {
-        QTest::addColumn<QString>("picker");
+        QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("view scores")
-            << u"ComboVS"_qs << u"TAB"_qs << QStringList{u"bind TAB +showscores"_qs};
+            << Action::ShowScores << u"TAB"_s << QStringList{u"bind TAB +showscores"_s};
         QTest::newRow("slot 10 on 0")
-            << u"ComboSlot10"_qs << u"0"_qs << QStringList{u"bind 0 slot10"_qs};
-        QTest::newRow("slot 3") << u"ComboSlot3"_qs << u"3"_qs << QStringList{u"bind 3 slot3"_qs};
-        QTest::newRow("jump") << u"ComboJump"_qs << u"SPACE"_qs
-                              << QStringList{u"bind SPACE \"+jump;slot10\""_qs};
+            << Action::Slot10 << u"0"_s << QStringList{u"bind 0 slot10"_s};
+        QTest::newRow("slot 3") << Action::Slot3 << u"3"_s << QStringList{u"bind 3 slot3"_s};
+        QTest::newRow("jump") << Action::Jump << u"SPACE"_s
+                              << QStringList{u"bind SPACE \"+jump;slot10\""_s};
         QTest::newRow("jump and duck, two blanks")
-            << u"ComboJD"_qs << u"SPACE"_qs
-            << QStringList{u"alias +Tjump \"+jump;+duck\""_qs, u"alias -Tjump \"-jump;-duck\""_qs,
-                           u"bind  SPACE \"+Tjump;slot10\""_qs};
+            << Action::JumpAndDuck << u"SPACE"_s
+            << QStringList{u"alias +Tjump \"+jump;+duck\""_s, u"alias -Tjump \"-jump;-duck\""_s,
+                           u"bind  SPACE \"+Tjump;slot10\""_s};
         QTest::newRow("cancel reload")
-            << u"ComboCR"_qs << u"q"_qs
-            << QStringList{u"alias +CancelReload \"weapon_knife\""_qs,
-                           u"alias -CancelReload \"wait;lastinv\""_qs, u"bind q +CancelReload"_qs};
+            << Action::CancelReload << u"q"_s
+            << QStringList{u"alias +CancelReload \"weapon_knife\""_s,
+                           u"alias -CancelReload \"wait;lastinv\""_s, u"bind q +CancelReload"_s};
         QTest::newRow("primary ammo")
-            << u"ComboPAmmo"_qs << u","_qs
-            << QStringList{u"alias PB \"buy;menuselect 6\""_qs, u"bind , PB"_qs};
+            << Action::PrimaryAmmo << u","_s
+            << QStringList{u"alias PB \"buy;menuselect 6\""_s, u"bind , PB"_s};
         QTest::newRow("secondary ammo")
-            << u"ComboSAmmo"_qs << u"."_qs
-            << QStringList{u"alias SB \"buy;menuselect 7\""_qs, u"bind . SB"_qs};
+            << Action::SecondaryAmmo << u"."_s
+            << QStringList{u"alias SB \"buy;menuselect 7\""_s, u"bind . SB"_s};
         QTest::newRow("rifle-pistol switch")
-            << u"ComboRPS"_qs << u"F1"_qs
-            << QStringList{u"alias TPistol \"slot2;alias Weap TRifle\""_qs,
-                           u"alias TRifle \"slot1;alias Weap TPistol\""_qs, u"TRifle"_qs,
-                           u"bind F1 Weap"_qs};
-        QTest::newRow("backslash key")
-            << u"ComboUse"_qs << u"\\"_qs << QStringList{u"bind \\ +use"_qs};
-        QTest::newRow("backquote key")
-            << u"ComboDrop"_qs << u"`"_qs << QStringList{u"bind ` drop"_qs};
+            << Action::RiflePistolSwitch << u"F1"_s
+            << QStringList{u"alias TPistol \"slot2;alias Weap TRifle\""_s,
+                           u"alias TRifle \"slot1;alias Weap TPistol\""_s, u"TRifle"_s,
+                           u"bind F1 Weap"_s};
+        QTest::newRow("backslash key") << Action::Use << u"\\"_s << QStringList{u"bind \\ +use"_s};
+        QTest::newRow("backquote key") << Action::Drop << u"`"_s << QStringList{u"bind ` drop"_s};
         // A bare ";" would end the bind command before its action.
         QTest::newRow("semicolon key quoted")
-            << u"ComboSlot1"_qs << u";"_qs << QStringList{u"bind \";\" slot1"_qs};
+            << Action::Slot1 << u";"_s << QStringList{u"bind \";\" slot1"_s};
         QTest::newRow("semicolon key, two blanks")
-            << u"ComboJD"_qs << u";"_qs
-            << QStringList{u"alias +Tjump \"+jump;+duck\""_qs, u"alias -Tjump \"-jump;-duck\""_qs,
-                           u"bind  \";\" \"+Tjump;slot10\""_qs};
+            << Action::JumpAndDuck << u";"_s
+            << QStringList{u"alias +Tjump \"+jump;+duck\""_s, u"alias -Tjump \"-jump;-duck\""_s,
+                           u"bind  \";\" \"+Tjump;slot10\""_s};
         QTest::newRow("flashlight")
-            << u"ComboFL"_qs << u"f"_qs << QStringList{u"bind f \"impulse 100\""_qs};
-        QTest::newRow("spray") << u"ComboLogo"_qs << u"t"_qs
-                               << QStringList{u"bind t \"impulse 201\""_qs};
-        QTest::newRow("voice") << u"ComboVoice"_qs << u"MOUSE2"_qs
-                               << QStringList{u"bind MOUSE2 +voicerecord"_qs};
+            << Action::Flashlight << u"f"_s << QStringList{u"bind f \"impulse 100\""_s};
+        QTest::newRow("spray") << Action::SprayLogo << u"t"_s
+                               << QStringList{u"bind t \"impulse 201\""_s};
+        QTest::newRow("voice") << Action::Voice << u"MOUSE2"_s
+                               << QStringList{u"bind MOUSE2 +voicerecord"_s};
         QTest::newRow("message key is no standard bind")
-            << u"ComboMsgKey"_qs << u"k"_qs << QStringList{};
+            << Action::ChatMessageKey << u"k"_s << QStringList{};
     }
     void standardBindRow() {
-        QFETCH(QString, picker);
+        QFETCH(Action, action);
         QFETCH(QString, key);
         QFETCH(QStringList, lines);
-        QCOMPARE(standardBindsOf(buildConfig(withKey(picker, key))), lines);
+        QCOMPARE(standardBindsOf(buildConfig(withKey(action, key))), lines);
     }
 
     void standardBindsRunInTableOrderAndAllowRepeatedKeys() {
         Settings settings;
-        settings.keys = {{u"ComboUse"_qs, u"e"_qs},
-                         {u"ComboAt"_qs, u"e"_qs},
-                         {u"ComboVS"_qs, u"TAB"_qs},
-                         {u"ComboLogo"_qs, u"t"_qs},
-                         {u"ComboSlot1"_qs, u"1"_qs}};
+        settings.keys = {{Action::Use, u"e"_s},
+                         {Action::Attack, u"e"_s},
+                         {Action::ShowScores, u"TAB"_s},
+                         {Action::SprayLogo, u"t"_s},
+                         {Action::Slot1, u"1"_s}};
         QCOMPARE(standardBindsOf(buildConfig(settings)),
-                 (QStringList{u"bind TAB +showscores"_qs, u"bind 1 slot1"_qs, u"bind e +attack"_qs,
-                              u"bind e +use"_qs, u"bind t \"impulse 201\""_qs}));
+                 (QStringList{u"bind TAB +showscores"_s, u"bind 1 slot1"_s, u"bind e +attack"_s,
+                              u"bind e +use"_s, u"bind t \"impulse 201\""_s}));
     }
 
     void everyPickerSetWritesEveryStandardBind() {
         Settings settings;
-        for (const QString &picker : KeyPickerNames())
-            settings.keys.insert(picker, u"x"_qs);
+        for (const Action action : allActions())
+            settings.keys.insert(action, u"x"_s);
         const QStringList binds = standardBindsOf(buildConfig(settings));
-        QCOMPARE(binds.count(u"bind x +showscores"_qs), 1);
-        QCOMPARE(binds.filter(u"bind"_qs).size(), 44);
+        QCOMPARE(binds.count(u"bind x +showscores"_s), 1);
+        QCOMPARE(binds.filter(u"bind"_s).size(), 44);
         QCOMPARE(binds.size(), 44 + 2 + 2 + 1 + 1 + 3);
     }
 
     void infoOptions_data() {
-        QTest::addColumn<QString>("checkBox");
+        QTest::addColumn<InfoOption>("option");
         QTest::addColumn<int>("lineIndex");
         QTest::addColumn<QString>("line");
-        QTest::newRow("auto help") << u"cbHelp"_qs << 0 << u"setinfo ah 1"_qs;
-        QTest::newRow("left hand") << u"cbLeftH"_qs << 1 << u"setinfo lefthand 1"_qs;
-        QTest::newRow("mission") << u"cbMission"_qs << 2 << u"setinfo dm 1"_qs;
-        QTest::newRow("vgui") << u"cbVGUI"_qs << 3 << u"setinfo vgui_menus 1"_qs;
-        QTest::newRow("crosshair") << u"cbCross"_qs << 4 << u"cl_observercrosshair 1"_qs;
+        QTest::newRow("auto help") << InfoOption::AutoHelp << 0 << u"setinfo ah 1"_s;
+        QTest::newRow("left hand") << InfoOption::LeftHand << 1 << u"setinfo lefthand 1"_s;
+        QTest::newRow("mission") << InfoOption::MissionBriefing << 2 << u"setinfo dm 1"_s;
+        QTest::newRow("vgui") << InfoOption::VguiMenus << 3 << u"setinfo vgui_menus 1"_s;
+        QTest::newRow("crosshair")
+            << InfoOption::ObserverCrosshair << 4 << u"cl_observercrosshair 1"_s;
     }
     void infoOptions() {
-        QFETCH(QString, checkBox);
+        QFETCH(InfoOption, option);
         QFETCH(int, lineIndex);
         QFETCH(QString, line);
         Settings settings;
-        settings.ticked.insert(checkBox);
+        settings.ticked.insert(option);
         const QStringList script = buildConfig(settings);
         const qsizetype first = Opening.size() + fixedOptions().size();
         QStringList expected = InfoOff;
         expected[lineIndex] = line;
         QCOMPARE(script.mid(first, 5), expected);
 
-        settings.ticked = {u"cbHelp"_qs, u"cbLeftH"_qs, u"cbMission"_qs, u"cbVGUI"_qs,
-                           u"cbCross"_qs};
+        settings.ticked = {InfoOption::AutoHelp, InfoOption::LeftHand, InfoOption::MissionBriefing,
+                           InfoOption::VguiMenus, InfoOption::ObserverCrosshair};
         QCOMPARE(buildConfig(settings).mid(first, 5),
-                 (QStringList{u"setinfo ah 1"_qs, u"setinfo lefthand 1"_qs, u"setinfo dm 1"_qs,
-                              u"setinfo vgui_menus 1"_qs, u"cl_observercrosshair 1"_qs}));
+                 (QStringList{u"setinfo ah 1"_s, u"setinfo lefthand 1"_s, u"setinfo dm 1"_s,
+                              u"setinfo vgui_menus 1"_s, u"cl_observercrosshair 1"_s}));
     }
 
     void sensitivityLine_data() {
         QTest::addColumn<int>("tenths");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0") << 0 << u"0"_qs;
-        QTest::newRow("1") << 1 << u"0.1"_qs;
-        QTest::newRow("25") << 25 << u"2.5"_qs;
-        QTest::newRow("30") << 30 << u"3"_qs;
-        QTest::newRow("299") << 299 << u"29.9"_qs;
-        QTest::newRow("300") << 300 << u"30"_qs;
+        QTest::newRow("0") << 0 << u"0"_s;
+        QTest::newRow("1") << 1 << u"0.1"_s;
+        QTest::newRow("25") << 25 << u"2.5"_s;
+        QTest::newRow("30") << 30 << u"3"_s;
+        QTest::newRow("299") << 299 << u"29.9"_s;
+        QTest::newRow("300") << 300 << u"30"_s;
     }
     void sensitivityLine() {
         QFETCH(int, tenths);
@@ -263,18 +267,18 @@ class ConfigBuilderTest : public QObject {
             QLocale::setDefault(locale);
             Settings settings;
             settings.sensitivityTenths = tenths;
-            QVERIFY(buildConfig(settings).contains(u"sensitivity \""_qs + text + u'"'));
+            QVERIFY(buildConfig(settings).contains(u"sensitivity \""_s + text + u'"'));
         }
         QLocale::setDefault(saved);
     }
 
     void nameLines_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << u"Player"_qs;
-        QTest::newRow("blanks around") << u"  two words "_qs;
-        QTest::newRow("only blanks") << u"   "_qs;
-        QTest::newRow("cyrillic") << u"Вася"_qs;
-        QTest::newRow("quotes") << u"a\"b\"c"_qs;
+        QTest::newRow("plain") << u"Player"_s;
+        QTest::newRow("blanks around") << u"  two words "_s;
+        QTest::newRow("only blanks") << u"   "_s;
+        QTest::newRow("cyrillic") << u"Вася"_s;
+        QTest::newRow("quotes") << u"a\"b\"c"_s;
     }
     void nameLines() {
         QFETCH(QString, name);
@@ -282,112 +286,116 @@ class ConfigBuilderTest : public QObject {
         settings.playerName = name;
         const QStringList script = buildConfig(settings);
         const qsizetype at = script.indexOf(DefaultName);
-        QCOMPARE(script.at(at - 1), u"sensitivity \"0\""_qs);
-        QCOMPARE(script.at(at + 1), u"name \""_qs + name + u'"');
-        QCOMPARE(script.last(), u"echo \""_qs + name + u"'s config for CS v1.3\""_qs);
+        QCOMPARE(script.at(at - 1), u"sensitivity \"0\""_s);
+        QCOMPARE(script.at(at + 1), u"name \""_s + name + u'"');
+        QCOMPARE(script.last(), u"echo \""_s + name + u"'s config for CS v1.3\""_s);
         QCOMPARE(script.at(script.size() - 2), Closing.last());
     }
 
     void buyBind_data() {
-        QTest::addColumn<QString>("picker");
+        QTest::addColumn<Action>("buy");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("ammoAlias");
-        const QString pb = u"alias PB \"buy;menuselect 6\""_qs;
-        const QString sb = u"alias SB \"buy;menuselect 7\""_qs;
-        QTest::newRow("K&M .45") << u"ComboP11"_qs << u"\"buy;m1;m1;SB\""_qs << sb;
-        QTest::newRow("9x19") << u"ComboP12"_qs << u"\"buy;m1;m2;SB\""_qs << sb;
-        QTest::newRow("Night Hawk") << u"ComboP13"_qs << u"\"buy;m1;m3;SB\""_qs << sb;
-        QTest::newRow("228") << u"ComboP14"_qs << u"\"buy;m1;m4;SB\""_qs << sb;
-        QTest::newRow("elites/five-seven") << u"ComboP1516"_qs << u"\"buy;m1;m5;m6;SB\""_qs << sb;
-        QTest::newRow("leone 12") << u"ComboSh21"_qs << u"\"buy;m2;m1;PB\""_qs << pb;
-        QTest::newRow("leone auto") << u"ComboSh22"_qs << u"\"buy;m2;m2;PB\""_qs << pb;
-        QTest::newRow("K&M smg") << u"ComboS31"_qs << u"\"buy;m3;m1;PB\""_qs << pb;
-        QTest::newRow("schmidt/mac") << u"ComboS3234"_qs << u"\"buy;m3;m2;m4;PB\""_qs << pb;
-        QTest::newRow("C90") << u"ComboS33"_qs << u"\"buy;m3;m3;PB\""_qs << pb;
-        QTest::newRow("UMP") << u"ComboS35"_qs << u"\"buy;m3;m5;PB\""_qs << pb;
-        QTest::newRow("CV-47/M4A1") << u"ComboR4143"_qs << u"\"buy;m4;m1;m3;PB\""_qs << pb;
-        QTest::newRow("krieg/bullpup") << u"ComboR4244"_qs << u"\"buy;m4;m2;m4;PB\""_qs << pb;
-        QTest::newRow("scout") << u"ComboR45"_qs << u"\"buy;m4;m5;PB\""_qs << pb;
-        QTest::newRow("magnum") << u"ComboR46"_qs << u"\"buy;m4;m6;PB\""_qs << pb;
-        QTest::newRow("D3/AU-1/550") << u"ComboR4748"_qs << u"\"buy;m4;m7;m8;PB\""_qs << pb;
-        QTest::newRow("M249") << u"ComboM51"_qs << u"\"buy;m5;m1;PB\""_qs << pb;
-        QTest::newRow("HE") << u"ComboHE"_qs << u"\"buyequip;m4;weapon_hegrenade\""_qs << QString();
-        QTest::newRow("FB") << u"ComboFB"_qs << u"\"buyequip;m3;weapon_flashbang\""_qs << QString();
-        QTest::newRow("smoke") << u"ComboSG"_qs << u"\"buyequip;m5;weapon_smokegrenade\""_qs
-                               << QString();
-        QTest::newRow("vest+helmet") << u"ComboCVH"_qs << u"\"buyequip;m2\""_qs << QString();
-        QTest::newRow("vest") << u"ComboCV"_qs << u"\"buyequip;m1\""_qs << QString();
-        QTest::newRow("defusal kit") << u"ComboDK"_qs << u"\"buyequip;m6\""_qs << QString();
-        QTest::newRow("goggles") << u"ComboNVG"_qs << u"\"buyequip;m7\""_qs << QString();
+        const QString pb = u"alias PB \"buy;menuselect 6\""_s;
+        const QString sb = u"alias SB \"buy;menuselect 7\""_s;
+        QTest::newRow("K&M .45") << Action::BuyKmTactical << u"\"buy;m1;m1;SB\""_s << sb;
+        QTest::newRow("9x19") << Action::BuySidearm << u"\"buy;m1;m2;SB\""_s << sb;
+        QTest::newRow("Night Hawk") << Action::BuyNightHawk << u"\"buy;m1;m3;SB\""_s << sb;
+        QTest::newRow("228") << Action::BuyCompact228 << u"\"buy;m1;m4;SB\""_s << sb;
+        QTest::newRow("elites/five-seven")
+            << Action::BuyEliteOrFiveSeven << u"\"buy;m1;m5;m6;SB\""_s << sb;
+        QTest::newRow("leone 12") << Action::BuyLeone12 << u"\"buy;m2;m1;PB\""_s << pb;
+        QTest::newRow("leone auto") << Action::BuyLeoneAuto << u"\"buy;m2;m2;PB\""_s << pb;
+        QTest::newRow("K&M smg") << Action::BuyKmSubMachinegun << u"\"buy;m3;m1;PB\""_s << pb;
+        QTest::newRow("schmidt/mac") << Action::BuyTmpOrMac10 << u"\"buy;m3;m2;m4;PB\""_s << pb;
+        QTest::newRow("C90") << Action::BuyC90 << u"\"buy;m3;m3;PB\""_s << pb;
+        QTest::newRow("UMP") << Action::BuyUmp45 << u"\"buy;m3;m5;PB\""_s << pb;
+        QTest::newRow("CV-47/M4A1") << Action::BuyAk47OrM4a1 << u"\"buy;m4;m1;m3;PB\""_s << pb;
+        QTest::newRow("krieg/bullpup") << Action::BuySg552OrAug << u"\"buy;m4;m2;m4;PB\""_s << pb;
+        QTest::newRow("scout") << Action::BuyScout << u"\"buy;m4;m5;PB\""_s << pb;
+        QTest::newRow("magnum") << Action::BuyMagnum << u"\"buy;m4;m6;PB\""_s << pb;
+        QTest::newRow("D3/AU-1/550") << Action::BuyG3sg1OrSg550 << u"\"buy;m4;m7;m8;PB\""_s << pb;
+        QTest::newRow("M249") << Action::BuyM249 << u"\"buy;m5;m1;PB\""_s << pb;
+        QTest::newRow("HE") << Action::BuyHeGrenade << u"\"buyequip;m4;weapon_hegrenade\""_s
+                            << QString();
+        QTest::newRow("FB") << Action::BuyFlashbang << u"\"buyequip;m3;weapon_flashbang\""_s
+                            << QString();
+        QTest::newRow("smoke") << Action::BuySmokeGrenade
+                               << u"\"buyequip;m5;weapon_smokegrenade\""_s << QString();
+        QTest::newRow("vest+helmet")
+            << Action::BuyVestAndHelmet << u"\"buyequip;m2\""_s << QString();
+        QTest::newRow("vest") << Action::BuyVest << u"\"buyequip;m1\""_s << QString();
+        QTest::newRow("defusal kit") << Action::BuyDefusalKit << u"\"buyequip;m6\""_s << QString();
+        QTest::newRow("goggles") << Action::BuyNightVision << u"\"buyequip;m7\""_s << QString();
     }
     // Each buy bind comes after the menu aliases and whatever ammunition alias it calls.
     void buyBind() {
-        QFETCH(QString, picker);
+        QFETCH(Action, buy);
         QFETCH(QString, action);
         QFETCH(QString, ammoAlias);
         QStringList expected = MenuAliasLines();
         if (!ammoAlias.isEmpty())
             expected << ammoAlias;
-        expected << u"bind F3 "_qs + action;
-        QCOMPARE(buySectionOf(buildConfig(withKey(picker, u"F3"_qs))), expected);
-        expected.last() = u"bind \";\" "_qs + action;
-        QCOMPARE(buySectionOf(buildConfig(withKey(picker, u";"_qs))), expected);
+        expected << u"bind F3 "_s + action;
+        QCOMPARE(buySectionOf(buildConfig(withKey(buy, u"F3"_s))), expected);
+        expected.last() = u"bind \";\" "_s + action;
+        QCOMPARE(buySectionOf(buildConfig(withKey(buy, u";"_s))), expected);
     }
 
     void noBuyBindWritesNoMenuAliases() {
-        Settings settings = withKey(u"ComboPAmmo"_qs, u"p"_qs);
-        settings.keys.insert(u"ComboSAmmo"_qs, u"o"_qs);
+        Settings settings = withKey(Action::PrimaryAmmo, u"p"_s);
+        settings.keys.insert(Action::SecondaryAmmo, u"o"_s);
         QVERIFY(buySectionOf(buildConfig(settings)).isEmpty());
     }
 
     void ammoAliasesAreNotWrittenTwice() {
-        Settings settings = withKey(u"ComboR45"_qs, u"F5"_qs);
-        settings.keys.insert(u"ComboP11"_qs, u"F6"_qs);
-        settings.keys.insert(u"ComboPAmmo"_qs, u"p"_qs);
+        Settings settings = withKey(Action::BuyScout, u"F5"_s);
+        settings.keys.insert(Action::BuyKmTactical, u"F6"_s);
+        settings.keys.insert(Action::PrimaryAmmo, u"p"_s);
         QStringList expected = MenuAliasLines();
-        expected << u"alias SB \"buy;menuselect 7\""_qs << u"bind F6 \"buy;m1;m1;SB\""_qs
-                 << u"bind F5 \"buy;m4;m5;PB\""_qs;
+        expected << u"alias SB \"buy;menuselect 7\""_s << u"bind F6 \"buy;m1;m1;SB\""_s
+                 << u"bind F5 \"buy;m4;m5;PB\""_s;
         const QStringList script = buildConfig(settings);
         QCOMPARE(buySectionOf(script), expected);
-        QCOMPARE(script.count(u"alias PB \"buy;menuselect 6\""_qs), 1);
+        QCOMPARE(script.count(u"alias PB \"buy;menuselect 6\""_s), 1);
 
-        settings.keys.insert(u"ComboSAmmo"_qs, u"o"_qs);
-        settings.keys.remove(u"ComboPAmmo"_qs);
+        settings.keys.insert(Action::SecondaryAmmo, u"o"_s);
+        settings.keys.remove(Action::PrimaryAmmo);
         expected = MenuAliasLines();
-        expected << u"alias PB \"buy;menuselect 6\""_qs << u"bind F6 \"buy;m1;m1;SB\""_qs
-                 << u"bind F5 \"buy;m4;m5;PB\""_qs;
+        expected << u"alias PB \"buy;menuselect 6\""_s << u"bind F6 \"buy;m1;m1;SB\""_s
+                 << u"bind F5 \"buy;m4;m5;PB\""_s;
         QCOMPARE(buySectionOf(buildConfig(settings)), expected);
     }
 
     void bothAmmoAliasesPrimaryFirst() {
-        Settings settings = withKey(u"ComboP11"_qs, u"1"_qs);
-        settings.keys.insert(u"ComboM51"_qs, u"2"_qs);
+        Settings settings = withKey(Action::BuyKmTactical, u"1"_s);
+        settings.keys.insert(Action::BuyM249, u"2"_s);
         const QStringList section = buySectionOf(buildConfig(settings));
-        QCOMPARE(section.mid(8, 2), (QStringList{u"alias PB \"buy;menuselect 6\""_qs,
-                                                 u"alias SB \"buy;menuselect 7\""_qs}));
+        QCOMPARE(section.mid(8, 2), (QStringList{u"alias PB \"buy;menuselect 6\""_s,
+                                                 u"alias SB \"buy;menuselect 7\""_s}));
     }
 
     void helmetBeforeVest() {
-        Settings settings = withKey(u"ComboCV"_qs, u"v"_qs);
-        settings.keys.insert(u"ComboCVH"_qs, u"h"_qs);
+        Settings settings = withKey(Action::BuyVest, u"v"_s);
+        settings.keys.insert(Action::BuyVestAndHelmet, u"h"_s);
         const QStringList section = buySectionOf(buildConfig(settings));
         QCOMPARE(section.mid(8),
-                 (QStringList{u"bind h \"buyequip;m2\""_qs, u"bind v \"buyequip;m1\""_qs}));
+                 (QStringList{u"bind h \"buyequip;m2\""_s, u"bind v \"buyequip;m1\""_s}));
     }
 
     void twoCreatesGiveTwoWholeScripts() {
-        Settings settings = withKey(u"ComboJump"_qs, u"SPACE"_qs);
+        Settings settings = withKey(Action::Jump, u"SPACE"_s);
         const QStringList once = buildConfig(settings);
         QCOMPARE(buildConfig(settings), once);
         QCOMPARE(once.first(), Opening.first());
     }
 
     void lineForms() {
-        QCOMPARE(lines::quotedBind(u"k"_qs, u"say hi"_qs), u"bind \"k\" \"say hi\""_qs);
-        QCOMPARE(lines::quotedNameAlias(u"a"_qs, u"b;c"_qs), u"alias \"a\" \"b;c\""_qs);
-        QCOMPARE(lines::banner(u"x"_qs), u"//---x---\\\\"_qs);
-        QCOMPARE(MenuAliasLines().first(), u"alias m1 \"menuselect 1\""_qs);
-        QCOMPARE(MenuAliasLines().last(), u"alias m8 \"menuselect 8\""_qs);
+        QCOMPARE(lines::quotedBind(u"k"_s, u"say hi"_s), u"bind \"k\" \"say hi\""_s);
+        QCOMPARE(lines::quotedNameAlias(u"a"_s, u"b;c"_s), u"alias \"a\" \"b;c\""_s);
+        QCOMPARE(lines::banner(u"x"_s), u"//---x---\\\\"_s);
+        QCOMPARE(MenuAliasLines().first(), u"alias m1 \"menuselect 1\""_s);
+        QCOMPARE(MenuAliasLines().last(), u"alias m8 \"menuselect 8\""_s);
     }
 };
 

@@ -8,53 +8,55 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
 
-const QStringList InfoBoxes = {u"cbHelp"_qs, u"cbLeftH"_qs, u"cbMission"_qs, u"cbVGUI"_qs,
-                               u"cbCross"_qs};
+const QList<InfoOption> InfoBoxes = {InfoOption::AutoHelp, InfoOption::LeftHand,
+                                     InfoOption::MissionBriefing, InfoOption::VguiMenus,
+                                     InfoOption::ObserverCrosshair};
 
 // Every key picker on a key of its own. The console key is bound by every script already.
 Settings everyPickerSet() {
     QStringList keys = KeyNames();
-    keys.removeAll(u"`"_qs);
+    keys.removeAll(u"`"_s);
     Settings settings;
-    const QStringList &pickers = KeyPickerNames();
-    for (qsizetype at = 0; at < pickers.size(); ++at)
-        settings.keys.insert(pickers.at(at), keys.at(at));
-    for (const QString &box : InfoBoxes)
+    for (const Action action : allActions())
+        settings.keys.insert(action, keys.at(static_cast<int>(action)));
+    for (const InfoOption box : InfoBoxes)
         settings.ticked.insert(box);
     settings.sensitivityTenths = 25;
-    settings.playerName = u"Player One"_qs;
+    settings.playerName = u"Player One"_s;
     return settings;
 }
 
 // The given pickers set, and those of the actions a player cannot do without (shoot, move,
 // jump) and a sensitivity, so that the script is one the game can be played with.
-Settings withKeys(const QList<std::pair<QString, QString>> &keys, const QString &name = {}) {
+Settings withKeys(const QList<std::pair<Action, QString>> &keys, const QString &name = {}) {
     Settings settings;
     settings.sensitivityTenths = 25;
-    settings.keys.insert(u"ComboForward"_qs, u"UPARROW"_qs);
-    settings.keys.insert(u"ComboBack"_qs, u"DOWNARROW"_qs);
-    settings.keys.insert(u"ComboLeft"_qs, u"LEFTARROW"_qs);
-    settings.keys.insert(u"ComboRight"_qs, u"RIGHTARROW"_qs);
-    settings.keys.insert(u"ComboJump"_qs, u"INS"_qs);
-    settings.keys.insert(u"ComboAt"_qs, u"MOUSE1"_qs);
-    for (const auto &[picker, key] : keys)
-        settings.keys.insert(picker, key);
+    settings.keys.insert(Action::Forward, u"UPARROW"_s);
+    settings.keys.insert(Action::Back, u"DOWNARROW"_s);
+    settings.keys.insert(Action::MoveLeft, u"LEFTARROW"_s);
+    settings.keys.insert(Action::MoveRight, u"RIGHTARROW"_s);
+    settings.keys.insert(Action::Jump, u"INS"_s);
+    settings.keys.insert(Action::Attack, u"MOUSE1"_s);
+    for (const auto &[action, key] : keys)
+        settings.keys.insert(action, key);
     settings.playerName = name;
     return settings;
 }
 
 QStringList buyAlias(const BuyAliasInputs &inputs) {
     const std::optional<QStringList> lines = generateBuyAlias(inputs);
-    return lines ? *lines : QStringList{u"refused"_qs};
+    return lines ? *lines : QStringList{u"refused"_s};
 }
 
 BuyAliasInputs richBuyAlias(const QString &key) {
     BuyAliasInputs inputs;
-    inputs.name = u"buyAK"_qs;
+    inputs.name = u"buyAK"_s;
     inputs.primaryWeapon = 6;
     inputs.secondaryWeapon = 4;
     inputs.primaryClips = 6;
@@ -81,18 +83,18 @@ QStringList cycle(CycleMode mode, const QStringList &values, const QString &fwd,
     inputs.fwdKey = fwd;
     inputs.bwdKey = bwd;
     const CycleResult result = generateCycleAliases(inputs);
-    return result.kind == CycleResult::Kind::Generated ? result.lines : QStringList{u"refused"_qs};
+    return result.kind == CycleResult::Kind::Generated ? result.lines : QStringList{u"refused"_s};
 }
 
 QStringList chat(const QString &message, const QString &key, bool team) {
     const std::optional<QString> line = chatBind(message, key, team);
-    return {line ? *line : u"refused"_qs};
+    return {line ? *line : u"refused"_s};
 }
 
 QStringList twelveNames() {
     QStringList names;
     for (int n = 1; n <= 12; ++n)
-        names << u"Player %1"_qs.arg(n);
+        names << u"Player %1"_s.arg(n);
     return names;
 }
 
@@ -109,68 +111,67 @@ class GeneratedScriptsTest : public QObject {
         QTest::newRow("every picker set, every box ticked") << buildConfig(every);
         QTest::newRow("create pressed twice") << buildConfig(every) + buildConfig(every);
         QTest::newRow("weapons without the ammunition pickers")
-            << buildConfig(withKeys({{u"ComboP11"_qs, u"F5"_qs},
-                                     {u"ComboR4143"_qs, u"F6"_qs},
-                                     {u"ComboHE"_qs, u"F7"_qs},
-                                     {u"ComboDK"_qs, u"F8"_qs}}));
+            << buildConfig(withKeys({{Action::BuyKmTactical, u"F5"_s},
+                                     {Action::BuyAk47OrM4a1, u"F6"_s},
+                                     {Action::BuyHeGrenade, u"F7"_s},
+                                     {Action::BuyDefusalKit, u"F8"_s}}));
         QTest::newRow("aliases of the standard binds")
-            << buildConfig(withKeys({{u"ComboJD"_qs, u"SPACE"_qs},
-                                     {u"ComboCR"_qs, u"q"_qs},
-                                     {u"ComboRPS"_qs, u"MOUSE2"_qs},
-                                     {u"ComboPAmmo"_qs, u","_qs},
-                                     {u"ComboSAmmo"_qs, u"."_qs},
-                                     {u"ComboFL"_qs, u"f"_qs}},
-                                    u"O'Neil"_qs));
+            << buildConfig(withKeys({{Action::JumpAndDuck, u"SPACE"_s},
+                                     {Action::CancelReload, u"q"_s},
+                                     {Action::RiflePistolSwitch, u"MOUSE2"_s},
+                                     {Action::PrimaryAmmo, u","_s},
+                                     {Action::SecondaryAmmo, u"."_s},
+                                     {Action::Flashlight, u"f"_s}},
+                                    u"O'Neil"_s));
         QTest::newRow("keys that look like punctuation")
-            << buildConfig(withKeys({{u"ComboSlot1"_qs, u"\\"_qs},
-                                     {u"ComboSlot2"_qs, u"/"_qs},
-                                     {u"ComboSlot3"_qs, u"'"_qs},
-                                     {u"ComboSlot4"_qs, u"*"_qs},
-                                     {u"ComboSlot5"_qs, u"["_qs},
-                                     {u"ComboSlot6"_qs, u"KP_SLASH"_qs}}));
+            << buildConfig(withKeys({{Action::Slot1, u"\\"_s},
+                                     {Action::Slot2, u"/"_s},
+                                     {Action::Slot3, u"'"_s},
+                                     {Action::Slot4, u"*"_s},
+                                     {Action::Slot5, u"["_s},
+                                     {Action::Slot6, u"KP_SLASH"_s}}));
 
         QTest::newRow("buy alias with everything chosen")
-            << InsertAliasLines() + buyAlias(richBuyAlias(u"F9"_qs));
+            << InsertAliasLines() + buyAlias(richBuyAlias(u"F9"_s));
         BuyAliasInputs armorOnly;
-        armorOnly.name = u"armor"_qs;
+        armorOnly.name = u"armor"_s;
         armorOnly.armor = 1;
-        armorOnly.key = u"F10"_qs;
+        armorOnly.key = u"F10"_s;
         QTest::newRow("buy alias starting with a separator")
             << InsertAliasLines() + buyAlias(armorOnly);
         BuyAliasInputs nothingChosen;
-        nothingChosen.name = u"empty"_qs;
-        nothingChosen.key = u"F11"_qs;
+        nothingChosen.name = u"empty"_s;
+        nothingChosen.key = u"F11"_s;
         QTest::newRow("buy alias with nothing chosen") << buyAlias(nothingChosen);
 
         QTest::newRow("chat to all and to the team")
-            << chat(u" Go go go / now "_qs, u"F1"_qs, false) +
-                   chat(u"Need backup"_qs, u"KP_ENTER"_qs, true);
+            << chat(u" Go go go / now "_s, u"F1"_s, false) +
+                   chat(u"Need backup"_s, u"KP_ENTER"_s, true);
 
         QTest::newRow("name cycle of two")
-            << cycle(CycleMode::Names, {u"John Smith"_qs, u"Вася"_qs, u""_qs}, u"F2"_qs, u"F3"_qs);
+            << cycle(CycleMode::Names, {u"John Smith"_s, u"Вася"_s, u""_s}, u"F2"_s, u"F3"_s);
         QTest::newRow("name cycle of twelve")
-            << cycle(CycleMode::Names, twelveNames(), u"MWHEELUP"_qs, u"MWHEELDOWN"_qs);
-        QTest::newRow("sensitivity cycle")
-            << cycle(CycleMode::Sensitivity, {u" 1,5 "_qs, u"2"_qs, u"3,25"_qs, u""_qs}, u"PGUP"_qs,
-                     u"PGDN"_qs);
+            << cycle(CycleMode::Names, twelveNames(), u"MWHEELUP"_s, u"MWHEELDOWN"_s);
+        QTest::newRow("sensitivity cycle") << cycle(
+            CycleMode::Sensitivity, {u" 1,5 "_s, u"2"_s, u"3,25"_s, u""_s}, u"PGUP"_s, u"PGDN"_s);
 
-        const QString abKey = every.key(u"ComboAB"_qs);
+        const QString abKey = every.key(Action::CompoundAliasKey);
         QTest::newRow("everything together")
             << buildConfig(every) + InsertAliasLines() + buyAlias(richBuyAlias(abKey)) +
-                   cycle(CycleMode::Names, twelveNames(), every.key(u"FwdKey"_qs),
-                         every.key(u"BwdKey"_qs)) +
-                   chat(u"gl hf"_qs, every.key(u"ComboMsgKey"_qs), false);
+                   cycle(CycleMode::Names, twelveNames(), every.key(Action::CycleForward),
+                         every.key(Action::CycleBack)) +
+                   chat(u"gl hf"_s, every.key(Action::ChatMessageKey), false);
     }
 
     void checkCleanOfErrorsAndWarnings() {
         QFETCH(QStringList, script);
-        QVERIFY(!script.contains(u"refused"_qs));
+        QVERIFY(!script.contains(u"refused"_s));
         const QList<Finding> findings = checkScript(script.join(u'\n'));
         QStringList problems;
         for (const Finding &finding : findings) {
             if (finding.severity != Severity::Note)
-                problems << QString::number(finding.line) + u": "_qs +
-                                script.value(finding.line - 1) + u" -- "_qs + finding.sentence;
+                problems << QString::number(finding.line) + u": "_s +
+                                script.value(finding.line - 1) + u" -- "_s + finding.sentence;
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
@@ -191,13 +192,13 @@ class GeneratedScriptsTest : public QObject {
     }
 
     void semicolonKeyFromTheGenerators() {
-        const QStringList script = buildConfig(withKeys({{u"ComboSlot1"_qs, u";"_qs}}));
-        QVERIFY(script.contains(u"bind \";\" slot1"_qs));
+        const QStringList script = buildConfig(withKeys({{Action::Slot1, u";"_s}}));
+        QVERIFY(script.contains(u"bind \";\" slot1"_s));
         for (const Finding &finding : checkScript(script.join(u'\n')))
             QVERIFY2(finding.severity == Severity::Note, qPrintable(finding.sentence));
 
         QStringList bare = script;
-        bare.replace(bare.indexOf(u"bind \";\" slot1"_qs), u"bind ; slot1"_qs);
+        bare.replace(bare.indexOf(u"bind \";\" slot1"_s), u"bind ; slot1"_s);
         const QList<Finding> findings = checkScript(bare.join(u'\n'));
         QVERIFY(std::any_of(findings.begin(), findings.end(),
                             [](const Finding &f) { return f.check == CheckId::SemicolonKey; }));

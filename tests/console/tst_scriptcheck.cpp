@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
@@ -38,240 +40,238 @@ class ScriptCheckTest : public QObject {
 
         // Quotes.
         QTest::newRow("open quote")
-            << u"echo \"hi; slot1"_qs << QStringList{u"1:Warning:UnmatchedQuote"_qs};
+            << u"echo \"hi; slot1"_s << QStringList{u"1:Warning:UnmatchedQuote"_s};
         QTest::newRow("open quote on the second line")
-            << lines({u"slot1"_qs, u"bind x \"+jump;slot10"_qs})
-            << QStringList{u"2:Warning:UnmatchedQuote"_qs};
-        QTest::newRow("quoted semicolon is fine") << u"bind x \"say hi;slot1\""_qs << QStringList{};
+            << lines({u"slot1"_s, u"bind x \"+jump;slot10"_s})
+            << QStringList{u"2:Warning:UnmatchedQuote"_s};
+        QTest::newRow("quoted semicolon is fine") << u"bind x \"say hi;slot1\""_s << QStringList{};
         QTest::newRow("quote inside a comment is fine")
-            << u"//---Standard-binds---\\\\\""_qs << QStringList{};
+            << u"//---Standard-binds---\\\\\""_s << QStringList{};
 
         // Limits.
         QTest::newRow("command too long")
-            << u"echo"_qs + repeated(u' ' + QString(200, u'x'), 6)
+            << u"echo"_s + repeated(u' ' + QString(200, u'x'), 6)
             // The game runs the tail as a command of its own.
-            << QStringList{u"1:Error:CommandTooLong"_qs, u"1:Warning:UnknownCommand"_qs};
+            << QStringList{u"1:Error:CommandTooLong"_s, u"1:Warning:UnknownCommand"_s};
         QTest::newRow("too many arguments")
-            << u"echo"_qs + repeated(u" a"_qs, 85) << QStringList{u"1:Error:TooManyArguments"_qs};
+            << u"echo"_s + repeated(u" a"_s, 85) << QStringList{u"1:Error:TooManyArguments"_s};
         QTest::newRow("argument too long")
-            << u"echo "_qs + QString(515, u'x') << QStringList{u"1:Error:ArgumentTooLong"_qs};
+            << u"echo "_s + QString(515, u'x') << QStringList{u"1:Error:ArgumentTooLong"_s};
         QTest::newRow("longest argument is fine")
-            << u"echo "_qs + QString(514, u'x') << QStringList{};
+            << u"echo "_s + QString(514, u'x') << QStringList{};
         // The command is cut, the quoted body left open is too long and dropped, and the tail
         // runs on its own.
         QTest::newRow("alias body over the command limit")
-            << lines({u"alias big \""_qs + repeated(u"slot1;"_qs, 180) + u'"', u"big"_qs})
-            << QStringList{u"1:Warning:UnmatchedQuote"_qs, u"1:Error:CommandTooLong"_qs,
-                           u"1:Note:UnmatchedQuote"_qs, u"1:Error:ArgumentTooLong"_qs,
-                           u"1:Error:UnknownCommand"_qs};
+            << lines({u"alias big \""_s + repeated(u"slot1;"_s, 180) + u'"', u"big"_s})
+            << QStringList{u"1:Warning:UnmatchedQuote"_s, u"1:Error:CommandTooLong"_s,
+                           u"1:Note:UnmatchedQuote"_s, u"1:Error:ArgumentTooLong"_s,
+                           u"1:Error:UnknownCommand"_s};
         QTest::newRow("script over the command buffer")
-            << repeated(u"echo a\n"_qs, 2100) << QStringList{u"1:Warning:ScriptTooBig"_qs};
+            << repeated(u"echo a\n"_s, 2100) << QStringList{u"1:Warning:ScriptTooBig"_s};
         QTest::newRow("script that fits the command buffer")
-            << repeated(u"echo a\n"_qs, 2000) << QStringList{};
+            << repeated(u"echo a\n"_s, 2000) << QStringList{};
 
         // Comments.
         QTest::newRow("semicolon in a comment line")
-            << lines({u"slot1"_qs, u"// buy stuff; bind x slot1"_qs})
-            << QStringList{u"2:Error:CommandAfterComment"_qs};
+            << lines({u"slot1"_s, u"// buy stuff; bind x slot1"_s})
+            << QStringList{u"2:Error:CommandAfterComment"_s};
         QTest::newRow("semicolon after a comment, nothing after it")
-            << u"// note; // more"_qs << QStringList{};
+            << u"// note; // more"_s << QStringList{};
         QTest::newRow("slashes glued to a word")
-            << u"bind x slot1// fast"_qs
-            << QStringList{u"1:Warning:GluedComment"_qs, u"1:Warning:UnknownCommand"_qs};
+            << u"bind x slot1// fast"_s
+            << QStringList{u"1:Warning:GluedComment"_s, u"1:Warning:UnknownCommand"_s};
         QTest::newRow("comment after a blank is fine")
-            << u"bind x slot1 // pistol"_qs << QStringList{};
+            << u"bind x slot1 // pistol"_s << QStringList{};
         QTest::newRow("slashes inside quotes are fine")
-            << lines({u"echo \"visit //here\""_qs, u"bind x \"say see http://x\""_qs})
+            << lines({u"echo \"visit //here\""_s, u"bind x \"say see http://x\""_s})
             << QStringList{};
 
         // Key names.
         QTest::newRow("bare semicolon key")
-            << u"bind ; slot1"_qs << QStringList{u"1:Error:SemicolonKey"_qs};
+            << u"bind ; slot1"_s << QStringList{u"1:Error:SemicolonKey"_s};
         QTest::newRow("bare semicolon key before a quoted action")
-            << u"bind  ; \"+Tjump;slot10\""_qs << QStringList{u"1:Error:SemicolonKey"_qs};
-        QTest::newRow("unknown key")
-            << u"bind F13 slot1"_qs << QStringList{u"1:Error:UnknownKey"_qs};
+            << u"bind  ; \"+Tjump;slot10\""_s << QStringList{u"1:Error:SemicolonKey"_s};
+        QTest::newRow("unknown key") << u"bind F13 slot1"_s << QStringList{u"1:Error:UnknownKey"_s};
         QTest::newRow("unknown key in unbind")
-            << u"unbind NUMLOCK"_qs << QStringList{u"1:Error:UnknownKey"_qs};
+            << u"unbind NUMLOCK"_s << QStringList{u"1:Error:UnknownKey"_s};
         QTest::newRow("upper-case letter key")
-            << u"bind A slot1"_qs << QStringList{u"1:Warning:UpperCaseKey"_qs};
+            << u"bind A slot1"_s << QStringList{u"1:Warning:UpperCaseKey"_s};
         QTest::newRow("the engine's other key names")
-            << lines({u"bind KP_END slot1"_qs, u"bind kp_pgup slot2"_qs,
-                      u"bind MWHEELUP invnext"_qs, u"bind SEMICOLON slot3"_qs,
-                      u"bind AUX32 slot4"_qs, u"bind JOY4 slot5"_qs, u"bind space +jump"_qs,
-                      u"bind ESCAPE slot6"_qs, u"bind MOUSE5 slot7"_qs,
-                      u"Bind \"`\" toggleconsole"_qs})
+            << lines({u"bind KP_END slot1"_s, u"bind kp_pgup slot2"_s, u"bind MWHEELUP invnext"_s,
+                      u"bind SEMICOLON slot3"_s, u"bind AUX32 slot4"_s, u"bind JOY4 slot5"_s,
+                      u"bind space +jump"_s, u"bind ESCAPE slot6"_s, u"bind MOUSE5 slot7"_s,
+                      u"Bind \"`\" toggleconsole"_s})
             << QStringList{};
-        QTest::newRow("quoted semicolon key is fine") << u"bind \";\" slot1"_qs << QStringList{};
+        QTest::newRow("quoted semicolon key is fine") << u"bind \";\" slot1"_s << QStringList{};
         QTest::newRow("one-character keys")
-            << lines({u"bind \"~\" toggleconsole"_qs, u"bind \"+\" sizeup"_qs, u"bind ^ slot1"_qs,
-                      u"bind \"\\\" +attack2"_qs})
+            << lines({u"bind \"~\" toggleconsole"_s, u"bind \"+\" sizeup"_s, u"bind ^ slot1"_s,
+                      u"bind \"\\\" +attack2"_s})
             << QStringList{};
 
         // What the game makes of each kind of name.
         QTest::newRow("names the game writes into its own config")
-            << lines({u"cl_lw \"1\""_qs, u"hpk_maxsize \"4\""_qs, u"bind \"j\" \"+jlook\""_qs,
-                      u"voice_scale \"1\""_qs, u"suitvolume \"0.25\""_qs, u"sv_aim \"0\""_qs})
+            << lines({u"cl_lw \"1\""_s, u"hpk_maxsize \"4\""_s, u"bind \"j\" \"+jlook\""_s,
+                      u"voice_scale \"1\""_s, u"suitvolume \"0.25\""_s, u"sv_aim \"0\""_s})
             << QStringList{};
         QTest::newRow("engine, client and weapon commands")
-            << lines({u"bind ESCAPE cancelselect"_qs, u"bind F5 snapshot"_qs,
-                      u"bind x stopsound"_qs, u"cl_bobup 0.5"_qs, u"bind k weapon_ak47"_qs})
+            << lines({u"bind ESCAPE cancelselect"_s, u"bind F5 snapshot"_s, u"bind x stopsound"_s,
+                      u"cl_bobup 0.5"_s, u"bind k weapon_ak47"_s})
             << QStringList{};
         QTest::newRow("buy command of later versions")
-            << u"bind k ak47"_qs << QStringList{u"1:Note:LaterVersion"_qs};
+            << u"bind k ak47"_s << QStringList{u"1:Note:LaterVersion"_s};
         QTest::newRow("server settings")
-            << lines({u"mp_timelimit 20"_qs, u"sv_madeup 1"_qs})
-            << QStringList{u"1:Warning:ServerSetting"_qs, u"2:Warning:ServerSetting"_qs};
+            << lines({u"mp_timelimit 20"_s, u"sv_madeup 1"_s})
+            << QStringList{u"1:Warning:ServerSetting"_s, u"2:Warning:ServerSetting"_s};
         QTest::newRow("later engine's setting")
-            << u"cl_crosshairsize 3"_qs << QStringList{u"1:Warning:LaterEngineName"_qs};
+            << u"cl_crosshairsize 3"_s << QStringList{u"1:Warning:LaterEngineName"_s};
         QTest::newRow("plugin command goes to the server")
-            << u"bind k amx_menu"_qs << QStringList{u"1:Warning:UnknownCommand"_qs};
+            << u"bind k amx_menu"_s << QStringList{u"1:Warning:UnknownCommand"_s};
         QTest::newRow("text run as commands")
-            << lines({u"===== binds ====="_qs, u"1) buy"_qs, u"/net settings"_qs,
-                      u"This config was made by me"_qs})
-            << QStringList{u"1:Error:UnknownCommand"_qs, u"2:Error:UnknownCommand"_qs,
-                           u"3:Error:UnknownCommand"_qs, u"4:Error:UnknownCommand"_qs};
+            << lines({u"===== binds ====="_s, u"1) buy"_s, u"/net settings"_s,
+                      u"This config was made by me"_s})
+            << QStringList{u"1:Error:UnknownCommand"_s, u"2:Error:UnknownCommand"_s,
+                           u"3:Error:UnknownCommand"_s, u"4:Error:UnknownCommand"_s};
 
         // Values the game cuts.
         QTest::newRow("variable takes its first argument")
-            << lines({u"name O'Neil"_qs, u"sensitivity 2,5"_qs, u"name John Smith"_qs,
-                      u"name \"John Smith\""_qs, u"sensitivity 2.5"_qs})
-            << QStringList{u"1:Error:ValueCut"_qs, u"2:Error:ValueCut"_qs, u"3:Error:ValueCut"_qs};
+            << lines({u"name O'Neil"_s, u"sensitivity 2,5"_s, u"name John Smith"_s,
+                      u"name \"John Smith\""_s, u"sensitivity 2.5"_s})
+            << QStringList{u"1:Error:ValueCut"_s, u"2:Error:ValueCut"_s, u"3:Error:ValueCut"_s};
         QTest::newRow("name the game makes unnamed")
-            << u"name \"a..b\""_qs << QStringList{u"1:Error:NameBadCharacter"_qs};
+            << u"name \"a..b\""_s << QStringList{u"1:Error:NameBadCharacter"_s};
         QTest::newRow("open quote before one word")
-            << u"gl_fog \"0"_qs << QStringList{u"1:Note:UnmatchedQuote"_qs};
+            << u"gl_fog \"0"_s << QStringList{u"1:Note:UnmatchedQuote"_s};
         // Will it play.
         QTest::newRow("unbindall leaves actions unbound")
-            << lines({u"unbindall"_qs, u"bind MOUSE1 +attack"_qs, u"bind w +forward"_qs,
-                      u"bind s +back"_qs, u"bind a +moveleft"_qs, u"bind d +moveright"_qs,
-                      u"alias +bhop \"+jump\""_qs, u"alias -bhop \"-jump\""_qs,
-                      u"bind SPACE +bhop"_qs})
-            << QStringList{u"1:Warning:EssentialUnbound"_qs};
-        QTest::newRow("no unbindall, nothing to miss") << u"bind w +forward"_qs << QStringList{};
+            << lines({u"unbindall"_s, u"bind MOUSE1 +attack"_s, u"bind w +forward"_s,
+                      u"bind s +back"_s, u"bind a +moveleft"_s, u"bind d +moveright"_s,
+                      u"alias +bhop \"+jump\""_s, u"alias -bhop \"-jump\""_s,
+                      u"bind SPACE +bhop"_s})
+            << QStringList{u"1:Warning:EssentialUnbound"_s};
+        QTest::newRow("no unbindall, nothing to miss") << u"bind w +forward"_s << QStringList{};
         QTest::newRow("sensitivity zero")
-            << lines({u"sensitivity 0"_qs, u"sensitivity \"0.0\""_qs, u"sensitivity 0.5"_qs})
-            << QStringList{u"1:Warning:SensitivityZero"_qs, u"2:Warning:SensitivityZero"_qs};
-        QTest::newRow("missing semicolon") << u"bind k \"buy;menuselect 3 wait;menuselect 1\""_qs
-                                           << QStringList{u"1:Warning:MissingSemicolon"_qs};
+            << lines({u"sensitivity 0"_s, u"sensitivity \"0.0\""_s, u"sensitivity 0.5"_s})
+            << QStringList{u"1:Warning:SensitivityZero"_s, u"2:Warning:SensitivityZero"_s};
+        QTest::newRow("missing semicolon") << u"bind k \"buy;menuselect 3 wait;menuselect 1\""_s
+                                           << QStringList{u"1:Warning:MissingSemicolon"_s};
         QTest::newRow("command names where they are meant")
-            << lines({u"bind k \"use weapon_knife\""_qs, u"cl_setautobuy m4a1 ak47"_qs})
-            << QStringList{u"2:Note:LaterVersion"_qs};
+            << lines({u"bind k \"use weapon_knife\""_s, u"cl_setautobuy m4a1 ak47"_s})
+            << QStringList{u"2:Note:LaterVersion"_s};
         QTest::newRow("special where _special is defined")
-            << lines({u"alias _special \"+jump;wait;-jump\""_qs, u"bind k special"_qs})
-            << QStringList{u"1:Note:UnusedAlias"_qs, u"2:Warning:SpecialNotRun"_qs};
+            << lines({u"alias _special \"+jump;wait;-jump\""_s, u"bind k special"_s})
+            << QStringList{u"1:Note:UnusedAlias"_s, u"2:Warning:SpecialNotRun"_s};
         QTest::newRow("empty alias is the twin")
-            << lines({u"alias +jumpScroll \"+jump\""_qs, u"alias -jumpScroll"_qs,
-                      u"bind k +jumpScroll"_qs})
+            << lines({u"alias +jumpScroll \"+jump\""_s, u"alias -jumpScroll"_s,
+                      u"bind k +jumpScroll"_s})
             << QStringList{};
 
         // Calls of unknown names, following the script as it runs.
         QTest::newRow("bind calls an alias defined nowhere")
-            << u"bind x PB"_qs << QStringList{u"1:Warning:UnknownCommand"_qs};
+            << u"bind x PB"_s << QStringList{u"1:Warning:UnknownCommand"_s};
         QTest::newRow("top-level call before the definition")
-            << lines({u"TRifle"_qs, u"alias TRifle \"slot1\""_qs})
-            << QStringList{u"1:Warning:UnknownCommand"_qs};
+            << lines({u"TRifle"_s, u"alias TRifle \"slot1\""_s})
+            << QStringList{u"1:Warning:UnknownCommand"_s};
         QTest::newRow("alias body calls names defined nowhere")
-            << lines({u"alias buyak \"buy;m4;m1\""_qs, u"bind x buyak"_qs})
-            << QStringList{u"1:Warning:UnknownCommand"_qs, u"1:Warning:UnknownCommand"_qs};
+            << lines({u"alias buyak \"buy;m4;m1\""_s, u"bind x buyak"_s})
+            << QStringList{u"1:Warning:UnknownCommand"_s, u"1:Warning:UnknownCommand"_s};
         QTest::newRow("alias defined later, called only from a bind")
-            << lines({u"bind x Later"_qs, u"alias Later \"slot1\""_qs}) << QStringList{};
+            << lines({u"bind x Later"_s, u"alias Later \"slot1\""_s}) << QStringList{};
         QTest::newRow("alias defined by an alias the script runs")
-            << lines({u"alias TPistol \"slot2;alias Weap TRifle\""_qs,
-                      u"alias TRifle \"slot1;alias Weap TPistol\""_qs, u"TRifle"_qs,
-                      u"bind q Weap"_qs})
+            << lines({u"alias TPistol \"slot2;alias Weap TRifle\""_s,
+                      u"alias TRifle \"slot1;alias Weap TPistol\""_s, u"TRifle"_s,
+                      u"bind q Weap"_s})
             << QStringList{};
         QTest::newRow("cycle started by the script")
-            << lines({u"alias T1 \"slot1;alias Fwd T2;alias Bwd T2\""_qs,
-                      u"alias T2 \"slot2;alias Fwd T1;alias Bwd T1\""_qs, u"T1"_qs,
-                      u"bind x Fwd"_qs, u"bind y Bwd"_qs})
+            << lines({u"alias T1 \"slot1;alias Fwd T2;alias Bwd T2\""_s,
+                      u"alias T2 \"slot2;alias Fwd T1;alias Bwd T1\""_s, u"T1"_s, u"bind x Fwd"_s,
+                      u"bind y Bwd"_s})
             << QStringList{};
         QTest::newRow("cycle never started")
-            << lines({u"alias T1 \"slot1;alias Fwd T2\""_qs, u"alias T2 \"slot2;alias Fwd T1\""_qs,
-                      u"bind x Fwd"_qs})
-            << QStringList{u"3:Warning:UnknownCommand"_qs};
+            << lines({u"alias T1 \"slot1;alias Fwd T2\""_s, u"alias T2 \"slot2;alias Fwd T1\""_s,
+                      u"bind x Fwd"_s})
+            << QStringList{u"3:Warning:UnknownCommand"_s};
         QTest::newRow("bound action defines before it calls")
-            << lines({u"alias setup \"alias go slot1\""_qs, u"bind x \"setup;go\""_qs})
+            << lines({u"alias setup \"alias go slot1\""_s, u"bind x \"setup;go\""_s})
             << QStringList{};
         QTest::newRow("names are compared without case")
-            << lines({u"alias Go \"SLOT1\""_qs, u"BIND x go"_qs}) << QStringList{};
+            << lines({u"alias Go \"SLOT1\""_s, u"BIND x go"_s}) << QStringList{};
         QTest::newRow("aliases calling each other")
-            << lines({u"alias a \"b\""_qs, u"alias b \"a\""_qs, u"a"_qs}) << QStringList{};
+            << lines({u"alias a \"b\""_s, u"alias b \"a\""_s, u"a"_s}) << QStringList{};
         QTest::newRow("jump bound with slot10")
-            << u"bind SPACE \"+jump;slot10\""_qs << QStringList{};
+            << u"bind SPACE \"+jump;slot10\""_s << QStringList{};
 
         // Aliases.
         QTest::newRow("alias never used")
-            << u"alias idle \"slot1\""_qs << QStringList{u"1:Note:UnusedAlias"_qs};
+            << u"alias idle \"slot1\""_s << QStringList{u"1:Note:UnusedAlias"_s};
         QTest::newRow("alias name too long, so the call finds nothing")
-            << lines({u"alias "_qs + QString(32, u'a') + u" \"slot1\""_qs,
-                      u"bind x "_qs + QString(32, u'a')})
-            << QStringList{u"1:Error:AliasNameTooLong"_qs, u"2:Warning:UnknownCommand"_qs};
+            << lines({u"alias "_s + QString(32, u'a') + u" \"slot1\""_s,
+                      u"bind x "_s + QString(32, u'a')})
+            << QStringList{u"1:Error:AliasNameTooLong"_s, u"2:Warning:UnknownCommand"_s};
         QTest::newRow("longest alias name is fine")
-            << lines({u"alias "_qs + QString(31, u'a') + u" \"slot1\""_qs,
-                      u"bind x "_qs + QString(31, u'a')})
+            << lines({u"alias "_s + QString(31, u'a') + u" \"slot1\""_s,
+                      u"bind x "_s + QString(31, u'a')})
             << QStringList{};
         QTest::newRow("alias named like a variable")
-            << u"alias rate \"slot1\""_qs << QStringList{u"1:Error:AliasNameTaken"_qs};
+            << u"alias rate \"slot1\""_s << QStringList{u"1:Error:AliasNameTaken"_s};
         QTest::newRow("plus alias without its twin")
-            << lines({u"alias +fire \"+attack\""_qs, u"bind MOUSE1 +fire"_qs})
-            << QStringList{u"1:Warning:MissingTwin"_qs};
+            << lines({u"alias +fire \"+attack\""_s, u"bind MOUSE1 +fire"_s})
+            << QStringList{u"1:Warning:MissingTwin"_s};
         QTest::newRow("minus alias without its twin")
-            << u"alias -fire \"-attack\""_qs
-            << QStringList{u"1:Warning:MissingTwin"_qs, u"1:Note:UnusedAlias"_qs};
+            << u"alias -fire \"-attack\""_s
+            << QStringList{u"1:Warning:MissingTwin"_s, u"1:Note:UnusedAlias"_s};
         QTest::newRow("twins bound through the plus one")
-            << lines({u"alias +fire \"+attack\""_qs, u"alias -fire \"-attack\""_qs,
-                      u"bind MOUSE1 +fire"_qs})
+            << lines({u"alias +fire \"+attack\""_s, u"alias -fire \"-attack\""_s,
+                      u"bind MOUSE1 +fire"_s})
             << QStringList{};
         QTest::newRow("second press held after release")
-            << u"bind SPACE \"+jump;+duck\""_qs << QStringList{u"1:Warning:HeldAfterRelease"_qs};
+            << u"bind SPACE \"+jump;+duck\""_s << QStringList{u"1:Warning:HeldAfterRelease"_s};
 
         // Keys bound twice.
-        QTest::newRow("key bound twice") << lines({u"bind F1 slot1"_qs, u"bind f1 slot2"_qs})
-                                         << QStringList{u"1:Note:KeyBoundTwice"_qs};
+        QTest::newRow("key bound twice") << lines({u"bind F1 slot1"_s, u"bind f1 slot2"_s})
+                                         << QStringList{u"1:Note:KeyBoundTwice"_s};
         QTest::newRow("key bound again after unbindall")
-            << lines({u"bind F1 slot1"_qs, u"unbindall"_qs, u"bind F1 slot2"_qs})
+            << lines({u"bind F1 slot1"_s, u"unbindall"_s, u"bind F1 slot2"_s})
             // Nothing after the unbindall binds the actions a player needs, one finding each.
-            << QStringList(7, u"2:Warning:EssentialUnbound"_qs);
+            << QStringList(7, u"2:Warning:EssentialUnbound"_s);
 
         // Player name and info.
         QTest::newRow("name too long")
-            << u"name \""_qs + QString(32, u'n') + u'"' << QStringList{u"1:Error:NameTooLong"_qs};
+            << u"name \""_s + QString(32, u'n') + u'"' << QStringList{u"1:Error:NameTooLong"_s};
         QTest::newRow("name with a backslash")
-            << u"name \"Bad\\Guy\""_qs << QStringList{u"1:Error:NameBadCharacter"_qs};
+            << u"name \"Bad\\Guy\""_s << QStringList{u"1:Error:NameBadCharacter"_s};
         QTest::newRow("name with quotes inside")
             // The quotes split it: the game sets the name to "He said ".
-            << u"name \"He said \"hi\"\""_qs << QStringList{u"1:Error:ValueCut"_qs};
+            << u"name \"He said \"hi\"\""_s << QStringList{u"1:Error:ValueCut"_s};
         QTest::newRow("name outside ASCII")
-            << u"name \"Вася\""_qs << QStringList{u"1:Note:NonAscii"_qs};
+            << u"name \"Вася\""_s << QStringList{u"1:Note:NonAscii"_s};
         QTest::newRow("names that are fine")
-            << lines({u"name \"John Smith\""_qs, u"name Vurudu%Anonymous"_qs,
-                      u"name \""_qs + QString(31, u'n') + u'"'})
+            << lines({u"name \"John Smith\""_s, u"name Vurudu%Anonymous"_s,
+                      u"name \""_s + QString(31, u'n') + u'"'})
             << QStringList{};
         QTest::newRow("setinfo without a value")
-            << u"setinfo ah"_qs << QStringList{u"1:Warning:SetinfoArguments"_qs};
+            << u"setinfo ah"_s << QStringList{u"1:Warning:SetinfoArguments"_s};
         QTest::newRow("setinfo with three arguments")
-            << u"setinfo ah 1 2"_qs << QStringList{u"1:Error:SetinfoArguments"_qs};
+            << u"setinfo ah 1 2"_s << QStringList{u"1:Error:SetinfoArguments"_s};
         QTest::newRow("setinfo key with a backslash")
-            << u"setinfo \"a\\b\" 1"_qs << QStringList{u"1:Error:SetinfoBadCharacter"_qs};
+            << u"setinfo \"a\\b\" 1"_s << QStringList{u"1:Error:SetinfoBadCharacter"_s};
         QTest::newRow("setinfo value over the safe length")
-            << u"setinfo k "_qs + QString(64, u'v') << QStringList{u"1:Warning:SetinfoTooLong"_qs};
+            << u"setinfo k "_s + QString(64, u'v') << QStringList{u"1:Warning:SetinfoTooLong"_s};
         QTest::newRow("setinfo value over the limit")
-            << u"setinfo k "_qs + QString(128, u'v') << QStringList{u"1:Error:SetinfoTooLong"_qs};
+            << u"setinfo k "_s + QString(128, u'v') << QStringList{u"1:Error:SetinfoTooLong"_s};
         // "\k1\" and 60 characters make 64; the shorter k1 leaves 191, and k4 adds 65.
         QTest::newRow("info string grows past its limit")
-            << lines({u"setinfo k1 "_qs + QString(60, u'v'), u"setinfo k2 "_qs + QString(60, u'v'),
-                      u"setinfo k3 "_qs + QString(60, u'v'), u"setinfo k1 "_qs + QString(59, u'v'),
-                      u"setinfo k4 "_qs + QString(61, u'v')})
-            << QStringList{u"5:Error:UserinfoTooLong"_qs};
+            << lines({u"setinfo k1 "_s + QString(60, u'v'), u"setinfo k2 "_s + QString(60, u'v'),
+                      u"setinfo k3 "_s + QString(60, u'v'), u"setinfo k1 "_s + QString(59, u'v'),
+                      u"setinfo k4 "_s + QString(61, u'v')})
+            << QStringList{u"5:Error:UserinfoTooLong"_s};
         QTest::newRow("chat message outside ASCII")
-            << u"bind x \"say hi Привет\""_qs << QStringList{u"1:Note:NonAscii"_qs};
+            << u"bind x \"say hi Привет\""_s << QStringList{u"1:Note:NonAscii"_s};
         QTest::newRow("chat message that says nothing")
-            << u"bind x \"say Привет\""_qs << QStringList{u"1:Error:ChatDropped"_qs};
+            << u"bind x \"say Привет\""_s << QStringList{u"1:Error:ChatDropped"_s};
         QTest::newRow("chat message that loses its first words")
-            << u"say_team Привет all"_qs << QStringList{u"1:Error:ChatDropped"_qs};
+            << u"say_team Привет all"_s << QStringList{u"1:Error:ChatDropped"_s};
         QTest::newRow("quoted chat message is sent whole")
-            << u"say \"Привет all\""_qs << QStringList{u"1:Note:NonAscii"_qs};
+            << u"say \"Привет all\""_s << QStringList{u"1:Note:NonAscii"_s};
     }
 
     void findsWhatTheGameDoesDifferently() {
@@ -287,17 +287,17 @@ class ScriptCheckTest : public QObject {
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("winning line")
-            << lines({u"bind F1 slot1"_qs, u"bind F1 slot2"_qs, u"bind F1 slot3"_qs}) << 1
-            << u"line 3"_qs;
-        QTest::newRow("semicolon key suggestion") << u"bind ; slot1"_qs << 0 << u"SEMICOLON"_qs;
-        QTest::newRow("lower-case suggestion") << u"bind Q slot1"_qs << 0 << u"\"q\""_qs;
-        QTest::newRow("unknown name") << u"bind x PB"_qs << 0 << u"\"PB\""_qs;
+            << lines({u"bind F1 slot1"_s, u"bind F1 slot2"_s, u"bind F1 slot3"_s}) << 1
+            << u"line 3"_s;
+        QTest::newRow("semicolon key suggestion") << u"bind ; slot1"_s << 0 << u"SEMICOLON"_s;
+        QTest::newRow("lower-case suggestion") << u"bind Q slot1"_s << 0 << u"\"q\""_s;
+        QTest::newRow("unknown name") << u"bind x PB"_s << 0 << u"\"PB\""_s;
         QTest::newRow("command that runs after a comment")
-            << u"// buy; bind x slot1"_qs << 0 << u"\"bind x slot1\""_qs;
+            << u"// buy; bind x slot1"_s << 0 << u"\"bind x slot1\""_s;
         QTest::newRow("the twin to write")
-            << lines({u"alias +Fire \"+attack\""_qs, u"bind x +Fire"_qs}) << 0 << u"\"-Fire\""_qs;
+            << lines({u"alias +Fire \"+attack\""_s, u"bind x +Fire"_s}) << 0 << u"\"-Fire\""_s;
         QTest::newRow("the command left pressed")
-            << u"bind x \"+jump;+duck\""_qs << 0 << u"\"+duck\""_qs;
+            << u"bind x \"+jump;+duck\""_s << 0 << u"\"+duck\""_s;
     }
 
     void sentencesNameWhatMatters() {
@@ -312,7 +312,7 @@ class ScriptCheckTest : public QObject {
     }
 
     void checkingLeavesTheTextAlone() {
-        const QString script = u"bind ; slot1\nname \"a\\b\"\n"_qs;
+        const QString script = u"bind ; slot1\nname \"a\\b\"\n"_s;
         const QString copy = script;
         checkScript(script);
         QCOMPARE(script, copy);
@@ -320,16 +320,16 @@ class ScriptCheckTest : public QObject {
 
     void aliasesCallingAliasesManyTimesOver() {
         // Each alias calls the one below twice: followed naively, 2^40 calls.
-        QStringList script{u"alias a0 \"slot1\""_qs};
+        QStringList script{u"alias a0 \"slot1\""_s};
         for (int n = 1; n <= 40; ++n)
-            script << u"alias a%1 \"a%2;a%2\""_qs.arg(n).arg(n - 1);
-        script << u"a40"_qs << u"bind x \"a40;a39\""_qs;
+            script << u"alias a%1 \"a%2;a%2\""_s.arg(n).arg(n - 1);
+        script << u"a40"_s << u"bind x \"a40;a39\""_s;
         QCOMPARE(describe(checkScript(lines(script))), QStringList{});
     }
 
     void aliasesNestedThroughUnquotedArguments() {
         const QString script = u"alias a alias b alias c alias d alias e alias f alias g alias h "
-                               u"alias i alias j slot1\na"_qs;
+                               u"alias i alias j slot1\na"_s;
         const QList<Finding> findings = checkScript(script);
         for (const Finding &finding : findings)
             QVERIFY(finding.severity == Severity::Note);
@@ -340,14 +340,14 @@ class ScriptCheckTest : public QObject {
         QTest::addColumn<QStringList>("findings");
 
         QTest::newRow("aliases of the files it runs, and of the files they run")
-            << lines({u"bind k buyak"_qs, u"bind j jt"_qs, u"exec userconfig.cfg"_qs})
+            << lines({u"bind k buyak"_s, u"bind j jt"_s, u"exec userconfig.cfg"_s})
             << QStringList{};
         QTest::newRow("a file that is not there")
-            << lines({u"exec missing.cfg"_qs, u"bind k nowhere"_qs})
-            << QStringList{u"1:Note:ExecMissing"_qs, u"2:Note:UnknownCommand"_qs};
+            << lines({u"exec missing.cfg"_s, u"bind k nowhere"_s})
+            << QStringList{u"1:Note:ExecMissing"_s, u"2:Note:UnknownCommand"_s};
         QTest::newRow("a name no file defines")
-            << lines({u"exec userconfig.cfg"_qs, u"bind k nowhere"_qs})
-            << QStringList{u"2:Warning:UnknownCommand"_qs};
+            << lines({u"exec userconfig.cfg"_s, u"bind k nowhere"_s})
+            << QStringList{u"2:Warning:UnknownCommand"_s};
     }
 
     void followsExecIntoOtherFiles() {
@@ -355,8 +355,8 @@ class ScriptCheckTest : public QObject {
         QFETCH(QStringList, findings);
         // The second file runs the first again: each file is read once.
         const QHash<QString, QByteArray> files = {
-            {u"userconfig.cfg"_qs, "alias buyak \"buy;menuselect 4\"\r\nexec more.cfg\r\n"},
-            {u"more.cfg"_qs, "alias jt \"+jump\"\nexec userconfig.cfg"},
+            {u"userconfig.cfg"_s, "alias buyak \"buy;menuselect 4\"\r\nexec more.cfg\r\n"},
+            {u"more.cfg"_s, "alias jt \"+jump\"\nexec userconfig.cfg"},
         };
         int reads = 0;
         const ExecFileReader reader = [&](const QString &name) -> std::optional<QByteArray> {
@@ -372,13 +372,13 @@ class ScriptCheckTest : public QObject {
     void findsExecFilesBesideTheScriptIgnoringCase() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QFile other(folder.filePath(u"UserConfig.CFG"_qs));
+        QFile other(folder.filePath(u"UserConfig.CFG"_s));
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("alias buyak buy\r\n");
         other.close();
-        const ExecFileReader reader = execFilesBeside(folder.filePath(u"config.cfg"_qs));
-        QCOMPARE(reader(u"userconfig.cfg"_qs), std::optional<QByteArray>("alias buyak buy\r\n"));
-        QVERIFY(!reader(u"autoexec.cfg"_qs));
+        const ExecFileReader reader = execFilesBeside(folder.filePath(u"config.cfg"_s));
+        QCOMPARE(reader(u"userconfig.cfg"_s), std::optional<QByteArray>("alias buyak buy\r\n"));
+        QVERIFY(!reader(u"autoexec.cfg"_s));
     }
 
     // docs/checks.md has one entry for every check the checker can report, and no other.
@@ -386,7 +386,7 @@ class ScriptCheckTest : public QObject {
         QFile file(QStringLiteral(QUORBIND_SOURCE_DIR "/docs/checks.md"));
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         const QString text = QString::fromUtf8(file.readAll());
-        static const QRegularExpression heading(u"^### `(\\w+)`"_qs,
+        static const QRegularExpression heading(u"^### `(\\w+)`"_s,
                                                 QRegularExpression::MultilineOption);
         QStringList documented;
         for (const QRegularExpressionMatch &match : heading.globalMatch(text))

@@ -4,6 +4,8 @@
 #include <QStringEncoder>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
@@ -40,22 +42,22 @@ void TestCodePage::decode_data() {
     QTest::addColumn<QString>("text");
 
     QTest::newRow("empty") << QByteArray() << QString();
-    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << u"a\nb\n"_qs;
-    QTest::newRow("lone CR") << QByteArray("a\rb\r") << u"a\nb\n"_qs;
-    QTest::newRow("lone LF") << QByteArray("a\nb\n") << u"a\nb\n"_qs;
-    QTest::newRow("mixed") << QByteArray("a\r\nb\rc\nd") << u"a\nb\nc\nd"_qs;
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << u"a\nb\n"_s;
+    QTest::newRow("lone CR") << QByteArray("a\rb\r") << u"a\nb\n"_s;
+    QTest::newRow("lone LF") << QByteArray("a\nb\n") << u"a\nb\n"_s;
+    QTest::newRow("mixed") << QByteArray("a\r\nb\rc\nd") << u"a\nb\nc\nd"_s;
     // Only CR directly followed by LF is one break; LF CR is two.
-    QTest::newRow("LF CR") << QByteArray("a\n\rb") << u"a\n\nb"_qs;
-    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << u"a\n\nb"_qs;
-    QTest::newRow("no final break") << QByteArray("bind x y") << u"bind x y"_qs;
+    QTest::newRow("LF CR") << QByteArray("a\n\rb") << u"a\n\nb"_s;
+    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << u"a\n\nb"_s;
+    QTest::newRow("no final break") << QByteArray("bind x y") << u"bind x y"_s;
     QTest::newRow("NUL and controls")
-        << QByteArray("a\0b\x01\x1f\x7f\t", 7) << u"a\u0000b\u0001\u001f\u007f\t"_qs;
+        << QByteArray("a\0b\x01\x1f\x7f\t", 7) << u"a\u0000b\u0001\u001f\u007f\t"_s;
     QTest::newRow("Cyrillic") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2 \xa8\xb8 \xb9")
-                              << u"Привет Ёё №"_qs;
-    QTest::newRow("unassigned 0x98") << QByteArray("\x98") << u"\u0098"_qs;
+                              << u"Привет Ёё №"_s;
+    QTest::newRow("unassigned 0x98") << QByteArray("\x98") << u"\u0098"_s;
     QTest::newRow("no-break space") << QByteArray("a\xa0"
                                                   "b")
-                                    << u"a\u00a0b"_qs;
+                                    << u"a\u00a0b"_s;
 }
 
 void TestCodePage::decode() {
@@ -69,20 +71,20 @@ void TestCodePage::encode_data() {
     QTest::addColumn<QByteArray>("bytes");
 
     QTest::newRow("empty") << QString() << QByteArray();
-    QTest::newRow("line breaks") << u"a\nb\n"_qs << QByteArray("a\r\nb\r\n");
-    QTest::newRow("empty lines") << u"\n\n"_qs << QByteArray("\r\n\r\n");
-    QTest::newRow("no final break") << u"a\nb"_qs << QByteArray("a\r\nb");
+    QTest::newRow("line breaks") << u"a\nb\n"_s << QByteArray("a\r\nb\r\n");
+    QTest::newRow("empty lines") << u"\n\n"_s << QByteArray("\r\n\r\n");
+    QTest::newRow("no final break") << u"a\nb"_s << QByteArray("a\r\nb");
     // Text not read from a file may still hold CR: it is a line break, never doubled.
-    QTest::newRow("lone CR") << u"a\rb"_qs << QByteArray("a\r\nb");
-    QTest::newRow("CR LF") << u"a\r\nb"_qs << QByteArray("a\r\nb");
-    QTest::newRow("CR CR LF") << u"a\r\r\nb"_qs << QByteArray("a\r\n\r\nb");
-    QTest::newRow("Cyrillic") << u"Привет Ёё №\n"_qs
+    QTest::newRow("lone CR") << u"a\rb"_s << QByteArray("a\r\nb");
+    QTest::newRow("CR LF") << u"a\r\nb"_s << QByteArray("a\r\nb");
+    QTest::newRow("CR CR LF") << u"a\r\r\nb"_s << QByteArray("a\r\n\r\nb");
+    QTest::newRow("Cyrillic") << u"Привет Ёё №\n"_s
                               << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2 \xa8\xb8 \xb9\r\n");
-    QTest::newRow("punctuation") << u"„…€‰™—"_qs << QByteArray("\x84\x85\x88\x89\x99\x97");
-    QTest::newRow("NUL") << u"a\u0000b"_qs << QByteArray("a\0b", 3);
+    QTest::newRow("punctuation") << u"„…€‰™—"_s << QByteArray("\x84\x85\x88\x89\x99\x97");
+    QTest::newRow("NUL") << u"a\u0000b"_s << QByteArray("a\0b", 3);
     // Line breaks grow the output beyond one byte per character.
     QTest::newRow("only line breaks") << QString(1000, u'\n') << QByteArray("\r\n").repeated(1000);
-    QTest::newRow("short lines") << u"a\rb\n"_qs.repeated(500)
+    QTest::newRow("short lines") << u"a\rb\n"_s.repeated(500)
                                  << QByteArray("a\r\nb\r\n").repeated(500);
 }
 
@@ -118,17 +120,17 @@ void TestCodePage::longText_data() {
             text += content.left(length) + lineBreak;
         return text.repeated(2);
     };
-    const QString ascii = u"bind k \"+attack\""_qs;
-    QTest::newRow("LF") << lines(ascii, u"\n"_qs);
-    QTest::newRow("CR LF") << lines(ascii, u"\r\n"_qs);
-    QTest::newRow("lone CR") << lines(ascii, u"\r"_qs);
-    QTest::newRow("CR CR LF") << lines(ascii, u"\r\r\n"_qs);
-    QTest::newRow("LF CR") << lines(ascii, u"\n\r"_qs);
+    const QString ascii = u"bind k \"+attack\""_s;
+    QTest::newRow("LF") << lines(ascii, u"\n"_s);
+    QTest::newRow("CR LF") << lines(ascii, u"\r\n"_s);
+    QTest::newRow("lone CR") << lines(ascii, u"\r"_s);
+    QTest::newRow("CR CR LF") << lines(ascii, u"\r\r\n"_s);
+    QTest::newRow("LF CR") << lines(ascii, u"\n\r"_s);
     // CR and LF in different halves of a block, found by fuzzing.
-    QTest::newRow("CR LF then LF CR") << u"\r\n"_qs.repeated(6) + u"\n\r\n\r"_qs;
-    QTest::newRow("Cyrillic") << lines(u"say Привет, Ёж №1 — ok"_qs, u"\r\n"_qs);
-    QTest::newRow("controls") << lines(u"a\tb\u0000c\u0001d\u000bef\u000eg\u007f"_qs, u"\n"_qs);
-    QTest::newRow("no-break space") << lines(u"name a\u00a0b\u0098c"_qs, u"\n"_qs);
+    QTest::newRow("CR LF then LF CR") << u"\r\n"_s.repeated(6) + u"\n\r\n\r"_s;
+    QTest::newRow("Cyrillic") << lines(u"say Привет, Ёж №1 — ok"_s, u"\r\n"_s);
+    QTest::newRow("controls") << lines(u"a\tb\u0000c\u0001d\u000bef\u000eg\u007f"_s, u"\n"_s);
+    QTest::newRow("no-break space") << lines(u"name a\u00a0b\u0098c"_s, u"\n"_s);
 }
 
 // Long text converts as its characters and line breaks do one by one.
@@ -181,7 +183,7 @@ void TestCodePage::tableAgreesWithQt() {
         QSKIP("This Qt build has no windows-1251 converter");
     const QByteArray bytes(1, static_cast<char>(byte));
     const QString qtText = qtDecoder.decode(bytes);
-    if (byte == 0x98 && qtText != u"\u0098"_qs)
+    if (byte == 0x98 && qtText != u"\u0098"_s)
         QSKIP("This Qt build maps the unassigned byte 0x98 otherwise");
 
     QCOMPARE(decodeScript(bytes), qtText);
@@ -195,19 +197,19 @@ void TestCodePage::refused_data() {
     QTest::addColumn<QString>("character");
     QTest::addColumn<int>("line");
 
-    QTest::newRow("first line") << u"bind x 中"_qs << u"U+4E2D '中'"_qs << 1;
+    QTest::newRow("first line") << u"bind x 中"_s << u"U+4E2D '中'"_s << 1;
     // Each of CR LF, CR and LF ends one line.
-    QTest::newRow("later line") << u"a\r\nb\rc\nd中"_qs << u"U+4E2D '中'"_qs << 4;
-    QTest::newRow("first of several") << u"ok\nä and 中"_qs << u"U+00E4 'ä'"_qs << 2;
-    QTest::newRow("beyond 16 bits") << u"say 😀"_qs << u"U+1F600 '😀'"_qs << 1;
-    QTest::newRow("C1 control") << u"\u0081"_qs << u"U+0081"_qs << 1;
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << u"U+D800"_qs << 1;
-    QTest::newRow("paragraph separator") << u"a\u2029b"_qs << u"U+2029"_qs << 1;
+    QTest::newRow("later line") << u"a\r\nb\rc\nd中"_s << u"U+4E2D '中'"_s << 4;
+    QTest::newRow("first of several") << u"ok\nä and 中"_s << u"U+00E4 'ä'"_s << 2;
+    QTest::newRow("beyond 16 bits") << u"say 😀"_s << u"U+1F600 '😀'"_s << 1;
+    QTest::newRow("C1 control") << u"\u0081"_s << u"U+0081"_s << 1;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << u"U+D800"_s << 1;
+    QTest::newRow("paragraph separator") << u"a\u2029b"_s << u"U+2029"_s << 1;
     // Deep in a long text, after runs of plain ASCII and of line breaks.
     QTest::newRow("after many lines")
-        << u"bind k \"+attack\"\r\n"_qs.repeated(40) + QString(17, u'\n') + u"abcdefgh中"_qs
-        << u"U+4E2D '中'"_qs << 58;
-    QTest::newRow("inside a block") << u"abcdefghijk\u00e4lmnopqrstu"_qs << u"U+00E4 'ä'"_qs << 1;
+        << u"bind k \"+attack\"\r\n"_s.repeated(40) + QString(17, u'\n') + u"abcdefgh中"_s
+        << u"U+4E2D '中'"_s << 58;
+    QTest::newRow("inside a block") << u"abcdefghijk\u00e4lmnopqrstu"_s << u"U+00E4 'ä'"_s << 1;
 }
 
 void TestCodePage::refused() {
@@ -223,11 +225,11 @@ void TestCodePage::refused() {
 }
 
 void TestCodePage::refusalMessage() {
-    const EncodedScript encoded = encodeScript(u"a\nb\n中"_qs);
+    const EncodedScript encoded = encodeScript(u"a\nb\n中"_s);
     QVERIFY(!encoded.ok());
     QCOMPARE(encoded.refused->message(),
              u"Cannot save the script: line 3 holds the character U+4E2D '中', which the "
-             u"Windows-1251 code page does not have."_qs);
+             u"Windows-1251 code page does not have."_s);
 }
 
 QTEST_GUILESS_MAIN(TestCodePage)

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
@@ -52,37 +54,37 @@ void TestScriptEncoding::detectAndRoundTrip_data() {
     QTest::addColumn<ScriptEncoding>("encoding");
     QTest::addColumn<QString>("text");
 
-    const QString russian = u"say \"Привет, ёж\"\r\n"_qs;
+    const QString russian = u"say \"Привет, ёж\"\r\n"_s;
     QTest::newRow("ASCII") << QByteArray("bind w +forward\r\n") << Windows1251
-                           << u"bind w +forward\n"_qs;
+                           << u"bind w +forward\n"_s;
     QTest::newRow("Windows-1251 Cyrillic") << QByteArray("say \"\xcf\xf0\xe8\xe2\xe5\xf2\"\r\n")
-                                           << Windows1251 << u"say \"Привет\"\n"_qs;
-    QTest::newRow("UTF-8") << russian.toUtf8() << Utf8 << u"say \"Привет, ёж\"\n"_qs;
+                                           << Windows1251 << u"say \"Привет\"\n"_s;
+    QTest::newRow("UTF-8") << russian.toUtf8() << Utf8 << u"say \"Привет, ёж\"\n"_s;
     QTest::newRow("UTF-8 with BOM")
-        << "\xEF\xBB\xBF" + russian.toUtf8() << Utf8Bom << u"say \"Привет, ёж\"\n"_qs;
+        << "\xEF\xBB\xBF" + russian.toUtf8() << Utf8Bom << u"say \"Привет, ёж\"\n"_s;
     QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
                                                         "a")
-                                          << Utf8Bom << u"\ufeffa"_qs;
+                                          << Utf8Bom << u"\ufeffa"_s;
     QTest::newRow("UTF-8 BOM, ASCII after it") << QByteArray("\xEF\xBB\xBF"
                                                              "echo a\r\n")
-                                               << Utf8Bom << u"echo a\n"_qs;
+                                               << Utf8Bom << u"echo a\n"_s;
     QTest::newRow("UTF-16 LE with BOM")
-        << utf16(russian, true, true) << Utf16LEBom << u"say \"Привет, ёж\"\n"_qs;
+        << utf16(russian, true, true) << Utf16LEBom << u"say \"Привет, ёж\"\n"_s;
     QTest::newRow("UTF-16 BE with BOM")
-        << utf16(russian, false, true) << Utf16BEBom << u"say \"Привет, ёж\"\n"_qs;
+        << utf16(russian, false, true) << Utf16BEBom << u"say \"Привет, ёж\"\n"_s;
     QTest::newRow("UTF-16 LE by its NUL bytes")
-        << utf16(russian, true, false) << Utf16LE << u"say \"Привет, ёж\"\n"_qs;
+        << utf16(russian, true, false) << Utf16LE << u"say \"Привет, ёж\"\n"_s;
     QTest::newRow("UTF-16 BE by its NUL bytes")
-        << utf16(russian, false, false) << Utf16BE << u"say \"Привет, ёж\"\n"_qs;
+        << utf16(russian, false, false) << Utf16BE << u"say \"Привет, ёж\"\n"_s;
     // Not valid UTF-8, so the bytes stay Windows-1251, where every byte is a character.
-    QTest::newRow("overlong UTF-8 form") << QByteArray("a\xC0\xAF") << Windows1251 << u"aАЇ"_qs;
-    QTest::newRow("UTF-8 surrogate") << QByteArray("\xED\xA0\x80") << Windows1251 << u"н\u00a0Ђ"_qs;
-    QTest::newRow("truncated UTF-8") << QByteArray("\xD0") << Windows1251 << u"Р"_qs;
+    QTest::newRow("overlong UTF-8 form") << QByteArray("a\xC0\xAF") << Windows1251 << u"aАЇ"_s;
+    QTest::newRow("UTF-8 surrogate") << QByteArray("\xED\xA0\x80") << Windows1251 << u"н\u00a0Ђ"_s;
+    QTest::newRow("truncated UTF-8") << QByteArray("\xD0") << Windows1251 << u"Р"_s;
     QTest::newRow("BOM before invalid UTF-8")
-        << QByteArray("\xEF\xBB\xBF\xFF") << Windows1251 << u"п»їя"_qs;
+        << QByteArray("\xEF\xBB\xBF\xFF") << Windows1251 << u"п»їя"_s;
     QTest::newRow("UTF-16 mark, odd length") << QByteArray("\xFF\xFE"
                                                            "a")
-                                             << Windows1251 << u"яюa"_qs;
+                                             << Windows1251 << u"яюa"_s;
     QTest::newRow("empty") << QByteArray() << Windows1251 << QString();
 }
 
@@ -108,29 +110,28 @@ void TestScriptEncoding::lineBreaksBecomeCrLf_data() {
 // Every kind of line break reads as "\n" and is written as CR LF, in every encoding.
 void TestScriptEncoding::lineBreaksBecomeCrLf() {
     QFETCH(ScriptEncoding, encoding);
-    const QString mixed = u"a\r\nб\rc\n\nd"_qs;
+    const QString mixed = u"a\r\nб\rc\n\nd"_s;
     const QByteArray bytes = encodeScript(mixed, encoding).bytes;
-    QCOMPARE(decodeScript(bytes, encoding), u"a\nб\nc\n\nd"_qs);
-    QCOMPARE(bytes, encodeScript(u"a\r\nб\r\nc\r\n\r\nd"_qs, encoding).bytes);
+    QCOMPARE(decodeScript(bytes, encoding), u"a\nб\nc\n\nd"_s);
+    QCOMPARE(bytes, encodeScript(u"a\r\nб\r\nc\r\n\r\nd"_s, encoding).bytes);
 }
 
 // What the game reads: a BOM and UTF-8 letters are bytes of 0x80 and above.
 void TestScriptEncoding::gameBytesOfTheText() {
-    QCOMPARE(encodeScript(u"say ё\n"_qs, Utf8Bom).bytes,
-             QByteArray("\xEF\xBB\xBFsay \xD1\x91\r\n"));
-    QCOMPARE(encodeScript(u"say ё\n"_qs, Windows1251).bytes, QByteArray("say \xB8\r\n"));
-    QCOMPARE(encodeScript(u"ё"_qs, Utf16LE).bytes, QByteArray("\x51\x04", 2));
+    QCOMPARE(encodeScript(u"say ё\n"_s, Utf8Bom).bytes, QByteArray("\xEF\xBB\xBFsay \xD1\x91\r\n"));
+    QCOMPARE(encodeScript(u"say ё\n"_s, Windows1251).bytes, QByteArray("say \xB8\r\n"));
+    QCOMPARE(encodeScript(u"ё"_s, Utf16LE).bytes, QByteArray("\x51\x04", 2));
 }
 
 void TestScriptEncoding::windows1251RefusesWhatItCannotHold() {
-    const EncodedScript refused = encodeScript(u"a\nb 中"_qs, Windows1251);
+    const EncodedScript refused = encodeScript(u"a\nb 中"_s, Windows1251);
     QVERIFY(!refused.ok());
     QCOMPARE(refused.refused->line, 2);
-    QVERIFY(encodeScript(u"a\nb 中"_qs, Utf8).ok());
+    QVERIFY(encodeScript(u"a\nb 中"_s, Utf8).ok());
 }
 
 void TestScriptEncoding::loneSurrogateRefusedInUtf8() {
-    const QString text = u"ok 😀\nbad "_qs + QChar(0xD800);
+    const QString text = u"ok 😀\nbad "_s + QChar(0xD800);
     const EncodedScript encoded = encodeScript(text, Utf8);
     QVERIFY(!encoded.ok());
     QCOMPARE(encoded.refused->line, 2);
@@ -152,9 +153,9 @@ void TestScriptEncoding::likeness_data() {
                                                       "ab\x05")
                                         << ScriptLikeness::ControlCharacters;
     QTest::newRow("UTF-16 script")
-        << utf16(u"bind w +forward\r\n"_qs, true, true) << ScriptLikeness::Script;
+        << utf16(u"bind w +forward\r\n"_s, true, true) << ScriptLikeness::Script;
     QTest::newRow("UTF-16 with a NUL character")
-        << utf16(u"bind"_qs + QChar(0), true, true) << ScriptLikeness::BinaryNulBytes;
+        << utf16(u"bind"_s + QChar(0), true, true) << ScriptLikeness::BinaryNulBytes;
 }
 
 void TestScriptEncoding::likeness() {
@@ -165,10 +166,10 @@ void TestScriptEncoding::likeness() {
 
 void TestScriptEncoding::longLine() {
     const QString limit(MaxLineLength, u'x');
-    const TextLines fits = measureLines(u"a\n"_qs + limit + u"\nb\n"_qs);
+    const TextLines fits = measureLines(u"a\n"_s + limit + u"\nb\n"_s);
     QCOMPARE(fits.count, 4);
     QCOMPARE(fits.firstTooLong.line, 0);
-    const TextLines found = measureLines(u"a\nb\n"_qs + limit + u"yz\n"_qs + limit + u'x');
+    const TextLines found = measureLines(u"a\nb\n"_s + limit + u"yz\n"_s + limit + u'x');
     QCOMPARE(found.count, 4);
     QCOMPARE(found.firstTooLong.line, 3);
     QCOMPARE(found.firstTooLong.length, MaxLineLength + 2);

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
@@ -36,17 +38,17 @@ QByteArray readBytes(const QString &path) {
 
 // A failed save names the file and the system's reason, and says nothing was lost.
 void verifySaveError(const QString &error, const QString &path, const QString &reason) {
-    QVERIFY2(error.startsWith(u"Cannot save the script to "_qs + QDir::toNativeSeparators(path) +
-                              u": "_qs + reason),
+    QVERIFY2(error.startsWith(u"Cannot save the script to "_s + QDir::toNativeSeparators(path) +
+                              u": "_s + reason),
              qPrintable(error));
     QVERIFY2(error.endsWith(scriptfile::keptAfterFailedSave()), qPrintable(error));
 }
 
 void verifyOpenError(const QString &error, const QString &path, const QString &reason) {
-    QVERIFY2(error.startsWith(u"Cannot open "_qs + QDir::toNativeSeparators(path) + u": "_qs),
+    QVERIFY2(error.startsWith(u"Cannot open "_s + QDir::toNativeSeparators(path) + u": "_s),
              qPrintable(error));
     QVERIFY2(error.contains(reason), qPrintable(error));
-    QVERIFY2(error.endsWith(u"The script in the window was not changed."_qs), qPrintable(error));
+    QVERIFY2(error.endsWith(u"The script in the window was not changed."_s), qPrintable(error));
 }
 
 #ifdef Q_OS_UNIX
@@ -80,15 +82,15 @@ class SmallFileSystem {
 #ifdef Q_OS_LINUX
         if (!m_dir.isValid())
             return;
-        m_mounted = QProcess::execute(u"mount"_qs, {u"-t"_qs, u"tmpfs"_qs, u"-o"_qs, options,
-                                                    u"tmpfs"_qs, m_dir.path()}) == 0;
+        m_mounted = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, options,
+                                                   u"tmpfs"_s, m_dir.path()}) == 0;
 #else
         Q_UNUSED(options);
 #endif
     }
     ~SmallFileSystem() {
         if (m_mounted)
-            QProcess::execute(u"umount"_qs, {m_dir.path()});
+            QProcess::execute(u"umount"_s, {m_dir.path()});
     }
     SmallFileSystem(const SmallFileSystem &) = delete;
     SmallFileSystem &operator=(const SmallFileSystem &) = delete;
@@ -100,7 +102,7 @@ class SmallFileSystem {
         return m_dir.filePath(name);
     }
     void remount(const QString &options) {
-        QProcess::execute(u"mount"_qs, {u"-o"_qs, u"remount,"_qs + options, m_dir.path()});
+        QProcess::execute(u"mount"_s, {u"-o"_s, u"remount,"_s + options, m_dir.path()});
     }
 
   private:
@@ -143,13 +145,13 @@ void TestScriptFile::roundTrip_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("saved");
 
-    QTest::newRow("CR LF") << QByteArray("bind a b\r\nclear\r\n") << u"bind a b\nclear\n"_qs
+    QTest::newRow("CR LF") << QByteArray("bind a b\r\nclear\r\n") << u"bind a b\nclear\n"_s
                            << QByteArray("bind a b\r\nclear\r\n");
-    QTest::newRow("lone CR") << QByteArray("a\rb\r") << u"a\nb\n"_qs << QByteArray("a\r\nb\r\n");
-    QTest::newRow("lone LF") << QByteArray("a\nb\n") << u"a\nb\n"_qs << QByteArray("a\r\nb\r\n");
-    QTest::newRow("mixed") << QByteArray("a\r\nb\rc\n\r\nd") << u"a\nb\nc\n\nd"_qs
+    QTest::newRow("lone CR") << QByteArray("a\rb\r") << u"a\nb\n"_s << QByteArray("a\r\nb\r\n");
+    QTest::newRow("lone LF") << QByteArray("a\nb\n") << u"a\nb\n"_s << QByteArray("a\r\nb\r\n");
+    QTest::newRow("mixed") << QByteArray("a\r\nb\rc\n\r\nd") << u"a\nb\nc\n\nd"_s
                            << QByteArray("a\r\nb\r\nc\r\n\r\nd");
-    QTest::newRow("no final break") << QByteArray("a\r\nb") << u"a\nb"_qs << QByteArray("a\r\nb");
+    QTest::newRow("no final break") << QByteArray("a\r\nb") << u"a\nb"_s << QByteArray("a\r\nb");
     QTest::newRow("empty file") << QByteArray() << QString() << QByteArray();
 
     QByteArray allSaved;
@@ -159,11 +161,11 @@ void TestScriptFile::roundTrip_data() {
     for (char16_t c = 0; c < 0x80; ++c)
         allText.append(QChar(c == u'\r' ? u'\n' : c));
     allText += u"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\u0098™љ›њќћџ\u00a0ЎўЈ¤Ґ¦§Ё©Є«¬\u00ad®Ї°±Ііґµ¶·ё№є»јЅѕї"
-               u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"_qs;
+               u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"_s;
     QTest::newRow("all 256 bytes") << allBytes() << allText << allSaved;
 
     QTest::newRow("Cyrillic") << QByteArray("name \"\xc8\xe3\xf0\xee\xea \xb8\xe6\"\r\n")
-                              << u"name \"Игрок ёж\"\n"_qs
+                              << u"name \"Игрок ёж\"\n"_s
                               << QByteArray("name \"\xc8\xe3\xf0\xee\xea \xb8\xe6\"\r\n");
 }
 
@@ -175,7 +177,7 @@ void TestScriptFile::roundTrip() {
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
     QVERIFY(writeBytes(path, bytes));
 
     const scriptfile::LoadResult loaded = scriptfile::load(path);
@@ -183,25 +185,25 @@ void TestScriptFile::roundTrip() {
     QCOMPARE(loaded.text, text);
 
     // Over the file itself, and as a new file.
-    const QString copy = dir.filePath(u"copy.cs"_qs);
+    const QString copy = dir.filePath(u"copy.cs"_s);
     for (const QString &target : {path, copy}) {
         const scriptfile::SaveResult result = scriptfile::save(target, loaded.text);
         QVERIFY2(result.ok(), qPrintable(result.error));
         QCOMPARE(readBytes(target), saved);
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList({u"config.cfg"_qs, u"copy.cs"_qs}));
+             QStringList({u"config.cfg"_s, u"copy.cs"_s}));
 }
 
 void TestScriptFile::loadFails_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing file") << u"missing.cs"_qs << u"No such file or directory"_qs;
-    QTest::newRow("folder") << u"folder"_qs << u"it is a folder, not a regular file"_qs;
+    QTest::newRow("missing file") << u"missing.cs"_s << u"No such file or directory"_s;
+    QTest::newRow("folder") << u"folder"_s << u"it is a folder, not a regular file"_s;
 #ifdef Q_OS_UNIX
-    QTest::newRow("pipe") << u"pipe"_qs << u"it is a pipe, a device or a socket"_qs;
-    QTest::newRow("link to a device") << u"zero"_qs << u"it is a pipe, a device or a socket"_qs;
-    QTest::newRow("link in a loop") << u"loop"_qs << u"it is a link that leads to no file"_qs;
+    QTest::newRow("pipe") << u"pipe"_s << u"it is a pipe, a device or a socket"_s;
+    QTest::newRow("link to a device") << u"zero"_s << u"it is a pipe, a device or a socket"_s;
+    QTest::newRow("link in a loop") << u"loop"_s << u"it is a link that leads to no file"_s;
 #endif
 }
 
@@ -212,11 +214,11 @@ void TestScriptFile::loadFails() {
     QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir(u"folder"_qs));
+    QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
 #ifdef Q_OS_UNIX
-    QVERIFY(mkfifo(QFile::encodeName(dir.filePath(u"pipe"_qs)).constData(), 0600) == 0);
-    QVERIFY(QFile::link(u"/dev/zero"_qs, dir.filePath(u"zero"_qs)));
-    QVERIFY(QFile::link(dir.filePath(u"loop"_qs), dir.filePath(u"loop"_qs)));
+    QVERIFY(mkfifo(QFile::encodeName(dir.filePath(u"pipe"_s)).constData(), 0600) == 0);
+    QVERIFY(QFile::link(u"/dev/zero"_s, dir.filePath(u"zero"_s)));
+    QVERIFY(QFile::link(dir.filePath(u"loop"_s), dir.filePath(u"loop"_s)));
 #endif
     const QString path = dir.filePath(name);
 
@@ -228,7 +230,7 @@ void TestScriptFile::loadFails() {
 void TestScriptFile::tooLongFileRefused() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"huge.cfg"_qs);
+    const QString path = dir.filePath(u"huge.cfg"_s);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.resize(scriptfile::MaxScriptBytes + 1)); // sparse where the file system allows
@@ -237,8 +239,8 @@ void TestScriptFile::tooLongFileRefused() {
     const scriptfile::LoadResult loaded = scriptfile::load(path);
     const QString size = QLocale::c().toString(scriptfile::MaxScriptBytes + 1);
     const QString limit = QLocale::c().toString(scriptfile::MaxScriptBytes);
-    verifyOpenError(loaded.error, path, u"the file is "_qs + size + u" bytes"_qs);
-    QVERIFY2(loaded.error.contains(u"up to "_qs + limit + u" bytes"_qs), qPrintable(loaded.error));
+    verifyOpenError(loaded.error, path, u"the file is "_s + size + u" bytes"_s);
+    QVERIFY2(loaded.error.contains(u"up to "_s + limit + u" bytes"_s), qPrintable(loaded.error));
 
     // The biggest file accepted opens.
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -258,16 +260,16 @@ void TestScriptFile::tooLongFileRefused() {
 void TestScriptFile::shapeRefused_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
-    const QString c = u"%1"_qs;
+    const QString c = u"%1"_s;
     QTest::newRow("line too long") << "echo a\r\n" + QByteArray(MaxLineLength, 'x') + "\r\n" +
                                           QByteArray(MaxLineLength + 1, 'y') + "\r\n"
-                                   << u"line 3 is %1 characters long"_qs.arg(MaxLineLength + 1);
+                                   << u"line 3 is %1 characters long"_s.arg(MaxLineLength + 1);
     QByteArray lines;
     for (qsizetype i = 0; i < scriptfile::MaxScriptLines; ++i)
         lines += "\n";
     QTest::newRow("too many lines")
         << lines
-        << u"it has %1 lines, and the program opens scripts of up to %2 lines"_qs
+        << u"it has %1 lines, and the program opens scripts of up to %2 lines"_s
                .arg(scriptfile::MaxScriptLines + 1)
                .arg(scriptfile::MaxScriptLines);
     lines.chop(1);
@@ -280,7 +282,7 @@ void TestScriptFile::shapeRefused() {
     QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"long.cfg"_qs);
+    const QString path = dir.filePath(u"long.cfg"_s);
     QVERIFY(writeBytes(path, bytes));
     const scriptfile::LoadResult loaded = scriptfile::load(path);
     if (reason.isEmpty()) {
@@ -294,14 +296,14 @@ void TestScriptFile::shapeRefused() {
 void TestScriptFile::encodingsKeptThroughSave_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
-    const QByteArray utf8 = u"say \"Привет\"\r\n"_qs.toUtf8();
-    QTest::newRow("UTF-8") << utf8 << u"say \"Привет\"\n"_qs;
-    QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBF" + utf8 << u"say \"Привет\"\n"_qs;
+    const QByteArray utf8 = u"say \"Привет\"\r\n"_s.toUtf8();
+    QTest::newRow("UTF-8") << utf8 << u"say \"Привет\"\n"_s;
+    QTest::newRow("UTF-8 with BOM") << "\xEF\xBB\xBF" + utf8 << u"say \"Привет\"\n"_s;
     QTest::newRow("UTF-16 LE with BOM") << QByteArray("\xFF\xFE"
                                                       "e\0c\0h\0o\0\r\0\n\0",
                                                       14)
-                                        << u"echo\n"_qs;
-    QTest::newRow("UTF-16 BE") << QByteArray("\0e\0c\0h\0o", 8) << u"echo"_qs;
+                                        << u"echo\n"_s;
+    QTest::newRow("UTF-16 BE") << QByteArray("\0e\0c\0h\0o", 8) << u"echo"_s;
 }
 
 // A file is read in its encoding and an unchanged text saved gives back its bytes; an
@@ -311,7 +313,7 @@ void TestScriptFile::encodingsKeptThroughSave() {
     QFETCH(QString, text);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
     QVERIFY(writeBytes(path, bytes));
 
     const scriptfile::LoadResult loaded = scriptfile::load(path);
@@ -320,7 +322,7 @@ void TestScriptFile::encodingsKeptThroughSave() {
     QVERIFY(scriptfile::save(path, loaded.text, loaded.encoding).ok());
     QCOMPARE(readBytes(path), bytes);
 
-    const QString more = loaded.text + u"\nsay ё"_qs;
+    const QString more = loaded.text + u"\nsay ё"_s;
     const scriptfile::SaveResult saved = scriptfile::save(path, more, loaded.encoding);
     QVERIFY(saved.ok());
     const QByteArray after = readBytes(path);
@@ -332,7 +334,7 @@ void TestScriptFile::encodingsKeptThroughSave() {
 void TestScriptFile::identityTellsAChange() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
     QVERIFY(writeBytes(path, "bind a b\r\n"));
     const FileIdentity read = scriptfile::load(path).identity;
     QVERIFY(read.sameContent(FileIdentity::ofFile(path)));
@@ -345,29 +347,29 @@ void TestScriptFile::identityTellsAChange() {
 void TestScriptFile::unencodableTextLeavesFileUntouched() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
     const QByteArray old("bind a b\r\n");
     QVERIFY(writeBytes(path, old));
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"bind a b\nsay 中\n"_qs);
+    const scriptfile::SaveResult result = scriptfile::save(path, u"bind a b\nsay 中\n"_s);
     QCOMPARE(result.error, u"Cannot save the script: line 2 holds the character U+4E2D '中', "
-                           u"which the Windows-1251 code page does not have. "_qs +
+                           u"which the Windows-1251 code page does not have. "_s +
                                scriptfile::keptAfterFailedSave());
     QCOMPARE(readBytes(path), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"config.cfg"_qs));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"config.cfg"_s));
 
-    const QString fresh = dir.filePath(u"new.cs"_qs);
-    QVERIFY(!scriptfile::save(fresh, u"中"_qs).ok());
+    const QString fresh = dir.filePath(u"new.cs"_s);
+    QVERIFY(!scriptfile::save(fresh, u"中"_s).ok());
     QVERIFY(!QFile::exists(fresh));
 }
 
 void TestScriptFile::saveFails_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder in place of the file") << u"folder"_qs << u"it is a folder"_qs;
-    QTest::newRow("missing folder") << u"missing/config.cs"_qs << u"No such file or directory"_qs;
+    QTest::newRow("folder in place of the file") << u"folder"_s << u"it is a folder"_s;
+    QTest::newRow("missing folder") << u"missing/config.cs"_s << u"No such file or directory"_s;
     QTest::newRow("file in place of the folder")
-        << u"plain.cfg/config.cs"_qs << u"Not a directory"_qs;
+        << u"plain.cfg/config.cs"_s << u"Not a directory"_s;
 }
 
 // Nothing in the folder changes when the file cannot be created.
@@ -376,37 +378,37 @@ void TestScriptFile::saveFails() {
     QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir(u"folder"_qs));
-    QVERIFY(writeBytes(dir.filePath(u"folder/inside.cfg"_qs), "inside"));
-    QVERIFY(writeBytes(dir.filePath(u"plain.cfg"_qs), "plain"));
+    QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+    QVERIFY(writeBytes(dir.filePath(u"folder/inside.cfg"_s), "inside"));
+    QVERIFY(writeBytes(dir.filePath(u"plain.cfg"_s), "plain"));
     const QString path = dir.filePath(name);
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"bind a b\n"_qs);
+    const scriptfile::SaveResult result = scriptfile::save(path, u"bind a b\n"_s);
     verifySaveError(result.error, path, reason);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList({u"folder"_qs, u"plain.cfg"_qs}));
-    QCOMPARE(QDir(dir.filePath(u"folder"_qs))
+             QStringList({u"folder"_s, u"plain.cfg"_s}));
+    QCOMPARE(QDir(dir.filePath(u"folder"_s))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList(u"inside.cfg"_qs));
-    QCOMPARE(readBytes(dir.filePath(u"folder/inside.cfg"_qs)), QByteArray("inside"));
-    QCOMPARE(readBytes(dir.filePath(u"plain.cfg"_qs)), QByteArray("plain"));
+             QStringList(u"inside.cfg"_s));
+    QCOMPARE(readBytes(dir.filePath(u"folder/inside.cfg"_s)), QByteArray("inside"));
+    QCOMPARE(readBytes(dir.filePath(u"plain.cfg"_s)), QByteArray("plain"));
 }
 
 void TestScriptFile::readOnlyFolder() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
     const QByteArray old("old\r\n");
     QVERIFY(writeBytes(path, old));
     const QFileDevice::Permissions writable = QFile::permissions(dir.path());
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool stillWritable = writeBytes(dir.filePath(u"probe"_qs), "probe");
+    const bool stillWritable = writeBytes(dir.filePath(u"probe"_s), "probe");
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_qs);
+    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_s);
     QFile::setPermissions(dir.path(), writable);
     if (stillWritable)
         QSKIP("Folder permissions do not stop this user (root)");
-    verifySaveError(result.error, path, u"Permission denied"_qs);
+    verifySaveError(result.error, path, u"Permission denied"_s);
     QCOMPARE(readBytes(path), old);
 }
 
@@ -422,7 +424,7 @@ void TestScriptFile::diskFullLeavesOldBytes() {
     QFETCH(int, size);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
     const QByteArray old("old\r\n");
     QVERIFY(writeBytes(path, old));
     const QString text(size, QChar(u'x'));
@@ -435,9 +437,9 @@ void TestScriptFile::diskFullLeavesOldBytes() {
         result = scriptfile::save(path, text);
     }
     QVERIFY(limited);
-    verifySaveError(result.error, path, u"File too large"_qs);
+    verifySaveError(result.error, path, u"File too large"_s);
     QCOMPARE(readBytes(path), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"config.cfg"_qs));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"config.cfg"_s));
 #else
     QSKIP("Needs a file size limit");
 #endif
@@ -445,37 +447,37 @@ void TestScriptFile::diskFullLeavesOldBytes() {
 
 // A real full disk: a 64 KiB file system filled but for a little room.
 void TestScriptFile::fullFileSystem() {
-    const SmallFileSystem disk(u"size=64k"_qs);
+    const SmallFileSystem disk(u"size=64k"_s);
     if (!disk.mounted())
         QSKIP("Cannot mount a small file system here (needs root); the size limit stands in");
-    const QString path = disk.filePath(u"config.cfg"_qs);
+    const QString path = disk.filePath(u"config.cfg"_s);
     const QByteArray old("old\r\n");
     QVERIFY(writeBytes(path, old));
-    QFile filler(disk.filePath(u"filler"_qs));
+    QFile filler(disk.filePath(u"filler"_s));
     QVERIFY(filler.open(QIODevice::WriteOnly));
     while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {
     }
     filler.close();
 
     const scriptfile::SaveResult result = scriptfile::save(path, QString(20000, u'x'));
-    verifySaveError(result.error, path, u"No space left on device"_qs);
+    verifySaveError(result.error, path, u"No space left on device"_s);
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList({u"config.cfg"_qs, u"filler"_qs}));
+             QStringList({u"config.cfg"_s, u"filler"_s}));
 }
 
 void TestScriptFile::readOnlyFileSystem() {
-    SmallFileSystem disk(u"size=64k"_qs);
+    SmallFileSystem disk(u"size=64k"_s);
     if (!disk.mounted())
         QSKIP("Cannot mount a small file system here (needs root)");
-    const QString path = disk.filePath(u"config.cfg"_qs);
+    const QString path = disk.filePath(u"config.cfg"_s);
     const QByteArray old("old\r\n");
     QVERIFY(writeBytes(path, old));
-    disk.remount(u"ro"_qs);
+    disk.remount(u"ro"_s);
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_qs);
-    disk.remount(u"rw"_qs);
-    verifySaveError(result.error, path, u"Read-only file system"_qs);
+    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_s);
+    disk.remount(u"rw"_s);
+    verifySaveError(result.error, path, u"Read-only file system"_s);
     QCOMPARE(readBytes(path), old);
 }
 
@@ -493,12 +495,12 @@ void TestScriptFile::permissionsKept() {
     QFETCH(int, permissions);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
     QVERIFY(writeBytes(path, "old"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions::fromInt(permissions)));
     const QFileDevice::Permissions before = QFile::permissions(path);
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_qs);
+    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_s);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(readBytes(path), QByteArray("new\r\n"));
     QCOMPARE(QFile::permissions(path), before);
@@ -508,11 +510,11 @@ void TestScriptFile::permissionsKept() {
 void TestScriptFile::newFileGetsUsualPermissions() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString usual = dir.filePath(u"usual.cfg"_qs);
+    const QString usual = dir.filePath(u"usual.cfg"_s);
     QVERIFY(writeBytes(usual, "x"));
-    const QString path = dir.filePath(u"config.cfg"_qs);
+    const QString path = dir.filePath(u"config.cfg"_s);
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"x"_qs);
+    const scriptfile::SaveResult result = scriptfile::save(path, u"x"_s);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(QFile::permissions(path), QFile::permissions(usual));
 }
@@ -522,12 +524,12 @@ void TestScriptFile::symlinkKept() {
 #ifdef Q_OS_UNIX
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString target = dir.filePath(u"target.cfg"_qs);
-    const QString link = dir.filePath(u"link.cfg"_qs);
+    const QString target = dir.filePath(u"target.cfg"_s);
+    const QString link = dir.filePath(u"link.cfg"_s);
     QVERIFY(writeBytes(target, "old"));
     QVERIFY(QFile::link(target, link));
 
-    const scriptfile::SaveResult result = scriptfile::save(link, u"new\n"_qs);
+    const scriptfile::SaveResult result = scriptfile::save(link, u"new\n"_s);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readBytes(target), QByteArray("new\r\n"));

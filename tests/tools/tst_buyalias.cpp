@@ -5,11 +5,13 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
 
-BuyAliasInputs named(const QString &name = u"Rush"_qs, const QString &key = u"F5"_qs) {
+BuyAliasInputs named(const QString &name = u"Rush"_s, const QString &key = u"F5"_s) {
     BuyAliasInputs in;
     in.name = name;
     in.key = key;
@@ -20,11 +22,11 @@ BuyAliasInputs named(const QString &name = u"Rush"_qs, const QString &key = u"F5
 QString bodyOf(const BuyAliasInputs &in) {
     const std::optional<QStringList> result = generateBuyAlias(in);
     if (!result || result->size() != 2)
-        return u"<refused>"_qs;
-    const QString prefix = u"alias \""_qs + in.name + u"\" \""_qs;
+        return u"<refused>"_s;
+    const QString prefix = u"alias \""_s + in.name + u"\" \""_s;
     const QString &line = result->at(0);
     if (!line.startsWith(prefix) || !line.endsWith(u'"'))
-        return u"<malformed: "_qs + line + u'>';
+        return u"<malformed: "_s + line + u'>';
     return line.mid(prefix.size(), line.size() - prefix.size() - 1);
 }
 
@@ -36,21 +38,21 @@ class BuyAliasTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void nameAndKeyOnlyGiveAnEmptyBodyAndTheBindLine() {
-        const auto result = generateBuyAlias(named(u"Rush"_qs, u"F5"_qs));
+        const auto result = generateBuyAlias(named(u"Rush"_s, u"F5"_s));
         QVERIFY(result.has_value());
-        QCOMPARE(*result, (QStringList{u"alias \"Rush\" \"\""_qs, u"bind \"F5\" \"Rush\""_qs}));
+        QCOMPARE(*result, (QStringList{u"alias \"Rush\" \"\""_s, u"bind \"F5\" \"Rush\""_s}));
     }
 
     void refusals_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
-        QTest::newRow("empty name") << QString() << u"F5"_qs;
-        QTest::newRow("two words") << u"buy rifle"_qs << u"F5"_qs;
-        QTest::newRow("trailing blank") << u"rifle "_qs << u"F5"_qs;
-        QTest::newRow("only a blank") << u" "_qs << u"F5"_qs;
-        QTest::newRow("slash") << u"ak/m4"_qs << u"F5"_qs;
-        QTest::newRow("double slash") << u"//x"_qs << u"F5"_qs;
-        QTest::newRow("no key") << u"Rush"_qs << QString();
+        QTest::newRow("empty name") << QString() << u"F5"_s;
+        QTest::newRow("two words") << u"buy rifle"_s << u"F5"_s;
+        QTest::newRow("trailing blank") << u"rifle "_s << u"F5"_s;
+        QTest::newRow("only a blank") << u" "_s << u"F5"_s;
+        QTest::newRow("slash") << u"ak/m4"_s << u"F5"_s;
+        QTest::newRow("double slash") << u"//x"_s << u"F5"_s;
+        QTest::newRow("no key") << u"Rush"_s << QString();
         QTest::newRow("nothing at all") << QString() << QString();
     }
     void refusals() {
@@ -66,30 +68,30 @@ class BuyAliasTest : public QObject {
 
     void otherCharactersOfTheNamePassUnchanged_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("semicolon") << u"a;b"_qs;
-        QTest::newRow("double quote") << u"a\"b"_qs;
-        QTest::newRow("backslash") << u"a\\b"_qs;
-        QTest::newRow("tab is no blank") << u"a\tb"_qs;
-        QTest::newRow("cyrillic") << u"Вася"_qs;
-        QTest::newRow("plus and minus") << u"+buy-"_qs;
+        QTest::newRow("semicolon") << u"a;b"_s;
+        QTest::newRow("double quote") << u"a\"b"_s;
+        QTest::newRow("backslash") << u"a\\b"_s;
+        QTest::newRow("tab is no blank") << u"a\tb"_s;
+        QTest::newRow("cyrillic") << u"Вася"_s;
+        QTest::newRow("plus and minus") << u"+buy-"_s;
     }
     void otherCharactersOfTheNamePassUnchanged() {
         QFETCH(QString, name);
-        BuyAliasInputs in = named(name, u";"_qs);
+        BuyAliasInputs in = named(name, u";"_s);
         in.secondaryWeapon = 1;
         const auto result = generateBuyAlias(in);
         QVERIFY(result.has_value());
-        QCOMPARE(*result, (QStringList{u"alias \""_qs + name + u"\" \"buy;m1;m2\""_qs,
-                                       u"bind \";\" \""_qs + name + u'"'}));
+        QCOMPARE(*result, (QStringList{u"alias \""_s + name + u"\" \"buy;m1;m2\""_s,
+                                       u"bind \";\" \""_s + name + u'"'}));
     }
 
-    // Table A, each position alone.
+    // Each primary weapon alone.
     void primaryWeapon_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("sequence");
-        const QStringList sequences = {u"m2;m1"_qs, u"m2;m2"_qs, u"m3;m1"_qs,    u"m3;m2;m4"_qs,
-                                       u"m3;m3"_qs, u"m3;m5"_qs, u"m4;m1;m3"_qs, u"m4;m2;m4"_qs,
-                                       u"m4;m5"_qs, u"m4;m6"_qs, u"m4;m7;m8"_qs, u"m5;m1"_qs};
+        const QStringList sequences = {u"m2;m1"_s, u"m2;m2"_s, u"m3;m1"_s,    u"m3;m2;m4"_s,
+                                       u"m3;m3"_s, u"m3;m5"_s, u"m4;m1;m3"_s, u"m4;m2;m4"_s,
+                                       u"m4;m5"_s, u"m4;m6"_s, u"m4;m7;m8"_s, u"m5;m1"_s};
         for (int position = 0; position < sequences.size(); ++position)
             QTest::addRow("%d %s", position, qPrintable(PrimaryWeaponOptions().at(position)))
                 << position << sequences.at(position);
@@ -99,15 +101,15 @@ class BuyAliasTest : public QObject {
         QFETCH(QString, sequence);
         BuyAliasInputs in = named();
         in.primaryWeapon = position;
-        QCOMPARE(bodyOf(in), u"buy;"_qs + sequence);
+        QCOMPARE(bodyOf(in), u"buy;"_s + sequence);
     }
 
-    // Table B, alone (no leading ";") and after a primary weapon (";buy;").
+    // Each pistol, alone (no leading ";") and after a primary weapon (";buy;").
     void secondaryWeapon_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("sequence");
-        const QStringList sequences = {u"m1;m1"_qs, u"m1;m2"_qs, u"m1;m3"_qs, u"m1;m4"_qs,
-                                       u"m1;m5;m6"_qs};
+        const QStringList sequences = {u"m1;m1"_s, u"m1;m2"_s, u"m1;m3"_s, u"m1;m4"_s,
+                                       u"m1;m5;m6"_s};
         for (int position = 0; position < sequences.size(); ++position)
             QTest::addRow("%d %s", position, qPrintable(SecondaryWeaponOptions().at(position)))
                 << position << sequences.at(position);
@@ -117,27 +119,27 @@ class BuyAliasTest : public QObject {
         QFETCH(QString, sequence);
         BuyAliasInputs in = named();
         in.secondaryWeapon = position;
-        QCOMPARE(bodyOf(in), u"buy;"_qs + sequence);
+        QCOMPARE(bodyOf(in), u"buy;"_s + sequence);
         in.primaryWeapon = 0;
-        QCOMPARE(bodyOf(in), u"buy;m2;m1;buy;"_qs + sequence);
+        QCOMPARE(bodyOf(in), u"buy;m2;m1;buy;"_s + sequence);
     }
 
-    // Table C, both columns, each piece alone: primary without, secondary with a leading ";".
+    // Each clip choice of both slots, alone: primary without, secondary with a leading ";".
     void ammunition_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("primaryPiece");
         QTest::addColumn<QString>("secondaryPiece");
-        QTest::newRow("1") << 0 << u"buyammo1"_qs << u"buyammo2"_qs;
-        QTest::newRow("2") << 1 << u"buyammo1;buyammo1"_qs << u"buyammo2;buyammo2"_qs;
-        QTest::newRow("3") << 2 << u"buyammo1;buyammo1;buyammo1"_qs
-                           << u"buyammo2;buyammo2;buyammo2"_qs;
-        QTest::newRow("4") << 3 << u"buyammo1;buyammo1;buyammo1;buyammo1"_qs
-                           << u"buyammo2;buyammo2;buyammo2;buyammo2"_qs;
-        QTest::newRow("5") << 4 << u"buyammo1;buyammo1;buyammo1;buyammo1;buyammo1"_qs
-                           << u"buyammo2;buyammo2;buyammo2;buyammo2;buyammo2"_qs;
-        QTest::newRow("6") << 5 << u"buyammo1;buyammo1;buyammo1;buyammo1;buyammo1;buyammo1"_qs
-                           << u"buyammo2;buyammo2;buyammo2;buyammo2;buyammo2;buyammo2"_qs;
-        QTest::newRow("Full") << 6 << u"buy;m6"_qs << u"buy;m7"_qs;
+        QTest::newRow("1") << 0 << u"buyammo1"_s << u"buyammo2"_s;
+        QTest::newRow("2") << 1 << u"buyammo1;buyammo1"_s << u"buyammo2;buyammo2"_s;
+        QTest::newRow("3") << 2 << u"buyammo1;buyammo1;buyammo1"_s
+                           << u"buyammo2;buyammo2;buyammo2"_s;
+        QTest::newRow("4") << 3 << u"buyammo1;buyammo1;buyammo1;buyammo1"_s
+                           << u"buyammo2;buyammo2;buyammo2;buyammo2"_s;
+        QTest::newRow("5") << 4 << u"buyammo1;buyammo1;buyammo1;buyammo1;buyammo1"_s
+                           << u"buyammo2;buyammo2;buyammo2;buyammo2;buyammo2"_s;
+        QTest::newRow("6") << 5 << u"buyammo1;buyammo1;buyammo1;buyammo1;buyammo1;buyammo1"_s
+                           << u"buyammo2;buyammo2;buyammo2;buyammo2;buyammo2;buyammo2"_s;
+        QTest::newRow("Full") << 6 << u"buy;m6"_s << u"buy;m7"_s;
     }
     void ammunition() {
         QFETCH(int, position);
@@ -159,10 +161,10 @@ class BuyAliasTest : public QObject {
         BuyAliasInputs afterWeapon = named();
         afterWeapon.secondaryWeapon = 4;
         afterWeapon.primaryClips = position;
-        QCOMPARE(bodyOf(afterWeapon), u"buy;m1;m5;m6;"_qs + primaryPiece);
+        QCOMPARE(bodyOf(afterWeapon), u"buy;m1;m5;m6;"_s + primaryPiece);
     }
 
-    // The separator rules of steps 4 to 9, including every body that starts with ";".
+    // The separator rules after the primary weapon, including every body that starts with ";".
     void separators_data() {
         QTest::addColumn<BuyAliasInputs>("inputs");
         QTest::addColumn<QString>("body");
@@ -173,48 +175,48 @@ class BuyAliasTest : public QObject {
         };
         row(
             "secondary weapon alone", [](BuyAliasInputs &in) { in.secondaryWeapon = 1; },
-            u"buy;m1;m2"_qs);
+            u"buy;m1;m2"_s);
         row(
             "primary then secondary",
             [](BuyAliasInputs &in) {
                 in.primaryWeapon = 0;
                 in.secondaryWeapon = 0;
             },
-            u"buy;m2;m1;buy;m1;m1"_qs);
+            u"buy;m2;m1;buy;m1;m1"_s);
         row(
             "primary ammunition alone", [](BuyAliasInputs &in) { in.primaryClips = 2; },
-            u"buyammo1;buyammo1;buyammo1"_qs);
+            u"buyammo1;buyammo1;buyammo1"_s);
         row(
             "primary ammunition after primary weapon",
             [](BuyAliasInputs &in) {
                 in.primaryWeapon = 9;
                 in.primaryClips = 0;
             },
-            u"buy;m4;m6;buyammo1"_qs);
+            u"buy;m4;m6;buyammo1"_s);
         row(
             "secondary ammunition alone", [](BuyAliasInputs &in) { in.secondaryClips = 0; },
-            u";buyammo2"_qs);
+            u";buyammo2"_s);
         row(
-            "armor vest alone", [](BuyAliasInputs &in) { in.armor = 0; }, u";buyequip;m1"_qs);
+            "armor vest alone", [](BuyAliasInputs &in) { in.armor = 0; }, u";buyequip;m1"_s);
         row(
             "armor vest and helmet alone", [](BuyAliasInputs &in) { in.armor = 1; },
-            u";buyequip;m2"_qs);
+            u";buyequip;m2"_s);
         row(
             "one flashbang alone", [](BuyAliasInputs &in) { in.flashbangs = 0; },
-            u";buyequip;m3"_qs);
+            u";buyequip;m3"_s);
         row(
             "two flashbangs alone", [](BuyAliasInputs &in) { in.flashbangs = 1; },
-            u";buyequip;m3;m3"_qs);
+            u";buyequip;m3;m3"_s);
         row(
-            "HE alone", [](BuyAliasInputs &in) { in.he = true; }, u";buyequip;m4"_qs);
+            "HE alone", [](BuyAliasInputs &in) { in.he = true; }, u";buyequip;m4"_s);
         row(
-            "smoke alone", [](BuyAliasInputs &in) { in.smoke = true; }, u";buyequip;m5"_qs);
+            "smoke alone", [](BuyAliasInputs &in) { in.smoke = true; }, u";buyequip;m5"_s);
         row(
             "defusal kit alone", [](BuyAliasInputs &in) { in.defusalKit = true; },
-            u";buyequip;m6"_qs);
+            u";buyequip;m6"_s);
         row(
             "night vision alone", [](BuyAliasInputs &in) { in.nightVision = true; },
-            u";buyequip;m7"_qs);
+            u";buyequip;m7"_s);
         row(
             "check boxes in their order",
             [](BuyAliasInputs &in) {
@@ -223,7 +225,7 @@ class BuyAliasTest : public QObject {
                 in.defusalKit = true;
                 in.smoke = true;
             },
-            u";buyequip;m4;buyequip;m5;buyequip;m6;buyequip;m7"_qs);
+            u";buyequip;m4;buyequip;m5;buyequip;m6;buyequip;m7"_s);
         row(
             "armor then flashbangs then HE",
             [](BuyAliasInputs &in) {
@@ -231,7 +233,7 @@ class BuyAliasTest : public QObject {
                 in.flashbangs = 0;
                 in.armor = 0;
             },
-            u";buyequip;m1;buyequip;m3;buyequip;m4"_qs);
+            u";buyequip;m1;buyequip;m3;buyequip;m4"_s);
         row(
             "ak, full, vest and helmet, 2 flashbangs, HE",
             [](BuyAliasInputs &in) {
@@ -241,7 +243,7 @@ class BuyAliasTest : public QObject {
                 in.flashbangs = 1;
                 in.he = true;
             },
-            u"buy;m4;m1;m3;buy;m6;buyequip;m2;buyequip;m3;m3;buyequip;m4"_qs);
+            u"buy;m4;m1;m3;buy;m6;buyequip;m2;buyequip;m3;m3;buyequip;m4"_s);
         row(
             "everything",
             [](BuyAliasInputs &in) {
@@ -254,7 +256,7 @@ class BuyAliasTest : public QObject {
                 in.he = in.smoke = in.defusalKit = in.nightVision = true;
             },
             u"buy;m5;m1;buy;m1;m3;buyammo1;buyammo1;buy;m7;buyequip;m2;buyequip;m3;m3;"
-            u"buyequip;m4;buyequip;m5;buyequip;m6;buyequip;m7"_qs);
+            u"buyequip;m4;buyequip;m5;buyequip;m6;buyequip;m7"_s);
     }
     void separators() {
         QFETCH(BuyAliasInputs, inputs);
@@ -305,10 +307,10 @@ class BuyAliasTest : public QObject {
 
     void insertAliasLinesAreTheEightMenuAliases() {
         QCOMPARE(InsertAliasLines(),
-                 (QStringList{u"alias m1 \"menuselect 1\""_qs, u"alias m2 \"menuselect 2\""_qs,
-                              u"alias m3 \"menuselect 3\""_qs, u"alias m4 \"menuselect 4\""_qs,
-                              u"alias m5 \"menuselect 5\""_qs, u"alias m6 \"menuselect 6\""_qs,
-                              u"alias m7 \"menuselect 7\""_qs, u"alias m8 \"menuselect 8\""_qs}));
+                 (QStringList{u"alias m1 \"menuselect 1\""_s, u"alias m2 \"menuselect 2\""_s,
+                              u"alias m3 \"menuselect 3\""_s, u"alias m4 \"menuselect 4\""_s,
+                              u"alias m5 \"menuselect 5\""_s, u"alias m6 \"menuselect 6\""_s,
+                              u"alias m7 \"menuselect 7\""_s, u"alias m8 \"menuselect 8\""_s}));
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 class ChatBindTest : public QObject {
@@ -10,12 +12,12 @@ class ChatBindTest : public QObject {
     void refusals_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("key");
-        QTest::newRow("empty message") << QString() << u"k"_qs;
-        QTest::newRow("semicolon") << u"gg;quit"_qs << u"k"_qs;
-        QTest::newRow("only a semicolon") << u";"_qs << u"k"_qs;
-        QTest::newRow("double slash") << u"see http://x"_qs << u"k"_qs;
-        QTest::newRow("only a double slash") << u"//"_qs << u"k"_qs;
-        QTest::newRow("no key") << u"gg"_qs << QString();
+        QTest::newRow("empty message") << QString() << u"k"_s;
+        QTest::newRow("semicolon") << u"gg;quit"_s << u"k"_s;
+        QTest::newRow("only a semicolon") << u";"_s << u"k"_s;
+        QTest::newRow("double slash") << u"see http://x"_s << u"k"_s;
+        QTest::newRow("only a double slash") << u"//"_s << u"k"_s;
+        QTest::newRow("no key") << u"gg"_s << QString();
     }
     void refusals() {
         QFETCH(QString, message);
@@ -29,15 +31,15 @@ class ChatBindTest : public QObject {
     void refusesMessagesWhoseFirstWordsTheGameDrops_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("all Cyrillic") << u"Привет всем"_qs << QString();
-        QTest::newRow("Cyrillic, then ASCII") << u" Привет gg"_qs << u"gg"_qs;
-        QTest::newRow("Cyrillic, then a comma") << u"Привет, друг"_qs << u", друг"_qs;
+        QTest::newRow("all Cyrillic") << u"Привет всем"_s << QString();
+        QTest::newRow("Cyrillic, then ASCII") << u" Привет gg"_s << u"gg"_s;
+        QTest::newRow("Cyrillic, then a comma") << u"Привет, друг"_s << u", друг"_s;
     }
     void refusesMessagesWhoseFirstWordsTheGameDrops() {
         QFETCH(QString, message);
         QFETCH(QString, sent);
-        QVERIFY(!chatBind(message, u"k"_qs, false).has_value());
-        QCOMPARE(chatBindRefusal(message, u"k"_qs), ChatRefusal::FirstWordsDropped);
+        QVERIFY(!chatBind(message, u"k"_s, false).has_value());
+        QCOMPARE(chatBindRefusal(message, u"k"_s), ChatRefusal::FirstWordsDropped);
         QCOMPARE(sentChatText(message), sent);
     }
 
@@ -46,21 +48,19 @@ class ChatBindTest : public QObject {
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("team");
         QTest::addColumn<QString>("line");
-        QTest::newRow("to all") << u"gg"_qs << u"k"_qs << false << u"bind \"k\" \"say gg\""_qs;
-        QTest::newRow("to team") << u"gg"_qs << u"k"_qs << true << u"bind \"k\" \"say_team gg\""_qs;
+        QTest::newRow("to all") << u"gg"_s << u"k"_s << false << u"bind \"k\" \"say gg\""_s;
+        QTest::newRow("to team") << u"gg"_s << u"k"_s << true << u"bind \"k\" \"say_team gg\""_s;
         QTest::newRow("quotes and outer blanks kept")
-            << u"  he said \"rush B\"  "_qs << u"F3"_qs << false
-            << u"bind \"F3\" \"say   he said \"rush B\"  \""_qs;
-        QTest::newRow("only a blank")
-            << u" "_qs << u"k"_qs << true << u"bind \"k\" \"say_team  \""_qs;
+            << u"  he said \"rush B\"  "_s << u"F3"_s << false
+            << u"bind \"F3\" \"say   he said \"rush B\"  \""_s;
+        QTest::newRow("only a blank") << u" "_s << u"k"_s << true << u"bind \"k\" \"say_team  \""_s;
         QTest::newRow("single slashes pass")
-            << u"a/b/c/"_qs << u"/"_qs << false << u"bind \"/\" \"say a/b/c/\""_qs;
+            << u"a/b/c/"_s << u"/"_s << false << u"bind \"/\" \"say a/b/c/\""_s;
         QTest::newRow("cyrillic after an ASCII word unchanged")
-            << u"gl Привет"_qs << u"MOUSE2"_qs << false << u"bind \"MOUSE2\" \"say gl Привет\""_qs;
+            << u"gl Привет"_s << u"MOUSE2"_s << false << u"bind \"MOUSE2\" \"say gl Привет\""_s;
         QTest::newRow("cyrillic after a sign unchanged")
-            << u"- Привет"_qs << u"k"_qs << true << u"bind \"k\" \"say_team - Привет\""_qs;
-        QTest::newRow("backslash key")
-            << u"x"_qs << u"\\"_qs << false << u"bind \"\\\" \"say x\""_qs;
+            << u"- Привет"_s << u"k"_s << true << u"bind \"k\" \"say_team - Привет\""_s;
+        QTest::newRow("backslash key") << u"x"_s << u"\\"_s << false << u"bind \"\\\" \"say x\""_s;
     }
     void lines() {
         QFETCH(QString, message);

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 class TranslitTest : public QObject {
@@ -11,21 +13,20 @@ class TranslitTest : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("Привет") << u"Привет"_qs << u"npuBeT"_qs;
-        QTest::newRow("Щука, four characters for one letter") << u"Щука"_qs << u"LLI,yka"_qs;
-        QTest::newRow("ЖЖ, nothing between") << u"ЖЖ"_qs << u">I<>I<"_qs;
-        QTest::newRow("Ёё") << u"Ёё"_qs << u"Ee"_qs;
-        QTest::newRow("capital А (mended)") << u"А"_qs << u"A"_qs;
-        QTest::newRow("Аа") << u"Аа"_qs << u"Aa"_qs;
-        QTest::newRow("Вася") << u"Вася"_qs << u"Bac9I"_qs;
+        QTest::newRow("Привет") << u"Привет"_s << u"npuBeT"_s;
+        QTest::newRow("Щука, four characters for one letter") << u"Щука"_s << u"LLI,yka"_s;
+        QTest::newRow("ЖЖ, nothing between") << u"ЖЖ"_s << u">I<>I<"_s;
+        QTest::newRow("Ёё") << u"Ёё"_s << u"Ee"_s;
+        QTest::newRow("capital А (mended)") << u"А"_s << u"A"_s;
+        QTest::newRow("Аа") << u"Аа"_s << u"Aa"_s;
+        QTest::newRow("Вася") << u"Вася"_s << u"Bac9I"_s;
         QTest::newRow("mixed latin, digits, signs")
-            << u"Cs 1.3 Жук-2 /Л; \"x\"\t!"_qs << u"Cs 1.3 >I<yk-2 //I; \"x\"\t!"_qs;
-        QTest::newRow("latin only") << u"Player_01 [a-z]"_qs << u"Player_01 [a-z]"_qs;
-        QTest::newRow("kK, mM") << u"кКмМ"_qs << u"kKMM"_qs;
-        QTest::newRow("other cyrillic of cp1251 copied")
-            << u"ЂЃЄЇІЎђѓєїіў"_qs << u"ЂЃЄЇІЎђѓєїіў"_qs;
-        QTest::newRow("output is not looked at again") << u"Л/"_qs << u"/I/"_qs;
-        QTest::newRow("outside the BMP copied") << u"a\U0001F600б"_qs << u"a\U0001F6006"_qs;
+            << u"Cs 1.3 Жук-2 /Л; \"x\"\t!"_s << u"Cs 1.3 >I<yk-2 //I; \"x\"\t!"_s;
+        QTest::newRow("latin only") << u"Player_01 [a-z]"_s << u"Player_01 [a-z]"_s;
+        QTest::newRow("kK, mM") << u"кКмМ"_s << u"kKMM"_s;
+        QTest::newRow("other cyrillic of cp1251 copied") << u"ЂЃЄЇІЎђѓєїіў"_s << u"ЂЃЄЇІЎђѓєїіў"_s;
+        QTest::newRow("output is not looked at again") << u"Л/"_s << u"/I/"_s;
+        QTest::newRow("outside the BMP copied") << u"a\U0001F600б"_s << u"a\U0001F6006"_s;
     }
     void words() {
         QFETCH(QString, text);
@@ -38,21 +39,21 @@ class TranslitTest : public QObject {
 
     // The whole 66-letter table, letter for letter (capital А included).
     void table() {
-        const QString capitals = u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_qs;
-        const QString smalls = u"абвгдежзийклмнопрстуфхцчшщъыьэюя"_qs;
+        const QString capitals = u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_s;
+        const QString smalls = u"абвгдежзийклмнопрстуфхцчшщъыьэюя"_s;
         const QStringList capitalStrings = {
-            u"A"_qs,   u"6"_qs,    u"B"_qs,  u"r"_qs,  u"g"_qs,   u"E"_qs,  u">I<"_qs, u"3"_qs,
-            u"u"_qs,   u"u`"_qs,   u"K"_qs,  u"/I"_qs, u"M"_qs,   u"H"_qs,  u"O"_qs,   u"n"_qs,
-            u"P"_qs,   u"C"_qs,    u"T"_qs,  u"y"_qs,  u"oIo"_qs, u"X"_qs,  u"u,"_qs,  u"4"_qs,
-            u"LLI"_qs, u"LLI,"_qs, u"`b"_qs, u"bI"_qs, u"b"_qs,   u"-)"_qs, u"I-O"_qs, u"9I"_qs};
+            u"A"_s,   u"6"_s,    u"B"_s,  u"r"_s,  u"g"_s,   u"E"_s,  u">I<"_s, u"3"_s,
+            u"u"_s,   u"u`"_s,   u"K"_s,  u"/I"_s, u"M"_s,   u"H"_s,  u"O"_s,   u"n"_s,
+            u"P"_s,   u"C"_s,    u"T"_s,  u"y"_s,  u"oIo"_s, u"X"_s,  u"u,"_s,  u"4"_s,
+            u"LLI"_s, u"LLI,"_s, u"`b"_s, u"bI"_s, u"b"_s,   u"-)"_s, u"I-O"_s, u"9I"_s};
         QStringList smallStrings = capitalStrings;
-        smallStrings[0] = u"a"_qs;  // а
-        smallStrings[5] = u"e"_qs;  // е
-        smallStrings[10] = u"k"_qs; // к
-        smallStrings[14] = u"o"_qs; // о
-        smallStrings[16] = u"p"_qs; // р
-        smallStrings[17] = u"c"_qs; // с
-        smallStrings[21] = u"x"_qs; // х
+        smallStrings[0] = u"a"_s;  // а
+        smallStrings[5] = u"e"_s;  // е
+        smallStrings[10] = u"k"_s; // к
+        smallStrings[14] = u"o"_s; // о
+        smallStrings[16] = u"p"_s; // р
+        smallStrings[17] = u"c"_s; // с
+        smallStrings[21] = u"x"_s; // х
         QCOMPARE(capitals.size(), 32);
         QCOMPARE(smalls.size(), 32);
         for (int i = 0; i < 32; ++i) {
@@ -72,7 +73,7 @@ class TranslitTest : public QObject {
                 continue;
             const QString text{QChar(char16_t(code))};
             if (transliterated(text) != text)
-                QFAIL(qPrintable(u"U+"_qs + QString::number(uint(code), 16) + u" changed"_qs));
+                QFAIL(qPrintable(u"U+"_s + QString::number(uint(code), 16) + u" changed"_s));
         }
     }
 };

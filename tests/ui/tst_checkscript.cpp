@@ -1,6 +1,6 @@
 #include "ui/application.h"
 #include "ui/keypicker.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -13,19 +13,15 @@
 #include <QTextBlock>
 #include <QTreeWidget>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
-class TestCheckScript : public QObject {
+class TestCheckScript : public testing::WindowTest {
     Q_OBJECT
   private:
-    std::unique_ptr<ProgramWindows> windows;
-    TForm1 *form = nullptr;
-
-    template <typename T> T *control(const QString &name) const {
-        return testing::control<T>(form, name);
-    }
-    QPlainTextEdit *script() const { return control<QPlainTextEdit>(u"CompileWnd"_qs); }
-    QTreeWidget *results() const { return control<QTreeWidget>(u"CheckResults"_qs); }
+    QPlainTextEdit *script() const { return control<QPlainTextEdit>(u"CompileWnd"_s); }
+    QTreeWidget *results() const { return control<QTreeWidget>(u"CheckResults"_s); }
 
     // Each row as "line|severity|sentence".
     QStringList rows() const {
@@ -37,15 +33,12 @@ class TestCheckScript : public QObject {
         return shown;
     }
 
-    void check() { QTest::mouseClick(control<QPushButton>(u"bbCheck"_qs), Qt::LeftButton); }
+    void check() { QTest::mouseClick(control<QPushButton>(u"bbCheck"_s), Qt::LeftButton); }
 
   private Q_SLOTS:
-    void init() {
-        windows = testing::openWindows(nullptr);
-        form = windows->Form1.get();
-    }
+    void init() { startProgram(nullptr); }
     void cleanup() {
-        windows.reset();
+        endProgram();
         form = nullptr;
     }
 
@@ -61,15 +54,15 @@ class TestCheckScript : public QObject {
         const QString text = u"bind ; slot1\n"
                              "echo fine\n"
                              "// off; quit\n"
-                             "bind k \"say \u00a0hi\"\n"_qs;
+                             "bind k \"say \u00a0hi\"\n"_s;
         script()->setPlainText(text);
         check();
         const QStringList shown = rows();
         QVERIFY2(shown.size() >= 2, qPrintable(shown.join(u'\n')));
-        QVERIFY(shown.first().startsWith(u"1|Error|"_qs));
-        QVERIFY(shown.filter(QRegularExpression(u"^3\\|(Error|Warning)\\|"_qs)).size() == 1);
+        QVERIFY(shown.first().startsWith(u"1|Error|"_s));
+        QVERIFY(shown.filter(QRegularExpression(u"^3\\|(Error|Warning)\\|"_s)).size() == 1);
         for (const QString &row : shown)
-            QVERIFY(!row.startsWith(u"2|"_qs));
+            QVERIFY(!row.startsWith(u"2|"_s));
         // Checking never changes the text, no-break space included.
         QCOMPARE(script()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), text);
     }
@@ -82,26 +75,25 @@ class TestCheckScript : public QObject {
         for (const char16_t *picker :
              {u"ComboForward", u"ComboBack", u"ComboLeft", u"ComboRight", u"ComboJump", u"ComboAt"})
             control<KeyPicker>(QString::fromUtf16(picker))->setCurrentIndex(index++);
-        control<QScrollBar>(u"ScrollBar1"_qs)->setValue(25);
-        control<QLineEdit>(u"Edit2"_qs)->setText(u"Player"_qs);
-        QTest::mouseClick(control<QPushButton>(u"bbCompile"_qs), Qt::LeftButton);
-        QTest::mouseClick(control<QPushButton>(u"bbAlias"_qs), Qt::LeftButton);
+        control<QScrollBar>(u"ScrollBar1"_s)->setValue(25);
+        control<QLineEdit>(u"Edit2"_s)->setText(u"Player"_s);
+        QTest::mouseClick(control<QPushButton>(u"bbCompile"_s), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(u"bbAlias"_s), Qt::LeftButton);
         check();
         for (const QString &row : rows())
-            QVERIFY2(!row.contains(u"|Error|"_qs) && !row.contains(u"|Warning|"_qs),
-                     qPrintable(row));
+            QVERIFY2(!row.contains(u"|Error|"_s) && !row.contains(u"|Warning|"_s), qPrintable(row));
     }
 
     void emptyScriptSaysNoProblems() {
         check();
-        QCOMPARE(rows(), QStringList{u"||No problems found."_qs});
+        QCOMPARE(rows(), QStringList{u"||No problems found."_s});
     }
 
     void activatingAFindingMovesTheCursorToItsLine() {
-        script()->setPlainText(u"echo one\necho two\nbind ; slot1\n"_qs);
+        script()->setPlainText(u"echo one\necho two\nbind ; slot1\n"_s);
         check();
         QTreeWidgetItem *row = results()->topLevelItem(0);
-        QCOMPARE(row->text(0), u"3"_qs);
+        QCOMPARE(row->text(0), u"3"_s);
         results()->setFocus();
         results()->setCurrentItem(row);
         QTest::keyClick(results(), Qt::Key_Return);
@@ -110,20 +102,20 @@ class TestCheckScript : public QObject {
     }
 
     void menuItemChecksFromAnyTab() {
-        script()->setPlainText(u"bind ; slot1\n"_qs);
-        form->PageControl1()->setCurrentIndex(0);
-        control<QAction>(u"CheckScript1"_qs)->trigger();
-        QCOMPARE(form->PageControl1()->currentWidget()->objectName(), u"TabSheet5"_qs);
-        QVERIFY(rows().first().startsWith(u"1|Error|"_qs));
+        script()->setPlainText(u"bind ; slot1\n"_s);
+        form->pages()->setCurrentIndex(0);
+        control<QAction>(u"CheckScript1"_s)->trigger();
+        QCOMPARE(form->pages()->currentWidget()->objectName(), u"TabSheet5"_s);
+        QVERIFY(rows().first().startsWith(u"1|Error|"_s));
     }
 
     void buttonCaptionFollowsTheLanguage() {
-        auto *button = control<QPushButton>(u"bbCheck"_qs);
-        QCOMPARE(button->text(), u"Check"_qs);
-        QTest::mouseClick(control<QPushButton>(u"bbLang"_qs), Qt::LeftButton);
-        QCOMPARE(button->text(), u"Проверить"_qs);
-        QTest::mouseClick(control<QPushButton>(u"bbLang"_qs), Qt::LeftButton);
-        QCOMPARE(button->text(), u"Check"_qs);
+        auto *button = control<QPushButton>(u"bbCheck"_s);
+        QCOMPARE(button->text(), u"Check"_s);
+        QTest::mouseClick(control<QPushButton>(u"bbLang"_s), Qt::LeftButton);
+        QCOMPARE(button->text(), u"Проверить"_s);
+        QTest::mouseClick(control<QPushButton>(u"bbLang"_s), Qt::LeftButton);
+        QCOMPARE(button->text(), u"Check"_s);
     }
 };
 

@@ -1,11 +1,13 @@
 #include "ui/application.h"
 #include "ui/keypicker.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "windowtesting.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 using namespace quorbind;
 
@@ -15,32 +17,32 @@ class TestDeferredTabs : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void tabsFollowTheFirstPaint() {
-        const auto windows = createWindows(nullptr, TForm1::TabBuilding::AfterFirstPaint);
-        TForm1 *form = windows->Form1.get();
+        const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
+        MainWindow *form = windows->Form1.get();
         QVERIFY(!form->tabsBuilt());
-        QVERIFY(!form->findChild<KeyPicker *>(u"ComboSlot1"_qs));
+        QVERIFY(!form->findChild<KeyPicker *>(u"ComboSlot1"_s));
         QTRY_VERIFY(form->tabsBuilt());
         QCOMPARE(form->findChildren<KeyPicker *>().size(), 78);
     }
 
     void firstKeyBuildsThemBeforeItIsHandled() {
-        const auto windows = createWindows(nullptr, TForm1::TabBuilding::AfterFirstPaint);
-        TForm1 *form = windows->Form1.get();
+        const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
+        MainWindow *form = windows->Form1.get();
         QVERIFY(!form->tabsBuilt());
-        auto *create = testing::control<QPushButton>(form, u"bbCompile"_qs);
+        auto *create = testing::control<QPushButton>(form, u"bbCompile"_s);
         create->setFocus();
         QTest::keyClick(create, Qt::Key_Return);
         QVERIFY(form->tabsBuilt());
         // The command ran with every control in place: the whole script is there.
         const QString script =
-            testing::control<QPlainTextEdit>(form, u"CompileWnd"_qs)->toPlainText();
-        QVERIFY(script.startsWith(u"//---Config-for-CS-v1.3---"_qs));
-        QVERIFY(script.contains(u"//---End-of-config---"_qs));
+            testing::control<QPlainTextEdit>(form, u"CompileWnd"_s)->toPlainText();
+        QVERIFY(script.startsWith(u"//---Config-for-CS-v1.3---"_s));
+        QVERIFY(script.contains(u"//---End-of-config---"_s));
     }
 
     void closingBeforeTheTabsAreBuiltIsSafe() {
-        const auto windows = createWindows(nullptr, TForm1::TabBuilding::AfterFirstPaint);
-        TForm1 *form = windows->Form1.get();
+        const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
+        MainWindow *form = windows->Form1.get();
         QVERIFY(form->close());
         QVERIFY(form->tabsBuilt());
     }

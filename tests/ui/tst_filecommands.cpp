@@ -5,7 +5,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/filecommands.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -28,56 +28,13 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
 
-const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_qs;
-
-// Answers in place of the player: each dialog takes the next queued answer; a file dialog
-// with none left is cancelled, and the save question with none left is answered Discard.
-class FakeDialogs : public Dialogs {
-  public:
-    QList<FileChoice> openAnswers;
-    QList<FileChoice> saveAnswers;
-    QList<SaveChoice> saveChangesAnswers;
-    QStringList errors;
-    QStringList messages;
-    QStringList openFilters;
-    QStringList openSuffixes;
-    QStringList saveFilters;
-    int saveChangesAsked = 0;
-
-    void showMessage(QWidget *, const QString &text) override { messages << text; }
-    void showError(QWidget *, const QString &text) override { errors << text; }
-    FileChoice openFile(QWidget *, const QString &filter, const QString &suffix) override {
-        openFilters << filter;
-        openSuffixes << suffix;
-        return openAnswers.isEmpty() ? FileChoice{} : openAnswers.takeFirst();
-    }
-    FileChoice saveFile(QWidget *, const QString &filter) override {
-        saveFilters << filter;
-        return saveAnswers.isEmpty() ? FileChoice{} : saveAnswers.takeFirst();
-    }
-    SaveChoice askSaveChanges(QWidget *) override {
-        ++saveChangesAsked;
-        return saveChangesAnswers.isEmpty() ? SaveChoice::Discard : saveChangesAnswers.takeFirst();
-    }
-    // Yes-or-no questions are answered yes unless told otherwise; the changed-file question
-    // Cancel.
-    QList<bool> confirmAnswers;
-    QStringList questions;
-    QList<ChangedFileChoice> changedAnswers;
-    QStringList changedQuestions;
-    bool confirm(QWidget *, const QString &text, const QString &) override {
-        questions << text;
-        return confirmAnswers.isEmpty() || confirmAnswers.takeFirst();
-    }
-    ChangedFileChoice askChangedFile(QWidget *, const QString &text) override {
-        changedQuestions << text;
-        return changedAnswers.isEmpty() ? ChangedFileChoice::Cancel : changedAnswers.takeFirst();
-    }
-};
+const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_s;
 
 // The script files the tests work on, by short name.
 const QByteArray ScriptA = "bind w +forward\r\nbind s +back\r\n";
@@ -109,35 +66,28 @@ QByteArray crlf(const QString &text) {
 
 } // namespace
 
-class TestFileCommands : public QObject {
+class TestFileCommands : public testing::WindowTest {
     Q_OBJECT
   private:
-    std::unique_ptr<ProgramWindows> windows;
     std::unique_ptr<QTemporaryDir> dir;
-    FakeDialogs dialogs;
-    TForm1 *form = nullptr;
+    testing::FakeDialogs dialogs;
     QHash<QString, std::function<void()>> events;
 
-    template <typename T> T *control(const QString &name) const {
-        return testing::control<T>(form, name);
-    }
-
-    QAction *save1() const { return control<QAction>(u"Save1"_qs); }
-    QPlainTextEdit *area() const { return form->CompileWnd(); }
+    QAction *save1() const { return control<QAction>(u"Save1"_s); }
+    QPlainTextEdit *area() const { return form->scriptArea(); }
     bool marked() const { return area()->document()->isModified(); }
 
     // The files by short name: "a" and "c" hold scripts, "b" is where "Save As" writes,
     // "folder" is a folder, "big" too long a file to open, "none/b.cs" in a missing folder.
     QString path(const QString &name) const {
         static const QHash<QString, QString> files = {
-            {u"a"_qs, u"a.cs"_qs},        {u"b"_qs, u"b.cs"_qs},
-            {u"c"_qs, u"c.cfg"_qs},       {u"folder"_qs, u"folder.cs"_qs},
-            {u"big"_qs, u"big.cs"_qs},    {u"missing"_qs, u"missing.cs"_qs},
-            {u"none"_qs, u"none/b.cs"_qs}};
+            {u"a"_s, u"a.cs"_s},           {u"b"_s, u"b.cs"_s},     {u"c"_s, u"c.cfg"_s},
+            {u"folder"_s, u"folder.cs"_s}, {u"big"_s, u"big.cs"_s}, {u"missing"_s, u"missing.cs"_s},
+            {u"none"_s, u"none/b.cs"_s}};
         return dir->filePath(files.value(name, name));
     }
     QString shortName(const QString &fileName) const {
-        const QStringList names = {u"a"_qs, u"b"_qs, u"c"_qs, u"folder"_qs, u"none"_qs};
+        const QStringList names = {u"a"_s, u"b"_s, u"c"_s, u"folder"_s, u"none"_s};
         for (const QString &name : names) {
             if (fileName == path(name))
                 return name;
@@ -154,12 +104,12 @@ class TestFileCommands : public QObject {
     }
     void openFile(const QString &name) {
         dialogs.openAnswers << Dialogs::FileChoice{true, path(name)};
-        control<QAction>(u"Open1"_qs)->trigger();
+        control<QAction>(u"Open1"_s)->trigger();
     }
     void saveAs(const QString &name) {
         if (!name.isEmpty())
             dialogs.saveAnswers << Dialogs::FileChoice{true, path(name)};
-        control<QAction>(u"SaveAs1"_qs)->trigger();
+        control<QAction>(u"SaveAs1"_s)->trigger();
     }
     void click(const QString &button) {
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
@@ -175,13 +125,13 @@ class TestFileCommands : public QObject {
 
   private Q_SLOTS:
     void init() {
-        dialogs = FakeDialogs();
+        dialogs = testing::FakeDialogs();
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        QVERIFY(writeBytes(path(u"a"_qs), ScriptA));
-        QVERIFY(writeBytes(path(u"c"_qs), ScriptC));
-        QVERIFY(QDir(dir->path()).mkdir(u"folder.cs"_qs));
-        QFile big(path(u"big"_qs));
+        QVERIFY(writeBytes(path(u"a"_s), ScriptA));
+        QVERIFY(writeBytes(path(u"c"_s), ScriptC));
+        QVERIFY(QDir(dir->path()).mkdir(u"folder.cs"_s));
+        QFile big(path(u"big"_s));
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(scriptfile::MaxScriptBytes + 1)); // sparse: costs no disk
         big.close();
@@ -189,31 +139,31 @@ class TestFileCommands : public QObject {
         windows = createWindows(&dialogs);
         form = windows->Form1.get();
         events = {
-            {u"type"_qs, [this] { type(u"x"_qs); }},
-            {u"type unencodable"_qs, [this] { type(u"中"_qs); }},
-            {u"append"_qs, [this] { click(u"bbCompile"_qs); }},
-            {u"clear"_qs, [this] { click(u"bbClear"_qs); }},
-            {u"undo"_qs, [this] { QTest::keyClick(area(), Qt::Key_Z, Qt::ControlModifier); }},
-            {u"open"_qs, [this] { openFile(u"a"_qs); }},
-            {u"open other"_qs, [this] { openFile(u"c"_qs); }},
-            {u"open cancelled"_qs, [this] { control<QAction>(u"Open1"_qs)->trigger(); }},
-            {u"open missing"_qs, [this] { openFile(u"missing"_qs); }},
-            {u"open folder"_qs, [this] { openFile(u"folder"_qs); }},
-            {u"open failing"_qs, [this] { openFile(u"big"_qs); }},
-            {u"save"_qs, [this] { save1()->trigger(); }},
-            {u"save as"_qs, [this] { saveAs(u"b"_qs); }},
-            {u"save as cancelled"_qs, [this] { saveAs(QString()); }},
-            {u"save as folder"_qs, [this] { saveAs(u"folder"_qs); }},
-            {u"save as missing folder"_qs, [this] { saveAs(u"none"_qs); }},
-            {u"folder in place of a"_qs,
+            {u"type"_s, [this] { type(u"x"_s); }},
+            {u"type unencodable"_s, [this] { type(u"中"_s); }},
+            {u"append"_s, [this] { click(u"bbCompile"_s); }},
+            {u"clear"_s, [this] { click(u"bbClear"_s); }},
+            {u"undo"_s, [this] { QTest::keyClick(area(), Qt::Key_Z, Qt::ControlModifier); }},
+            {u"open"_s, [this] { openFile(u"a"_s); }},
+            {u"open other"_s, [this] { openFile(u"c"_s); }},
+            {u"open cancelled"_s, [this] { control<QAction>(u"Open1"_s)->trigger(); }},
+            {u"open missing"_s, [this] { openFile(u"missing"_s); }},
+            {u"open folder"_s, [this] { openFile(u"folder"_s); }},
+            {u"open failing"_s, [this] { openFile(u"big"_s); }},
+            {u"save"_s, [this] { save1()->trigger(); }},
+            {u"save as"_s, [this] { saveAs(u"b"_s); }},
+            {u"save as cancelled"_s, [this] { saveAs(QString()); }},
+            {u"save as folder"_s, [this] { saveAs(u"folder"_s); }},
+            {u"save as missing folder"_s, [this] { saveAs(u"none"_s); }},
+            {u"folder in place of a"_s,
              [this] {
-                 QVERIFY(QFile::remove(path(u"a"_qs)));
-                 QVERIFY(QDir(dir->path()).mkdir(u"a.cs"_qs));
+                 QVERIFY(QFile::remove(path(u"a"_s)));
+                 QVERIFY(QDir(dir->path()).mkdir(u"a.cs"_s));
              }},
         };
     }
     void cleanup() {
-        windows.reset();
+        endProgram();
         form = nullptr;
         dir.reset();
     }
@@ -225,55 +175,54 @@ class TestFileCommands : public QObject {
         QTest::addColumn<int>("errorsShown");
 
         const QString none;
-        const QString a = u"a"_qs;
-        const QString b = u"b"_qs;
+        const QString a = u"a"_s;
+        const QString b = u"b"_s;
         QTest::newRow("start") << QStringList() << false << none << 0;
-        QTest::newRow("typing without a file") << QStringList{u"type"_qs} << false << none << 0;
-        QTest::newRow("append without a file") << QStringList{u"append"_qs} << false << none << 0;
-        QTest::newRow("open that changes the text") << QStringList{u"open"_qs} << false << a << 0;
+        QTest::newRow("typing without a file") << QStringList{u"type"_s} << false << none << 0;
+        QTest::newRow("append without a file") << QStringList{u"append"_s} << false << none << 0;
+        QTest::newRow("open that changes the text") << QStringList{u"open"_s} << false << a << 0;
         QTest::newRow("open over typed text")
-            << QStringList{u"type"_qs, u"open"_qs} << false << a << 0;
+            << QStringList{u"type"_s, u"open"_s} << false << a << 0;
         QTest::newRow("open of the text shown")
-            << QStringList{u"open"_qs, u"open"_qs} << true << a << 0;
+            << QStringList{u"open"_s, u"open"_s} << true << a << 0;
         QTest::newRow("open cancelled, disabled")
-            << QStringList{u"open cancelled"_qs} << false << none << 0;
+            << QStringList{u"open cancelled"_s} << false << none << 0;
         QTest::newRow("open cancelled, enabled")
-            << QStringList{u"open"_qs, u"type"_qs, u"open cancelled"_qs} << true << a << 0;
+            << QStringList{u"open"_s, u"type"_s, u"open cancelled"_s} << true << a << 0;
         QTest::newRow("open of a missing file")
-            << QStringList{u"open missing"_qs} << false << none << 0;
+            << QStringList{u"open missing"_s} << false << none << 0;
         QTest::newRow("open of a missing file, enabled")
-            << QStringList{u"open"_qs, u"type"_qs, u"open missing"_qs} << true << a << 0;
-        QTest::newRow("open of a folder") << QStringList{u"open folder"_qs} << false << none << 0;
-        QTest::newRow("open failing") << QStringList{u"open failing"_qs} << false << none << 1;
+            << QStringList{u"open"_s, u"type"_s, u"open missing"_s} << true << a << 0;
+        QTest::newRow("open of a folder") << QStringList{u"open folder"_s} << false << none << 0;
+        QTest::newRow("open failing") << QStringList{u"open failing"_s} << false << none << 1;
         QTest::newRow("open failing after an open")
-            << QStringList{u"open"_qs, u"open failing"_qs} << false << a << 1;
+            << QStringList{u"open"_s, u"open failing"_s} << false << a << 1;
         QTest::newRow("open failing, enabled")
-            << QStringList{u"open"_qs, u"type"_qs, u"open failing"_qs} << true << a << 1;
-        QTest::newRow("edit after open") << QStringList{u"open"_qs, u"type"_qs} << true << a << 0;
-        QTest::newRow("append after open")
-            << QStringList{u"open"_qs, u"append"_qs} << true << a << 0;
-        QTest::newRow("clear, disabled") << QStringList{u"open"_qs, u"clear"_qs} << false << a << 0;
+            << QStringList{u"open"_s, u"type"_s, u"open failing"_s} << true << a << 1;
+        QTest::newRow("edit after open") << QStringList{u"open"_s, u"type"_s} << true << a << 0;
+        QTest::newRow("append after open") << QStringList{u"open"_s, u"append"_s} << true << a << 0;
+        QTest::newRow("clear, disabled") << QStringList{u"open"_s, u"clear"_s} << false << a << 0;
         QTest::newRow("clear, enabled")
-            << QStringList{u"open"_qs, u"type"_qs, u"clear"_qs} << true << a << 0;
-        QTest::newRow("save") << QStringList{u"open"_qs, u"type"_qs, u"save"_qs} << false << a << 0;
+            << QStringList{u"open"_s, u"type"_s, u"clear"_s} << true << a << 0;
+        QTest::newRow("save") << QStringList{u"open"_s, u"type"_s, u"save"_s} << false << a << 0;
         QTest::newRow("edit after save")
-            << QStringList{u"open"_qs, u"type"_qs, u"save"_qs, u"type"_qs} << true << a << 0;
-        QTest::newRow("save as") << QStringList{u"open"_qs, u"type"_qs, u"save as"_qs} << false << b
+            << QStringList{u"open"_s, u"type"_s, u"save"_s, u"type"_s} << true << a << 0;
+        QTest::newRow("save as") << QStringList{u"open"_s, u"type"_s, u"save as"_s} << false << b
                                  << 0;
         QTest::newRow("edit after save as without a file")
-            << QStringList{u"type"_qs, u"save as"_qs, u"type"_qs} << true << b << 0;
+            << QStringList{u"type"_s, u"save as"_s, u"type"_s} << true << b << 0;
         QTest::newRow("save as cancelled, enabled")
-            << QStringList{u"open"_qs, u"type"_qs, u"save as cancelled"_qs} << true << a << 0;
+            << QStringList{u"open"_s, u"type"_s, u"save as cancelled"_s} << true << a << 0;
         QTest::newRow("save as cancelled, disabled")
-            << QStringList{u"type"_qs, u"save as cancelled"_qs} << false << none << 0;
+            << QStringList{u"type"_s, u"save as cancelled"_s} << false << none << 0;
         QTest::newRow("save failing")
-            << QStringList{u"open"_qs, u"type unencodable"_qs, u"save"_qs} << true << a << 1;
+            << QStringList{u"open"_s, u"type unencodable"_s, u"save"_s} << true << a << 1;
         QTest::newRow("save as failing, enabled")
-            << QStringList{u"open"_qs, u"type"_qs, u"save as folder"_qs} << true << a << 1;
+            << QStringList{u"open"_s, u"type"_s, u"save as folder"_s} << true << a << 1;
         QTest::newRow("save as failing, disabled")
-            << QStringList{u"open"_qs, u"save as folder"_qs} << false << a << 1;
+            << QStringList{u"open"_s, u"save as folder"_s} << false << a << 1;
         QTest::newRow("save as failing without a file")
-            << QStringList{u"type"_qs, u"save as folder"_qs} << false << none << 1;
+            << QStringList{u"type"_s, u"save as folder"_s} << false << none << 1;
     }
     void saveState() {
         QFETCH(QStringList, sequence);
@@ -282,21 +231,21 @@ class TestFileCommands : public QObject {
         QFETCH(int, errorsShown);
         run(sequence);
         QCOMPARE(save1()->isEnabled(), saveEnabled);
-        QCOMPARE(shortName(form->CurrentFileName()), current);
+        QCOMPARE(shortName(form->currentFileName()), current);
         QCOMPARE(dialogs.errors.size(), errorsShown);
     }
 
     void dialogsGetTheScriptFilter() {
-        run({u"open"_qs, u"save as"_qs});
+        run({u"open"_s, u"save as"_s});
         QCOMPARE(dialogs.openFilters, QStringList(ScriptFilter));
-        QCOMPARE(dialogs.openSuffixes, QStringList(u"cs"_qs));
+        QCOMPARE(dialogs.openSuffixes, QStringList(u"cs"_s));
         QCOMPARE(dialogs.saveFilters, QStringList(ScriptFilter));
     }
 
     void openReplacesTheWholeText() {
-        type(u"old"_qs);
-        openFile(u"a"_qs);
-        QCOMPARE(area()->toPlainText(), u"bind w +forward\nbind s +back\n"_qs);
+        type(u"old"_s);
+        openFile(u"a"_s);
+        QCOMPARE(area()->toPlainText(), u"bind w +forward\nbind s +back\n"_s);
         QVERIFY(!marked());
         QVERIFY(!save1()->isEnabled());
     }
@@ -304,54 +253,54 @@ class TestFileCommands : public QObject {
     // A load that finds its own text shown leaves the mark set: the next "&Save" still has
     // work to do.
     void openOfTheTextShownKeepsTheMark() {
-        type(u"echo other"_qs);
+        type(u"echo other"_s);
         QTest::keyClick(area(), Qt::Key_Return);
-        openFile(u"c"_qs);
-        QCOMPARE(form->CurrentFileName(), path(u"c"_qs));
+        openFile(u"c"_s);
+        QCOMPARE(form->currentFileName(), path(u"c"_s));
         QVERIFY(marked());
         QVERIFY(save1()->isEnabled());
-        QCOMPARE(area()->toPlainText(), u"echo other\n"_qs);
+        QCOMPARE(area()->toPlainText(), u"echo other\n"_s);
     }
 
     void saveWritesTheFileOpened() {
-        run({u"open"_qs, u"type"_qs, u"save"_qs});
-        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA + "x");
+        run({u"open"_s, u"type"_s, u"save"_s});
+        QCOMPARE(readBytes(path(u"a"_s)), ScriptA + "x");
         QVERIFY(marked());
     }
 
     // "&Save" writes where the user last saved, never back over the file opened.
     void saveAfterSaveAs() {
-        run({u"open"_qs, u"type"_qs, u"save as"_qs, u"type"_qs});
+        run({u"open"_s, u"type"_s, u"save as"_s, u"type"_s});
         QVERIFY(save1()->isEnabled());
-        run({u"save"_qs});
-        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA);
-        QCOMPARE(readBytes(path(u"b"_qs)), ScriptA + "xx");
+        run({u"save"_s});
+        QCOMPARE(readBytes(path(u"a"_s)), ScriptA);
+        QCOMPARE(readBytes(path(u"b"_s)), ScriptA + "xx");
         QVERIFY(!save1()->isEnabled());
     }
 
     void saveAfterSaveAsWithoutOpen() {
-        run({u"append"_qs, u"save as"_qs, u"clear"_qs, u"type"_qs, u"save"_qs});
-        QCOMPARE(readBytes(path(u"b"_qs)), QByteArray("x"));
+        run({u"append"_s, u"save as"_s, u"clear"_s, u"type"_s, u"save"_s});
+        QCOMPARE(readBytes(path(u"b"_s)), QByteArray("x"));
         QCOMPARE(dialogs.saveFilters.size(), 1);
     }
 
     // After an open and an edit, "Clear" leaves "&Save" enabled, and it writes zero bytes.
     void saveAfterClearWritesAnEmptyFile() {
-        run({u"open"_qs, u"type"_qs, u"clear"_qs, u"save"_qs});
-        QCOMPARE(readBytes(path(u"a"_qs)), QByteArray());
+        run({u"open"_s, u"type"_s, u"clear"_s, u"save"_s});
+        QCOMPARE(readBytes(path(u"a"_s)), QByteArray());
         QVERIFY(dialogs.errors.isEmpty());
     }
 
     void openErrorChangesNothing() {
-        run({u"open"_qs, u"type"_qs, u"open failing"_qs});
+        run({u"open"_s, u"type"_s, u"open failing"_s});
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY(dialogs.errors.constFirst().startsWith(
-            u"Cannot open "_qs + QDir::toNativeSeparators(path(u"big"_qs)) + u": the file is "_qs));
-        QCOMPARE(area()->toPlainText(), u"bind w +forward\nbind s +back\nx"_qs);
+            u"Cannot open "_s + QDir::toNativeSeparators(path(u"big"_s)) + u": the file is "_s));
+        QCOMPARE(area()->toPlainText(), u"bind w +forward\nbind s +back\nx"_s);
         QVERIFY(marked());
-        run({u"save"_qs});
-        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA + "x");
-        QCOMPARE(QFileInfo(path(u"big"_qs)).size(), scriptfile::MaxScriptBytes + 1);
+        run({u"save"_s});
+        QCOMPARE(readBytes(path(u"a"_s)), ScriptA + "x");
+        QCOMPARE(QFileInfo(path(u"big"_s)).size(), scriptfile::MaxScriptBytes + 1);
     }
 
     // A file that exists but cannot be opened (locked, no permission): no portable way makes
@@ -362,31 +311,31 @@ class TestFileCommands : public QObject {
         save.setEnabled(false);
         QWidget window;
         FileCommands commands(&text, &save, &dialogs, &window, [](const QString &fileName) {
-            if (!fileName.endsWith(u"locked.cs"_qs))
+            if (!fileName.endsWith(u"locked.cs"_s))
                 return scriptfile::load(fileName);
             scriptfile::LoadResult refused;
-            refused.error = u"Cannot open file "_qs + QDir::toNativeSeparators(fileName) + u'.';
+            refused.error = u"Cannot open file "_s + QDir::toNativeSeparators(fileName) + u'.';
             return refused;
         });
-        const QString locked = path(u"locked.cs"_qs);
+        const QString locked = path(u"locked.cs"_s);
         QVERIFY(writeBytes(locked, "echo locked\r\n"));
 
-        dialogs.openAnswers << Dialogs::FileChoice{true, path(u"a"_qs)};
+        dialogs.openAnswers << Dialogs::FileChoice{true, path(u"a"_s)};
         commands.Open1Click();
         text.moveCursor(QTextCursor::End);
-        text.insertPlainText(u"x"_qs);
+        text.insertPlainText(u"x"_s);
         QVERIFY(save.isEnabled());
         dialogs.openAnswers << Dialogs::FileChoice{true, locked};
         commands.Open1Click();
 
         QCOMPARE(dialogs.errors,
-                 QStringList(u"Cannot open file "_qs + QDir::toNativeSeparators(locked) + u'.'));
-        QCOMPARE(commands.CurrentFileName(), path(u"a"_qs));
-        QCOMPARE(text.toPlainText(), u"bind w +forward\nbind s +back\nx"_qs);
+                 QStringList(u"Cannot open file "_s + QDir::toNativeSeparators(locked) + u'.'));
+        QCOMPARE(commands.CurrentFileName(), path(u"a"_s));
+        QCOMPARE(text.toPlainText(), u"bind w +forward\nbind s +back\nx"_s);
         QVERIFY(text.document()->isModified());
         QVERIFY(save.isEnabled());
         QVERIFY(commands.Save1Click());
-        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA + "x");
+        QCOMPARE(readBytes(path(u"a"_s)), ScriptA + "x");
         QCOMPARE(readBytes(locked), QByteArray("echo locked\r\n"));
     }
 
@@ -396,24 +345,24 @@ class TestFileCommands : public QObject {
         QTest::addColumn<QString>("error"); // {name} stands for that file's path
         QTest::addColumn<QByteArray>("aAfterwards");
 
-        const QString cannotCreate = u"Cannot save the script to {%1}: "_qs;
+        const QString cannotCreate = u"Cannot save the script to {%1}: "_s;
         QTest::newRow("save as onto a folder")
-            << QStringList{u"open"_qs, u"type"_qs} << u"save as folder"_qs
+            << QStringList{u"open"_s, u"type"_s} << u"save as folder"_s
             << cannotCreate.arg(u"folder") << ScriptA;
         QTest::newRow("save as onto a folder, save disabled")
-            << QStringList{u"open"_qs} << u"save as folder"_qs << cannotCreate.arg(u"folder")
+            << QStringList{u"open"_s} << u"save as folder"_s << cannotCreate.arg(u"folder")
             << ScriptA;
         QTest::newRow("save as into a missing folder")
-            << QStringList{u"open"_qs, u"type"_qs} << u"save as missing folder"_qs
+            << QStringList{u"open"_s, u"type"_s} << u"save as missing folder"_s
             << cannotCreate.arg(u"none") << ScriptA;
         QTest::newRow("save onto a folder that took the file's place")
-            << QStringList{u"open"_qs, u"type"_qs, u"folder in place of a"_qs} << u"save"_qs
+            << QStringList{u"open"_s, u"type"_s, u"folder in place of a"_s} << u"save"_s
             << cannotCreate.arg(u"a") << QByteArray("<unreadable>");
         QTest::newRow("save of a character the file cannot hold")
-            << QStringList{u"open"_qs, u"type unencodable"_qs} << u"save"_qs << u"{refusal}"_qs
+            << QStringList{u"open"_s, u"type unencodable"_s} << u"save"_s << u"{refusal}"_s
             << ScriptA;
         QTest::newRow("save as of a character the file cannot hold")
-            << QStringList{u"open"_qs, u"type unencodable"_qs} << u"save as"_qs << u"{refusal}"_qs
+            << QStringList{u"open"_s, u"type unencodable"_s} << u"save as"_s << u"{refusal}"_s
             << ScriptA;
     }
     void writeFailureKeepsFileAndState() {
@@ -423,27 +372,27 @@ class TestFileCommands : public QObject {
         QFETCH(QByteArray, aAfterwards);
         run(sequence);
         const bool enabled = save1()->isEnabled();
-        const QString current = form->CurrentFileName();
+        const QString current = form->currentFileName();
         const QString text = area()->toPlainText();
         run({command});
 
-        for (const QString &name : {u"a"_qs, u"folder"_qs, u"none"_qs})
+        for (const QString &name : {u"a"_s, u"folder"_s, u"none"_s})
             error.replace(u'{' + name + u'}', QDir::toNativeSeparators(path(name)));
         if (const auto refused = encodeScript(text).refused)
-            error.replace(u"{refusal}"_qs, refused->message());
+            error.replace(u"{refusal}"_s, refused->message());
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY2(dialogs.errors.constFirst().startsWith(error),
                  qPrintable(dialogs.errors.constFirst()));
         QVERIFY(dialogs.errors.constFirst().endsWith(scriptfile::keptAfterFailedSave()));
         QCOMPARE(save1()->isEnabled(), enabled);
-        QCOMPARE(form->CurrentFileName(), current);
+        QCOMPARE(form->currentFileName(), current);
         QCOMPARE(area()->toPlainText(), text);
-        QCOMPARE(readBytes(path(u"a"_qs)), aAfterwards);
-        QVERIFY(QFileInfo(path(u"folder"_qs)).isDir());
-        QVERIFY(!QFileInfo::exists(path(u"b"_qs)));
+        QCOMPARE(readBytes(path(u"a"_s)), aAfterwards);
+        QVERIFY(QFileInfo(path(u"folder"_s)).isDir());
+        QVERIFY(!QFileInfo::exists(path(u"b"_s)));
         // No temporary file is left behind.
         QStringList leftOver = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden);
-        for (const QString &name : {u"a.cs"_qs, u"c.cfg"_qs, u"big.cs"_qs})
+        for (const QString &name : {u"a.cs"_s, u"c.cfg"_s, u"big.cs"_s})
             leftOver.removeAll(name);
         QCOMPARE(leftOver, QStringList());
     }
@@ -459,46 +408,45 @@ class TestFileCommands : public QObject {
 
         using C = Dialogs::SaveChoice;
         const QString none;
-        const QString close = u"close"_qs;
-        const QString open = u"open"_qs;
-        const QStringList edited = {u"open"_qs, u"type"_qs};
-        const QStringList typed = {u"type"_qs};
+        const QString close = u"close"_s;
+        const QString open = u"open"_s;
+        const QStringList edited = {u"open"_s, u"type"_s};
+        const QStringList typed = {u"type"_s};
         for (const QString &command : {close, open}) {
             const auto row = [&command](const char *name) -> QTestData & {
                 return QTest::addRow("%s, %s", qPrintable(command), name);
             };
             row("empty text") << command << QStringList() << C::Cancel << none << false << true
                               << none;
-            row("text as opened") << command << QStringList{u"open"_qs} << C::Cancel << none
-                                  << false << true << none;
-            row("text as saved") << command << QStringList{u"open"_qs, u"type"_qs, u"save"_qs}
+            row("text as opened") << command << QStringList{u"open"_s} << C::Cancel << none << false
+                                  << true << none;
+            row("text as saved") << command << QStringList{u"open"_s, u"type"_s, u"save"_s}
                                  << C::Cancel << none << false << true << none;
-            row("text as saved elsewhere") << command << QStringList{u"type"_qs, u"save as"_qs}
+            row("text as saved elsewhere") << command << QStringList{u"type"_s, u"save as"_s}
                                            << C::Cancel << none << false << true << none;
-            row("cleared") << command << QStringList{u"open"_qs, u"clear"_qs} << C::Cancel << none
+            row("cleared") << command << QStringList{u"open"_s, u"clear"_s} << C::Cancel << none
                            << false << true << none;
             // Discarded at "Clear", the text is still in the undo history.
-            row("cleared unsaved text")
-                << command << QStringList{u"open"_qs, u"type"_qs, u"clear"_qs} << C::Cancel << none
-                << true << false << none;
-            row("Save") << command << edited << C::Save << none << true << true << u"a"_qs;
+            row("cleared unsaved text") << command << QStringList{u"open"_s, u"type"_s, u"clear"_s}
+                                        << C::Cancel << none << true << false << none;
+            row("Save") << command << edited << C::Save << none << true << true << u"a"_s;
             row("Save without a file")
-                << command << typed << C::Save << u"b"_qs << true << true << u"b"_qs;
+                << command << typed << C::Save << u"b"_s << true << true << u"b"_s;
             row("Save without a file, dialog cancelled")
                 << command << typed << C::Save << none << true << false << none;
-            row("Save failing") << command << QStringList{u"open"_qs, u"type unencodable"_qs}
+            row("Save failing") << command << QStringList{u"open"_s, u"type unencodable"_s}
                                 << C::Save << none << true << false << none;
             // Undone after a save, the text is back to the file opened and loses its mark,
             // but the file holds the edit.
             row("Save when Save is disabled")
-                << command << QStringList{u"open"_qs, u"type"_qs, u"save"_qs, u"undo"_qs} << C::Save
-                << none << true << true << u"a"_qs;
+                << command << QStringList{u"open"_s, u"type"_s, u"save"_s, u"undo"_s} << C::Save
+                << none << true << true << u"a"_s;
             row("Discard") << command << edited << C::Discard << none << true << true << none;
             row("Cancel") << command << edited << C::Cancel << none << true << false << none;
-            row("Cancel, appended lines") << command << QStringList{u"append"_qs} << C::Cancel
+            row("Cancel, appended lines") << command << QStringList{u"append"_s} << C::Cancel
                                           << none << true << false << none;
             row("Cancel, after a failed save as")
-                << command << QStringList{u"type"_qs, u"save as folder"_qs} << C::Cancel << none
+                << command << QStringList{u"type"_s, u"save as folder"_s} << C::Cancel << none
                 << true << false << none;
         }
     }
@@ -512,45 +460,45 @@ class TestFileCommands : public QObject {
         QFETCH(QString, savedTo);
         run(sequence);
         const QString text = area()->toPlainText();
-        const QByteArray aBefore = readBytes(path(u"a"_qs));
-        const QByteArray bBefore = readBytes(path(u"b"_qs));
+        const QByteArray aBefore = readBytes(path(u"a"_s));
+        const QByteArray bBefore = readBytes(path(u"b"_s));
         dialogs.saveChangesAsked = 0;
         dialogs.saveChangesAnswers = {answer};
         if (!saveAsTo.isEmpty())
             dialogs.saveAnswers = {Dialogs::FileChoice{true, path(saveAsTo)}};
         const qsizetype opensShown = dialogs.openFilters.size();
 
-        if (command == u"close"_qs) {
-            control<QAction>(u"Exit1"_qs)->trigger();
+        if (command == u"close"_s) {
+            control<QAction>(u"Exit1"_s)->trigger();
             QCOMPARE(form->isVisible(), !goesOn);
         } else {
-            openFile(u"c"_qs);
+            openFile(u"c"_s);
             QCOMPARE(dialogs.openFilters.size(), opensShown + (goesOn ? 1 : 0));
-            QCOMPARE(area()->toPlainText(), goesOn ? u"echo other\n"_qs : text);
-            QCOMPARE(form->CurrentFileName() == path(u"c"_qs), goesOn);
+            QCOMPARE(area()->toPlainText(), goesOn ? u"echo other\n"_s : text);
+            QCOMPARE(form->currentFileName() == path(u"c"_s), goesOn);
         }
         QCOMPARE(dialogs.saveChangesAsked, asked ? 1 : 0);
-        QCOMPARE(readBytes(path(u"a"_qs)), savedTo == u"a"_qs ? crlf(text) : aBefore);
-        QCOMPARE(readBytes(path(u"b"_qs)), savedTo == u"b"_qs ? crlf(text) : bBefore);
+        QCOMPARE(readBytes(path(u"a"_s)), savedTo == u"a"_s ? crlf(text) : aBefore);
+        QCOMPARE(readBytes(path(u"b"_s)), savedTo == u"b"_s ? crlf(text) : bBefore);
     }
 
     // "&Exit", "&Close" and the close box all ask, and all stop at Cancel.
     void everyWayOfClosingAsks_data() {
         QTest::addColumn<QString>("way");
-        QTest::newRow("Exit") << u"Exit1"_qs;
-        QTest::newRow("Close") << u"bbClose"_qs;
-        QTest::newRow("close box") << u"close box"_qs;
+        QTest::newRow("Exit") << u"Exit1"_s;
+        QTest::newRow("Close") << u"bbClose"_s;
+        QTest::newRow("close box") << u"close box"_s;
     }
     void everyWayOfClosingAsks() {
         QFETCH(QString, way);
         const QHash<QString, std::function<void()>> ways = {
-            {u"Exit1"_qs, [this] { control<QAction>(u"Exit1"_qs)->trigger(); }},
-            {u"bbClose"_qs, [this] { click(u"bbClose"_qs); }},
+            {u"Exit1"_s, [this] { control<QAction>(u"Exit1"_s)->trigger(); }},
+            {u"bbClose"_s, [this] { click(u"bbClose"_s); }},
             // The window system's close request, as the close box sends it.
-            {u"close box"_qs, [this] { form->windowHandle()->close(); }},
+            {u"close box"_s, [this] { form->windowHandle()->close(); }},
         };
         const std::function<void()> close = ways.value(way);
-        run({u"open"_qs, u"type"_qs});
+        run({u"open"_s, u"type"_s});
         dialogs.saveChangesAnswers = {Dialogs::SaveChoice::Cancel, Dialogs::SaveChoice::Discard};
         close();
         QVERIFY(form->isVisible());
@@ -558,7 +506,7 @@ class TestFileCommands : public QObject {
         close();
         QVERIFY(!form->isVisible());
         QCOMPARE(dialogs.saveChangesAsked, 2);
-        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA);
+        QCOMPARE(readBytes(path(u"a"_s)), ScriptA);
     }
 
     // Bytes through Open and then "&Save" and "Save &As": only line breaks change, to CR LF.
@@ -595,28 +543,28 @@ class TestFileCommands : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, saved);
         QFETCH(int, lines);
-        QVERIFY(writeBytes(path(u"a"_qs), bytes));
-        run({u"open"_qs, u"save as"_qs});
+        QVERIFY(writeBytes(path(u"a"_s), bytes));
+        run({u"open"_s, u"save as"_s});
         QCOMPARE(area()->document()->blockCount(), lines);
-        QCOMPARE(readBytes(path(u"b"_qs)), saved);
+        QCOMPARE(readBytes(path(u"b"_s)), saved);
 
         // An edit and its removal enable "&Save", which writes the same bytes again.
-        type(u"x"_qs);
+        type(u"x"_s);
         QTest::keyClick(area(), Qt::Key_Backspace);
         QVERIFY(save1()->isEnabled());
-        run({u"save"_qs});
-        QCOMPARE(readBytes(path(u"b"_qs)), saved);
+        run({u"save"_s});
+        QCOMPARE(readBytes(path(u"b"_s)), saved);
         QVERIFY(dialogs.errors.isEmpty());
     }
 
     // Appended lines and typed text reach the file as shown, no-break space included.
     void appendedAndTypedTextSavedAsShown() {
-        run({u"append"_qs});
-        type(u"\u00a0Щ\u00a0x"_qs);
-        run({u"save as"_qs});
+        run({u"append"_s});
+        type(u"\u00a0Щ\u00a0x"_s);
+        run({u"save as"_s});
         const QStringList lines = buildConfig(Settings{});
-        QCOMPARE(readBytes(path(u"b"_qs)), lines.join(u"\r\n"_qs).toLatin1() + "\r\n\xa0\xd9\xa0x");
-        QCOMPARE(heldText(area()), lines.join(u'\n') + u"\n\u00a0Щ\u00a0x"_qs);
+        QCOMPARE(readBytes(path(u"b"_s)), lines.join(u"\r\n"_s).toLatin1() + "\r\n\xa0\xd9\xa0x");
+        QCOMPARE(heldText(area()), lines.join(u'\n') + u"\n\u00a0Щ\u00a0x"_s);
     }
     // Another program changes the file between Open and Save: nothing is written unasked.
     void changedFileAskedBeforeSave_data() {
@@ -624,29 +572,29 @@ class TestFileCommands : public QObject {
         QTest::addColumn<bool>("written");
         QTest::addColumn<QString>("savedTo");
         using C = Dialogs::ChangedFileChoice;
-        QTest::newRow("overwrite") << C::Overwrite << true << u"a"_qs;
-        QTest::newRow("save elsewhere") << C::SaveElsewhere << true << u"b"_qs;
+        QTest::newRow("overwrite") << C::Overwrite << true << u"a"_s;
+        QTest::newRow("save elsewhere") << C::SaveElsewhere << true << u"b"_s;
         QTest::newRow("cancel") << C::Cancel << false << QString();
     }
     void changedFileAskedBeforeSave() {
         QFETCH(Dialogs::ChangedFileChoice, answer);
         QFETCH(bool, written);
         QFETCH(QString, savedTo);
-        run({u"open"_qs, u"type"_qs});
+        run({u"open"_s, u"type"_s});
         const QByteArray theirs = "bind w +forward\r\nbind s +back\r\nname game\r\n";
-        QVERIFY(writeBytes(path(u"a"_qs), theirs));
+        QVERIFY(writeBytes(path(u"a"_s), theirs));
         dialogs.confirmAnswers = {false, false, false}; // no reload offered meanwhile
         dialogs.changedAnswers = {answer};
-        dialogs.saveAnswers = {Dialogs::FileChoice{true, path(u"b"_qs)}};
+        dialogs.saveAnswers = {Dialogs::FileChoice{true, path(u"b"_s)}};
         const QString text = heldText(area());
 
         QCOMPARE(form->findChild<FileCommands *>()->Save1Click(), written);
         QCOMPARE(dialogs.changedQuestions.size(), 1);
         QVERIFY(dialogs.changedQuestions.constFirst().startsWith(
-            QDir::toNativeSeparators(path(u"a"_qs)) + u" was changed by another program"_qs));
-        QCOMPARE(readBytes(path(u"a"_qs)), savedTo == u"a"_qs ? crlf(text) : theirs);
-        QCOMPARE(readBytes(path(u"b"_qs)),
-                 savedTo == u"b"_qs ? crlf(text) : QByteArray("<unreadable>"));
+            QDir::toNativeSeparators(path(u"a"_s)) + u" was changed by another program"_s));
+        QCOMPARE(readBytes(path(u"a"_s)), savedTo == u"a"_s ? crlf(text) : theirs);
+        QCOMPARE(readBytes(path(u"b"_s)),
+                 savedTo == u"b"_s ? crlf(text) : QByteArray("<unreadable>"));
         QCOMPARE(heldText(area()), text);
         QVERIFY(dialogs.errors.isEmpty());
     }
@@ -663,114 +611,114 @@ class TestFileCommands : public QObject {
     void changeOnDiskOffersReload() {
         QFETCH(bool, edited);
         QFETCH(bool, reload);
-        run({u"open"_qs});
+        run({u"open"_s});
         if (edited)
-            run({u"type"_qs});
+            run({u"type"_s});
         const QString before = heldText(area());
         dialogs.confirmAnswers = {reload};
-        QVERIFY(writeBytes(path(u"a"_qs), "echo theirs\r\n"));
+        QVERIFY(writeBytes(path(u"a"_s), "echo theirs\r\n"));
         QTRY_COMPARE(dialogs.questions.size(), 1);
-        QCOMPARE(dialogs.questions.constFirst().contains(u"unsaved changes"_qs), edited);
-        QCOMPARE(heldText(area()), reload ? u"echo theirs\n"_qs : before);
+        QCOMPARE(dialogs.questions.constFirst().contains(u"unsaved changes"_s), edited);
+        QCOMPARE(heldText(area()), reload ? u"echo theirs\n"_s : before);
         // A change already offered is not offered again.
         QTest::qWait(300);
         QCOMPARE(dialogs.questions.size(), 1);
-        QCOMPARE(readBytes(path(u"a"_qs)), QByteArray("echo theirs\r\n"));
+        QCOMPARE(readBytes(path(u"a"_s)), QByteArray("echo theirs\r\n"));
     }
 
     // Our own saves replace the file by renaming, which the watcher sees: no question follows.
     void ownSaveAsksNothing() {
-        run({u"open"_qs, u"type"_qs, u"save"_qs, u"type"_qs, u"save"_qs});
+        run({u"open"_s, u"type"_s, u"save"_s, u"type"_s, u"save"_s});
         QTest::qWait(400);
         QVERIFY(dialogs.questions.isEmpty());
         QVERIFY(dialogs.changedQuestions.isEmpty());
         QVERIFY(dialogs.messages.isEmpty());
-        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA + "xx");
+        QCOMPARE(readBytes(path(u"a"_s)), ScriptA + "xx");
         // The watch goes on after the rename.
-        QVERIFY(writeBytes(path(u"a"_qs), "echo theirs\r\n"));
+        QVERIFY(writeBytes(path(u"a"_s), "echo theirs\r\n"));
         QTRY_COMPARE(dialogs.questions.size(), 1);
     }
 
     void deletedFileSaidAndSaveRecreatesIt() {
-        run({u"open"_qs, u"type"_qs});
-        QVERIFY(QFile::remove(path(u"a"_qs)));
+        run({u"open"_s, u"type"_s});
+        QVERIFY(QFile::remove(path(u"a"_s)));
         QTRY_COMPARE(dialogs.messages.size(), 1);
-        QVERIFY(dialogs.messages.constFirst().startsWith(QDir::toNativeSeparators(path(u"a"_qs)) +
-                                                         u" was deleted"_qs));
-        QCOMPARE(heldText(area()), u"bind w +forward\nbind s +back\nx"_qs);
-        run({u"save"_qs});
-        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA + "x");
+        QVERIFY(dialogs.messages.constFirst().text.startsWith(
+            QDir::toNativeSeparators(path(u"a"_s)) + u" was deleted"_s));
+        QCOMPARE(heldText(area()), u"bind w +forward\nbind s +back\nx"_s);
+        run({u"save"_s});
+        QCOMPARE(readBytes(path(u"a"_s)), ScriptA + "x");
         QVERIFY(dialogs.changedQuestions.isEmpty());
     }
 
     // "Clear" is one edit that undo takes back; unsaved text is asked about first.
     void clearIsUndoable() {
-        run({u"open"_qs, u"append"_qs});
+        run({u"open"_s, u"append"_s});
         const QString before = heldText(area());
         dialogs.saveChangesAnswers = {Dialogs::SaveChoice::Cancel};
-        run({u"clear"_qs});
+        run({u"clear"_s});
         QCOMPARE(dialogs.saveChangesAsked, 1);
         QCOMPARE(heldText(area()), before);
-        run({u"clear"_qs});
+        run({u"clear"_s});
         QCOMPARE(dialogs.saveChangesAsked, 2);
         QCOMPARE(heldText(area()), QString());
-        run({u"undo"_qs});
+        run({u"undo"_s});
         QCOMPARE(heldText(area()), before);
-        QCOMPARE(readBytes(path(u"a"_qs)), ScriptA);
+        QCOMPARE(readBytes(path(u"a"_s)), ScriptA);
     }
 
     void encodingsShownAndKept_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("encoding");
-        const QByteArray utf8 = u"say \"Привет\"\r\n"_qs.toUtf8();
+        const QByteArray utf8 = u"say \"Привет\"\r\n"_s.toUtf8();
         QTest::newRow("Windows-1251") << QByteArray("say \"\xcf\xf0\xe8\xe2\xe5\xf2\"\r\n")
-                                      << u"say \"Привет\"\n"_qs << u"Windows-1251"_qs;
-        QTest::newRow("UTF-8") << utf8 << u"say \"Привет\"\n"_qs << u"UTF-8"_qs;
+                                      << u"say \"Привет\"\n"_s << u"Windows-1251"_s;
+        QTest::newRow("UTF-8") << utf8 << u"say \"Привет\"\n"_s << u"UTF-8"_s;
         QTest::newRow("UTF-8 with BOM")
-            << "\xEF\xBB\xBF" + utf8 << u"say \"Привет\"\n"_qs << u"UTF-8 with BOM"_qs;
+            << "\xEF\xBB\xBF" + utf8 << u"say \"Привет\"\n"_s << u"UTF-8 with BOM"_s;
     }
     // Read in its encoding, shown right, and saved back in it: the old bytes stay as they were.
     void encodingsShownAndKept() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
         QFETCH(QString, encoding);
-        QVERIFY(writeBytes(path(u"a"_qs), bytes));
-        run({u"open"_qs});
+        QVERIFY(writeBytes(path(u"a"_s), bytes));
+        run({u"open"_s});
         QCOMPARE(heldText(area()), shown);
-        auto *indicator = control<QToolButton>(u"EncodingButton"_qs);
+        auto *indicator = control<QToolButton>(u"EncodingButton"_s);
         QCOMPARE(indicator->text(), encoding);
-        type(u"ёж"_qs);
-        run({u"save"_qs});
-        const QByteArray saved = readBytes(path(u"a"_qs));
+        type(u"ёж"_s);
+        run({u"save"_s});
+        const QByteArray saved = readBytes(path(u"a"_s));
         QVERIFY(saved.startsWith(bytes));
         QVERIFY(dialogs.questions.isEmpty());
-        QCOMPARE(scriptfile::load(path(u"a"_qs)).text, shown + u"ёж"_qs);
+        QCOMPARE(scriptfile::load(path(u"a"_s)).text, shown + u"ёж"_s);
     }
 
     // The encoding for the next save is chosen in the status bar; text the chosen encoding
     // cannot hold is refused as ever.
     void encodingChosenForTheNextSave() {
-        QVERIFY(writeBytes(path(u"a"_qs), u"say \"ё\"\r\n"_qs.toUtf8()));
-        run({u"open"_qs});
-        auto *indicator = control<QToolButton>(u"EncodingButton"_qs);
+        QVERIFY(writeBytes(path(u"a"_s), u"say \"ё\"\r\n"_s.toUtf8()));
+        run({u"open"_s});
+        auto *indicator = control<QToolButton>(u"EncodingButton"_s);
         QVERIFY(form->statusBar()->isAncestorOf(indicator));
         indicator->menu()->actions().at(0)->trigger(); // Windows-1251
-        QCOMPARE(indicator->text(), u"Windows-1251"_qs);
+        QCOMPARE(indicator->text(), u"Windows-1251"_s);
         QVERIFY(save1()->isEnabled());
-        run({u"save"_qs});
-        QCOMPARE(readBytes(path(u"a"_qs)), QByteArray("say \"\xb8\"\r\n"));
-        run({u"type unencodable"_qs, u"save"_qs});
+        run({u"save"_s});
+        QCOMPARE(readBytes(path(u"a"_s)), QByteArray("say \"\xb8\"\r\n"));
+        run({u"type unencodable"_s, u"save"_s});
         QCOMPARE(dialogs.errors.size(), 1);
-        QCOMPARE(readBytes(path(u"a"_qs)), QByteArray("say \"\xb8\"\r\n"));
+        QCOMPARE(readBytes(path(u"a"_s)), QByteArray("say \"\xb8\"\r\n"));
         indicator->menu()->actions().at(1)->trigger(); // UTF-8
-        run({u"save"_qs});
-        QCOMPARE(readBytes(path(u"a"_qs)), u"say \"ё\"\r\n中"_qs.toUtf8());
+        run({u"save"_s});
+        QCOMPARE(readBytes(path(u"a"_s)), u"say \"ё\"\r\n中"_s.toUtf8());
         // A new script is Windows-1251.
         QTest::keyClick(area(), Qt::Key_A, Qt::ControlModifier);
         dialogs.saveChangesAnswers = {Dialogs::SaveChoice::Discard};
-        run({u"open other"_qs});
-        QCOMPARE(indicator->text(), u"Windows-1251"_qs);
+        run({u"open other"_s});
+        QCOMPARE(indicator->text(), u"Windows-1251"_s);
     }
 
     // UTF-16 is read, and saving it as Windows-1251 is offered at once: the game cannot run it.
@@ -784,15 +732,15 @@ class TestFileCommands : public QObject {
         const QByteArray utf16("\xFF\xFE"
                                "e\0c\0h\0o\0 \0\x16\x04\r\0\n\0",
                                16);
-        QVERIFY(writeBytes(path(u"a"_qs), utf16));
+        QVERIFY(writeBytes(path(u"a"_s), utf16));
         dialogs.confirmAnswers = {accept};
-        run({u"open"_qs});
-        QCOMPARE(heldText(area()), u"echo Ж\n"_qs);
+        run({u"open"_s});
+        QCOMPARE(heldText(area()), u"echo Ж\n"_s);
         QCOMPARE(dialogs.questions.size(), 1);
-        QVERIFY(dialogs.questions.constFirst().contains(u"cannot run a UTF-16 file"_qs));
-        QCOMPARE(readBytes(path(u"a"_qs)), accept ? QByteArray("echo \xc6\r\n") : utf16);
-        QCOMPARE(control<QToolButton>(u"EncodingButton"_qs)->text(),
-                 accept ? u"Windows-1251"_qs : u"UTF-16 LE with BOM"_qs);
+        QVERIFY(dialogs.questions.constFirst().contains(u"cannot run a UTF-16 file"_s));
+        QCOMPARE(readBytes(path(u"a"_s)), accept ? QByteArray("echo \xc6\r\n") : utf16);
+        QCOMPARE(control<QToolButton>(u"EncodingButton"_s)->text(),
+                 accept ? u"Windows-1251"_s : u"UTF-16 LE with BOM"_s);
     }
 
     // A binary file is not opened unasked; refused, the window keeps its text and its file.
@@ -809,17 +757,17 @@ class TestFileCommands : public QObject {
     void notAScriptAsked() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, openAnyway);
-        run({u"open other"_qs, u"type"_qs});
+        run({u"open other"_s, u"type"_s});
         const QString before = heldText(area());
-        QVERIFY(writeBytes(path(u"a"_qs), bytes));
+        QVERIFY(writeBytes(path(u"a"_s), bytes));
         dialogs.confirmAnswers = {openAnyway};
-        run({u"open"_qs});
+        run({u"open"_s});
         QCOMPARE(dialogs.questions.size(), 1);
-        QVERIFY(dialogs.questions.constFirst().contains(u"does not look like a console script"_qs));
-        QCOMPARE(form->CurrentFileName(), openAnyway ? path(u"a"_qs) : path(u"c"_qs));
+        QVERIFY(dialogs.questions.constFirst().contains(u"does not look like a console script"_s));
+        QCOMPARE(form->currentFileName(), openAnyway ? path(u"a"_s) : path(u"c"_s));
         if (openAnyway) {
-            run({u"type"_qs, u"undo"_qs, u"save"_qs});
-            QCOMPARE(readBytes(path(u"a"_qs)), bytes);
+            run({u"type"_s, u"undo"_s, u"save"_s});
+            QCOMPARE(readBytes(path(u"a"_s)), bytes);
         } else {
             QCOMPARE(heldText(area()), before);
         }
@@ -829,39 +777,39 @@ class TestFileCommands : public QObject {
     void refusedFilesChangeNothing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("giant line") << u"long.cs"_qs << u"line 2 is 70000 characters long"_qs;
+        QTest::newRow("giant line") << u"long.cs"_s << u"line 2 is 70000 characters long"_s;
 #ifdef Q_OS_UNIX
-        QTest::newRow("pipe") << u"pipe.cs"_qs << u"it is a pipe, a device or a socket"_qs;
-        QTest::newRow("link to a device") << u"zero.cs"_qs << u"it is a pipe, a device"_qs;
-        QTest::newRow("link in a loop") << u"loop.cs"_qs << u"a link that leads to no file"_qs;
+        QTest::newRow("pipe") << u"pipe.cs"_s << u"it is a pipe, a device or a socket"_s;
+        QTest::newRow("link to a device") << u"zero.cs"_s << u"it is a pipe, a device"_s;
+        QTest::newRow("link in a loop") << u"loop.cs"_s << u"a link that leads to no file"_s;
 #endif
     }
     void refusedFilesChangeNothing() {
         QFETCH(QString, name);
         QFETCH(QString, reason);
-        QVERIFY(writeBytes(path(u"long.cs"_qs), "echo a\r\n" + QByteArray(70000, 'x')));
+        QVERIFY(writeBytes(path(u"long.cs"_s), "echo a\r\n" + QByteArray(70000, 'x')));
 #ifdef Q_OS_UNIX
-        QVERIFY(mkfifo(QFile::encodeName(path(u"pipe.cs"_qs)).constData(), 0600) == 0);
-        QVERIFY(QFile::link(u"/dev/zero"_qs, path(u"zero.cs"_qs)));
-        QVERIFY(QFile::link(path(u"loop.cs"_qs), path(u"loop.cs"_qs)));
+        QVERIFY(mkfifo(QFile::encodeName(path(u"pipe.cs"_s)).constData(), 0600) == 0);
+        QVERIFY(QFile::link(u"/dev/zero"_s, path(u"zero.cs"_s)));
+        QVERIFY(QFile::link(path(u"loop.cs"_s), path(u"loop.cs"_s)));
 #endif
-        run({u"open"_qs, u"type"_qs});
+        run({u"open"_s, u"type"_s});
         const QString before = heldText(area());
         openFile(name);
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY2(dialogs.errors.constFirst().contains(reason),
                  qPrintable(dialogs.errors.constFirst()));
-        QVERIFY(dialogs.errors.constFirst().startsWith(u"Cannot open "_qs +
+        QVERIFY(dialogs.errors.constFirst().startsWith(u"Cannot open "_s +
                                                        QDir::toNativeSeparators(path(name))));
         QCOMPARE(heldText(area()), before);
-        QCOMPARE(form->CurrentFileName(), path(u"a"_qs));
+        QCOMPARE(form->currentFileName(), path(u"a"_s));
     }
 
     // The bytes the game reads from the window's text, in the file's encoding.
     void scriptBytesInTheFilesEncoding() {
-        QVERIFY(writeBytes(path(u"a"_qs), "\xEF\xBB\xBF"
-                                          "echo \xD1\x91\r\n"));
-        run({u"open"_qs});
+        QVERIFY(writeBytes(path(u"a"_s), "\xEF\xBB\xBF"
+                                         "echo \xD1\x91\r\n"));
+        run({u"open"_s});
         const FileCommands *files = form->findChild<FileCommands *>();
         QCOMPARE(files->scriptBytes().bytes, QByteArray("\xEF\xBB\xBF"
                                                         "echo \xD1\x91\r\n"));

@@ -1,8 +1,8 @@
+#include "ui/aboutwindow.h"
 #include "ui/application.h"
 #include "ui/helptext.h"
-#include "ui/taboutbox.h"
-#include "ui/tform1.h"
-#include "ui/tform3.h"
+#include "ui/helpwindow.h"
+#include "ui/mainwindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,6 +15,8 @@
 #include <QTextBlock>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 class TestHelpAbout : public QObject {
@@ -22,9 +24,9 @@ class TestHelpAbout : public QObject {
   private:
     std::unique_ptr<ProgramWindows> windows;
 
-    TForm1 *form() const { return windows->Form1.get(); }
-    TForm3 *help() const { return windows->Form3.get(); }
-    TAboutBox *about() const { return windows->AboutBox.get(); }
+    MainWindow *form() const { return windows->Form1.get(); }
+    HelpWindow *help() const { return windows->Form3.get(); }
+    AboutWindow *about() const { return windows->AboutBox.get(); }
     QAction *action(const QString &name) const { return form()->findChild<QAction *>(name); }
 
   private Q_SLOTS:
@@ -35,13 +37,13 @@ class TestHelpAbout : public QObject {
     void cleanup() { windows.reset(); }
 
     void windowsAreCreatedHidden() {
-        QCOMPARE(help()->objectName(), u"Form3"_qs);
-        QCOMPARE(about()->objectName(), u"AboutBox"_qs);
+        QCOMPARE(help()->objectName(), u"Form3"_s);
+        QCOMPARE(about()->objectName(), u"AboutBox"_s);
         QVERIFY(help()->isHidden());
         QVERIFY(about()->isHidden());
-        QCOMPARE(help()->windowTitle(), u"Help (Помощь)"_qs);
-        QCOMPARE(about()->windowTitle(), u"About"_qs);
-        QCOMPARE(about()->Label3->text(), u"Label3"_qs);
+        QCOMPARE(help()->windowTitle(), u"Help (Помощь)"_s);
+        QCOMPARE(about()->windowTitle(), u"About"_s);
+        QCOMPARE(about()->Label3->text(), u"Label3"_s);
     }
 
     void aboutShowsTheVersion_data() {
@@ -53,25 +55,25 @@ class TestHelpAbout : public QObject {
         QFETCH(bool, fromMenu);
         const auto show = [&] {
             if (fromMenu)
-                action(u"About1"_qs)->trigger();
+                action(u"About1"_s)->trigger();
             else
-                QTest::mouseClick(form()->findChild<QPushButton *>(u"Button1"_qs), Qt::LeftButton);
+                QTest::mouseClick(form()->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
         };
         show();
         QVERIFY(about()->isVisible());
         QVERIFY(!about()->isModal());
         QVERIFY(about()->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(about()->Label3->text(), u"Quorbind v2.04/1.1.0.8(1.3)"_qs);
+        QCOMPARE(about()->Label3->text(), u"Quorbind v2.04/1.1.0.8(1.3)"_s);
         const QPoint placed = about()->pos();
-        about()->Label3->setText(u"Label3"_qs);
+        about()->Label3->setText(u"Label3"_s);
         show();
         QCOMPARE(about()->pos(), placed);
-        QCOMPARE(about()->Label3->text(), u"Quorbind v2.04/1.1.0.8(1.3)"_qs);
+        QCOMPARE(about()->Label3->text(), u"Quorbind v2.04/1.1.0.8(1.3)"_s);
         QCOMPARE(QApplication::topLevelWidgets().count(about()), 1);
     }
 
     void aboutComesBackWhereItWasLeft() {
-        form()->Button1Click();
+        form()->showAbout();
         QVERIFY(QTest::qWaitForWindowExposed(about()));
         const QPoint placedFirst = about()->pos();
         // As the window manager moves it when the user drags the title bar.
@@ -80,18 +82,18 @@ class TestHelpAbout : public QObject {
         const QPoint moved = about()->pos();
         QTest::mouseClick(about()->OKButton, Qt::LeftButton);
         QVERIFY(about()->isHidden());
-        form()->Button1Click();
+        form()->showAbout();
         QCOMPARE(about()->pos(), moved);
     }
 
     void aboutIsCentredOnTheScreenTheFirstTime() {
         form()->move(0, 0);
-        form()->Button1Click();
+        form()->showAbout();
         QVERIFY(QTest::qWaitForWindowExposed(about()));
         const QPoint screenCentre = about()->screen()->availableGeometry().center();
         const QPoint offset = about()->geometry().center() - screenCentre;
         QVERIFY2(offset.manhattanLength() <= 30,
-                 qPrintable(u"off by %1,%2"_qs.arg(offset.x()).arg(offset.y())));
+                 qPrintable(u"off by %1,%2"_s.arg(offset.x()).arg(offset.y())));
     }
 
     void aboutKeys_data() {
@@ -104,7 +106,7 @@ class TestHelpAbout : public QObject {
     void aboutKeys() {
         QFETCH(int, key);
         QFETCH(bool, staysOpen);
-        form()->Button1Click();
+        form()->showAbout();
         QApplication::setActiveWindow(about());
         QVERIFY(QTest::qWaitForWindowActive(about()));
         QTest::keyClick(about(), Qt::Key(key));
@@ -112,27 +114,28 @@ class TestHelpAbout : public QObject {
     }
 
     void aboutCloseBoxOnlyHides() {
-        form()->Button1Click();
+        form()->showAbout();
         QVERIFY(about()->close());
         QVERIFY(about()->isHidden());
         QVERIFY(form()->isVisible());
     }
 
     void helpShowsTheTextAndTheVersionCaption() {
-        action(u"Help2"_qs)->trigger();
+        form()->language().setRussian(true);
+        action(u"Help2"_s)->trigger();
         QVERIFY(help()->isVisible());
-        QCOMPARE(help()->windowTitle(), u"Help (Помощь) v2.04/1.1.0.8(1.3)"_qs);
-        QVERIFY(help()->windowTitle().endsWith(u"v2.04/1.1.0.8(1.3)"_qs));
+        QCOMPARE(help()->windowTitle(), u"Help (Помощь) v2.04/1.1.0.8(1.3)"_s);
+        QVERIFY(help()->windowTitle().endsWith(u"v2.04/1.1.0.8(1.3)"_s));
         const QTextDocument *text = help()->Memo1->document();
         QCOMPARE(text->blockCount(), 49);
-        QCOMPARE(text->findBlockByNumber(0).text(), u"Help only on russian "_qs);
+        QCOMPARE(text->findBlockByNumber(0).text(), u"Help only on russian "_s);
         QCOMPARE(text->findBlockByNumber(3).text(),
-                 u"  \"Забиндивание\" кнопок под выбор оружия/исользование меню"_qs);
-        QCOMPARE(text->findBlockByNumber(15).text(), u"3&4. закладки \"Weapons\""_qs);
+                 u"  \"Забиндивание\" кнопок под выбор оружия/исользование меню"_s);
+        QCOMPARE(text->findBlockByNumber(15).text(), u"3&4. закладки \"Weapons\""_s);
         QCOMPARE(text->findBlockByNumber(18).text(),
-                 u"    и цель миссии. Да и мерзкие(на мой взгляд) VGUI''ишные"_qs);
+                 u"    и цель миссии. Да и мерзкие(на мой взгляд) VGUI''ишные"_s);
         QCOMPARE(text->findBlockByNumber(43).text(), QString(125, u'-'));
-        QCOMPARE(text->findBlockByNumber(46).text(), u"  That''s all, folks!!!"_qs);
+        QCOMPARE(text->findBlockByNumber(46).text(), u"  That''s all, folks!!!"_s);
         QCOMPARE(text->findBlockByNumber(47).text(), QString(62, u'_'));
         QVERIFY(!text->findBlockByNumber(48).text().isEmpty());
         QVERIFY(help()->Memo1->isReadOnly());
@@ -140,10 +143,10 @@ class TestHelpAbout : public QObject {
     }
 
     void helpTextCannotBeChanged() {
-        form()->Help2Click();
+        form()->showHelp();
         const QString before = help()->Memo1->toPlainText();
         help()->Memo1->setFocus();
-        QTest::keyClicks(help()->Memo1, u"xyz"_qs);
+        QTest::keyClicks(help()->Memo1, u"xyz"_s);
         QTest::keyClick(help()->Memo1, Qt::Key_Backspace);
         QTest::keyClick(help()->Memo1, Qt::Key_Return);
         QCOMPARE(help()->Memo1->toPlainText(), before);
@@ -151,12 +154,12 @@ class TestHelpAbout : public QObject {
 
     void helpEscHides_data() {
         QTest::addColumn<QString>("focused");
-        QTest::newRow("in the text") << u"Memo1"_qs;
-        QTest::newRow("on the button") << u"BitBtn1"_qs;
+        QTest::newRow("in the text") << u"Memo1"_s;
+        QTest::newRow("on the button") << u"BitBtn1"_s;
     }
     void helpEscHides() {
         QFETCH(QString, focused);
-        form()->Help2Click();
+        form()->showHelp();
         QApplication::setActiveWindow(help());
         QVERIFY(QTest::qWaitForWindowActive(help()));
         auto *target = help()->findChild<QWidget *>(focused);
@@ -166,7 +169,7 @@ class TestHelpAbout : public QObject {
         QTest::keyClick(target, Qt::Key_Escape);
         QVERIFY(help()->isHidden());
         QVERIFY(form()->isVisible());
-        form()->Help2Click();
+        form()->showHelp();
         QCOMPARE(help()->pos(), placed);
     }
 
@@ -177,11 +180,11 @@ class TestHelpAbout : public QObject {
         const QStringList &english = helpText(false);
         QCOMPARE(&russian, &helpLines());
         QCOMPARE(english.size(), russian.size());
-        static const QRegularExpression indent(u"^ *"_qs);
-        static const QRegularExpression heading(u"^([0-9&]+)\\. .*(\"[^\"]+\")$"_qs);
-        static const QRegularExpression cyrillic(u"[\\x{0400}-\\x{04FF}]"_qs);
+        static const QRegularExpression indent(u"^ *"_s);
+        static const QRegularExpression heading(u"^([0-9&]+)\\. .*(\"[^\"]+\")$"_s);
+        static const QRegularExpression cyrillic(u"[\\x{0400}-\\x{04FF}]"_s);
         for (qsizetype i = 0; i < russian.size(); ++i) {
-            const QString where = u"line %1"_qs.arg(i + 1);
+            const QString where = u"line %1"_s.arg(i + 1);
             QVERIFY2(!english[i].contains(cyrillic), qPrintable(where));
             QVERIFY2(english[i].isEmpty() == russian[i].isEmpty(), qPrintable(where));
             QCOMPARE(indent.match(english[i]).capturedLength(),
@@ -195,17 +198,20 @@ class TestHelpAbout : public QObject {
             }
             // The rules, the sign-off and the web and mail addresses are the same.
             for (const QString &word : russian[i].split(u' ', Qt::SkipEmptyParts)) {
-                const bool kept = word.contains(u'@') || word.startsWith(u"http"_qs) ||
+                const bool kept = word.contains(u'@') || word.startsWith(u"http"_s) ||
                                   word.startsWith(u'-') || word.startsWith(u'_') ||
-                                  (word.contains(u"''"_qs) && !word.contains(cyrillic));
+                                  (word.contains(u"''"_s) && !word.contains(cyrillic));
                 if (kept)
-                    QVERIFY2(english[i].contains(word), qPrintable(where + u": "_qs + word));
+                    QVERIFY2(english[i].contains(word), qPrintable(where + u": "_s + word));
             }
         }
     }
 
+    // The help speaks the window's language: English at start, Russian after the switch.
     void helpFollowsTheLanguageItIsGiven() {
-        form()->Help2Click();
+        form()->showHelp();
+        QCOMPARE(help()->Memo1->toPlainText(), englishHelpLines().join(u'\n'));
+        form()->language().toggle();
         QCOMPARE(help()->Memo1->toPlainText(), helpLines().join(u'\n'));
         help()->setHelpLanguage(false);
         QCOMPARE(help()->Memo1->toPlainText(), englishHelpLines().join(u'\n'));
@@ -219,19 +225,19 @@ class TestHelpAbout : public QObject {
     }
 
     void helpCloseHidesAndKeepsItsPlace() {
-        form()->Help2Click();
+        form()->showHelp();
         help()->move(help()->pos() + QPoint(10, 10));
         const QPoint placed = help()->pos();
         QTest::mouseClick(help()->BitBtn1, Qt::LeftButton);
         QVERIFY(help()->isHidden());
         QVERIFY(form()->isVisible());
-        form()->Help2Click();
+        form()->showHelp();
         QVERIFY(help()->isVisible());
         QCOMPARE(help()->pos(), placed);
     }
 
     void helpControlsKeepTheirPlaceOnResize() {
-        form()->Help2Click();
+        form()->showHelp();
         const QRect memo = help()->Memo1->geometry();
         const QRect button = help()->BitBtn1->geometry();
         help()->resize(900, 700);
@@ -241,8 +247,8 @@ class TestHelpAbout : public QObject {
     }
 
     void bothCanBeOpenWithTheMainWindowUsable() {
-        form()->Help2Click();
-        form()->Button1Click();
+        form()->showHelp();
+        form()->showAbout();
         QVERIFY(help()->isVisible());
         QVERIFY(about()->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 class TestKeyPicker : public QObject {
@@ -18,8 +20,8 @@ class TestKeyPicker : public QObject {
         QPushButton *other;
         Fixture() {
             auto *layout = new QVBoxLayout(&window);
-            picker = new KeyPicker(u"ComboTest"_qs, KeyNames(), &window);
-            other = new QPushButton(u"other"_qs, &window);
+            picker = new KeyPicker(u"ComboTest"_s, KeyNames(), &window);
+            other = new QPushButton(u"other"_s, &window);
             layout->addWidget(picker);
             layout->addWidget(other);
             window.show();
@@ -46,16 +48,16 @@ class TestKeyPicker : public QObject {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("highlighted");
 
-        QTest::newRow("f selects F1") << u"f"_qs << 10 << u"F1"_qs << u"1"_qs;
-        QTest::newRow("w selects w") << u"w"_qs << 55 << u"w"_qs << QString();
-        QTest::newRow("f1 then 0") << u"f10"_qs << 19 << u"F10"_qs << QString();
-        QTest::newRow("m before MOUSE1") << u"m"_qs << 45 << u"m"_qs << QString();
-        QTest::newRow("mo reaches MOUSE1") << u"mo"_qs << 94 << u"MOUSE1"_qs << u"USE1"_qs;
-        QTest::newRow("keypad") << u"kp_u"_qs << 92 << u"KP_UPARROW"_qs << u"PARROW"_qs;
-        QTest::newRow("backslash") << u"\\"_qs << 66 << u"\\"_qs << QString();
-        QTest::newRow("no match is typed") << u"zz"_qs << -1 << u"zz"_qs << QString();
-        QTest::newRow("no match from start") << u"!x"_qs << -1 << u"!x"_qs << QString();
-        QTest::newRow("match lost midway") << u"f1x"_qs << -1 << u"F1x"_qs << QString();
+        QTest::newRow("f selects F1") << u"f"_s << 10 << u"F1"_s << u"1"_s;
+        QTest::newRow("w selects w") << u"w"_s << 55 << u"w"_s << QString();
+        QTest::newRow("f1 then 0") << u"f10"_s << 19 << u"F10"_s << QString();
+        QTest::newRow("m before MOUSE1") << u"m"_s << 45 << u"m"_s << QString();
+        QTest::newRow("mo reaches MOUSE1") << u"mo"_s << 94 << u"MOUSE1"_s << u"USE1"_s;
+        QTest::newRow("keypad") << u"kp_u"_s << 92 << u"KP_UPARROW"_s << u"PARROW"_s;
+        QTest::newRow("backslash") << u"\\"_s << 66 << u"\\"_s << QString();
+        QTest::newRow("no match is typed") << u"zz"_s << -1 << u"zz"_s << QString();
+        QTest::newRow("no match from start") << u"!x"_s << -1 << u"!x"_s << QString();
+        QTest::newRow("match lost midway") << u"f1x"_s << -1 << u"F1x"_s << QString();
     }
     void typingCompletes() {
         QFETCH(QString, typed);
@@ -73,8 +75,8 @@ class TestKeyPicker : public QObject {
     void backspaceLeavesNoEntrySelected_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("left");
-        QTest::newRow("removes the highlighted part") << u"f"_qs << u"F"_qs;
-        QTest::newRow("removes the last letter") << u"f10"_qs << u"F1"_qs;
+        QTest::newRow("removes the highlighted part") << u"f"_s << u"F"_s;
+        QTest::newRow("removes the last letter") << u"f10"_s << u"F1"_s;
     }
     void backspaceLeavesNoEntrySelected() {
         QFETCH(QString, typed);
@@ -94,9 +96,9 @@ class TestKeyPicker : public QObject {
 
     void returnOnUnmatchedTextKeepsNoSelection() {
         Fixture f;
-        QTest::keyClicks(f.picker, u"w"_qs);
+        QTest::keyClicks(f.picker, u"w"_s);
         QCOMPARE(f.picker->currentIndex(), 55);
-        QTest::keyClicks(f.picker, u"q"_qs);
+        QTest::keyClicks(f.picker, u"q"_s);
         QTest::keyClick(f.picker, Qt::Key_Return);
         QCOMPARE(f.picker->currentIndex(), -1);
         QCOMPARE(f.picker->count(), 96);
@@ -104,25 +106,25 @@ class TestKeyPicker : public QObject {
 
     void deselect() {
         Fixture f;
-        QTest::keyClicks(f.picker, u"ctrl"_qs);
-        QCOMPARE(f.picker->keyValue(), u"CTRL"_qs);
+        QTest::keyClicks(f.picker, u"ctrl"_s);
+        QCOMPARE(f.picker->keyValue(), u"CTRL"_s);
         f.picker->deselect();
         QCOMPARE(f.picker->currentIndex(), -1);
         QCOMPARE(f.picker->lineEdit()->text(), QString());
 
         // Typed text that selected nothing is no value and stays in view.
-        QTest::keyClicks(f.picker, u"zz"_qs);
+        QTest::keyClicks(f.picker, u"zz"_s);
         f.picker->deselect();
-        QCOMPARE(f.picker->lineEdit()->text(), u"zz"_qs);
+        QCOMPARE(f.picker->lineEdit()->text(), u"zz"_s);
         QCOMPARE(f.picker->keyValue(), QString());
     }
 
     void optionListsAreReadByPosition() {
         QWidget window;
-        KeyPicker picker(u"ComboArmor"_qs, ArmorOptions(), &window);
+        KeyPicker picker(u"ComboArmor"_s, ArmorOptions(), &window);
         QCOMPARE(picker.count(), 2);
         QCOMPARE(picker.currentIndex(), -1);
-        QTest::keyClicks(&picker, u"kevlar vest "_qs);
+        QTest::keyClicks(&picker, u"kevlar vest "_s);
         QCOMPARE(picker.currentIndex(), 1);
     }
 };

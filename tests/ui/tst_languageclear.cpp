@@ -1,6 +1,6 @@
 #include "ui/application.h"
 #include "ui/keypicker.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "windowtesting.h"
 
 #include <QAbstractButton>
@@ -15,18 +15,13 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
-class TestLanguageClear : public QObject {
+class TestLanguageClear : public testing::WindowTest {
     Q_OBJECT
   private:
-    std::unique_ptr<ProgramWindows> windows;
-    TForm1 *form = nullptr;
-
-    template <typename T> T *control(const QString &name) const {
-        return testing::control<T>(form, name);
-    }
-
     // What the player reads on the control.
     QString shown(const QString &name) const {
         QWidget *widget = control<QWidget>(name);
@@ -38,7 +33,7 @@ class TestLanguageClear : public QObject {
         else
             text = qobject_cast<QAbstractButton *>(widget)->text();
         // Buttons and boxes take caption notation: "&&" is one ampersand, "&x" underlines x.
-        return text.replace(u"&&"_qs, u"\x01"_qs).remove(u'&').replace(u'\x01', u'&');
+        return text.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
     }
 
     void click(const QString &name) {
@@ -48,7 +43,7 @@ class TestLanguageClear : public QObject {
     QList<QLineEdit *> cycleFields() const {
         QList<QLineEdit *> fields;
         for (int n = 1; n <= 12; ++n)
-            fields << control<QLineEdit>(u"N"_qs + QString::number(n));
+            fields << control<QLineEdit>(u"N"_s + QString::number(n));
         return fields;
     }
 
@@ -56,20 +51,17 @@ class TestLanguageClear : public QObject {
         for (KeyPicker *picker : form->findChildren<KeyPicker *>())
             picker->setCurrentIndex(1);
         for (const char16_t *name : {u"Edit1", u"Edit2", u"AlName", u"MsgText"})
-            control<QLineEdit>(QString::fromUtf16(name))->setText(u"text"_qs);
+            control<QLineEdit>(QString::fromUtf16(name))->setText(u"text"_s);
         for (QLineEdit *field : cycleFields())
-            QTest::keyClicks(field, u"v"_qs);
+            QTest::keyClicks(field, u"v"_s);
         for (QCheckBox *box : form->findChildren<QCheckBox *>())
             box->setChecked(true);
     }
 
   private Q_SLOTS:
-    void init() {
-        windows = testing::openWindows(nullptr);
-        form = windows->Form1.get();
-    }
+    void init() { startProgram(nullptr); }
     void cleanup() {
-        windows.reset();
+        endProgram();
         form = nullptr;
     }
 
@@ -78,59 +70,57 @@ class TestLanguageClear : public QObject {
         QTest::addColumn<QString>("atStart");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("russian");
-        QTest::newRow("right panel close")
-            << u"bbClose"_qs << u"Close"_qs << u"Exit"_qs << u"Выход"_qs;
+        QTest::newRow("right panel close") << u"bbClose"_s << u"Close"_s << u"Exit"_s << u"Выход"_s;
         QTest::newRow("main heading")
-            << u"Label1"_qs << u"Main Controls"_qs << u"Main Controls"_qs << u"Главные кнопки"_qs;
+            << u"Label1"_s << u"Main Controls"_s << u"Main Controls"_s << u"Главные кнопки"_s;
         QTest::newRow("jump and duck")
-            << u"Label19"_qs << u"Jump & duck "_qs << u"Jump & duck"_qs << u"Прыжок с присядом"_qs;
+            << u"Label19"_s << u"Jump & duck "_s << u"Jump & duck"_s << u"Прыжок с присядом"_s;
         QTest::newRow("move backward")
-            << u"Label15"_qs << u"Move Backward "_qs << u"Move backward "_qs << u"Идти назад "_qs;
-        QTest::newRow("attack") << u"Label69"_qs << u"Attack "_qs << u"Attack"_qs << u"Атака"_qs;
+            << u"Label15"_s << u"Move Backward "_s << u"Move backward "_s << u"Идти назад "_s;
+        QTest::newRow("attack") << u"Label69"_s << u"Attack "_s << u"Attack"_s << u"Атака"_s;
         QTest::newRow("buy buttons box")
-            << u"GroupBox1"_qs << u"Buy buttons"_qs << u"Buy buttons  "_qs << u"Кнопки покупки "_qs;
-        QTest::newRow("cancel reload") << u"Label72"_qs << u"Cancel reload "_qs
-                                       << u"Cancel reload"_qs << u"Отмена перезарядки"_qs;
-        QTest::newRow("K&M pistol") << u"Label37"_qs << u"K& M .45 Tactical "_qs
-                                    << u"K&M .45 Tactical "_qs << u"Ментовский "_qs;
-        QTest::newRow("mission box") << u"cbMission"_qs << u"Mission briefing "_qs
-                                     << u"Mission Briefing"_qs << u"Цель миссии"_qs;
+            << u"GroupBox1"_s << u"Buy buttons"_s << u"Buy buttons  "_s << u"Кнопки покупки "_s;
+        QTest::newRow("cancel reload")
+            << u"Label72"_s << u"Cancel reload "_s << u"Cancel reload"_s << u"Отмена перезарядки"_s;
+        QTest::newRow("K&M pistol") << u"Label37"_s << u"K& M .45 Tactical "_s
+                                    << u"K&M .45 Tactical "_s << u"Ментовский "_s;
+        QTest::newRow("mission box") << u"cbMission"_s << u"Mission briefing "_s
+                                     << u"Mission Briefing"_s << u"Цель миссии"_s;
         QTest::newRow("second buy heading")
-            << u"Label50"_qs << u"Buy weapons"_qs << u"Buy weapons "_qs << u"Покупка оружия "_qs;
-        QTest::newRow("carabine") << u"Label52"_qs << u"Maverick M4A1 Carbine "_qs
-                                  << u"Maverick M4A1 Carabine "_qs << u"ментовка "_qs;
-        QTest::newRow("goggles") << u"Label66"_qs << u"NightVision Goggles "_qs
-                                 << u"HightVision Goggles "_qs << u"Очки "_qs;
-        QTest::newRow("create") << u"bbCompile"_qs << u"Create"_qs << u"Create"_qs << u"Создать"_qs;
+            << u"Label50"_s << u"Buy weapons"_s << u"Buy weapons "_s << u"Покупка оружия "_s;
+        QTest::newRow("carabine") << u"Label52"_s << u"Maverick M4A1 Carbine "_s
+                                  << u"Maverick M4A1 Carabine "_s << u"ментовка "_s;
+        QTest::newRow("goggles") << u"Label66"_s << u"NightVision Goggles "_s
+                                 << u"HightVision Goggles "_s << u"Очки "_s;
+        QTest::newRow("create") << u"bbCompile"_s << u"Create"_s << u"Create"_s << u"Создать"_s;
         QTest::newRow("generate bind shares create")
-            << u"bbGen"_qs << u"Generate bind"_qs << u"Generate bind"_qs << u"Создать"_qs;
+            << u"bbGen"_s << u"Generate bind"_s << u"Generate bind"_s << u"Создать"_s;
         QTest::newRow("clear field")
-            << u"bbErase"_qs << u"Clear field"_qs << u"Clear field"_qs << u"Очистить"_qs;
-        QTest::newRow("aliases heading") << u"Label75"_qs << u"Compound aliases "_qs
-                                         << u"Compund aliases"_qs << u"Сложные скрипты"_qs;
+            << u"bbErase"_s << u"Clear field"_s << u"Clear field"_s << u"Очистить"_s;
+        QTest::newRow("aliases heading") << u"Label75"_s << u"Compound aliases "_s
+                                         << u"Compund aliases"_s << u"Сложные скрипты"_s;
         QTest::newRow("defusal check box")
-            << u"CheckDK"_qs << u"Defusal kit"_qs << u"Defusal Kit"_qs << u"Кусачки"_qs;
+            << u"CheckDK"_s << u"Defusal kit"_s << u"Defusal Kit"_s << u"Кусачки"_s;
         QTest::newRow("cycle heading")
-            << u"Label85"_qs << u"Cycle names "_qs << u"Cycle names"_qs << u"Имена"_qs;
+            << u"Label85"_s << u"Cycle names "_s << u"Cycle names"_s << u"Имена"_s;
         QTest::newRow("next value stays English")
-            << u"Label98"_qs << u"Next value"_qs << u"Next value"_qs << u"Next value"_qs;
-        QTest::newRow("previous value") << u"Label99"_qs << u"Previous value "_qs
-                                        << u"Previous value"_qs << u"Previous value"_qs;
-        QTest::newRow("flashlight") << u"Label108"_qs << u"FlashLight on/off"_qs
-                                    << u"Flashlight on/off"_qs << u"Фонарик"_qs;
+            << u"Label98"_s << u"Next value"_s << u"Next value"_s << u"Next value"_s;
+        QTest::newRow("previous value")
+            << u"Label99"_s << u"Previous value "_s << u"Previous value"_s << u"Previous value"_s;
+        QTest::newRow("flashlight")
+            << u"Label108"_s << u"FlashLight on/off"_s << u"Flashlight on/off"_s << u"Фонарик"_s;
         QTest::newRow("team message")
-            << u"CheckTeam"_qs << u"Team message"_qs << u"Team message"_qs << u"Сказать команде"_qs;
+            << u"CheckTeam"_s << u"Team message"_s << u"Team message"_s << u"Сказать команде"_s;
         QTest::newRow("insert script")
-            << u"bbSay"_qs << u"Insert script"_qs << u"Insert script"_qs << u"Вставить"_qs;
+            << u"bbSay"_s << u"Insert script"_s << u"Insert script"_s << u"Вставить"_s;
         QTest::newRow("bounded key")
-            << u"Label111"_qs << u"Bounded key"_qs << u"Bounded key"_qs << u"Кнопка"_qs;
+            << u"Label111"_s << u"Bounded key"_s << u"Bounded key"_s << u"Кнопка"_s;
         // Outside the caption set: never touched.
         QTest::newRow("language button")
-            << u"bbLang"_qs << u"Language"_qs << u"Language"_qs << u"Language"_qs;
+            << u"bbLang"_s << u"Language"_s << u"Language"_s << u"Language"_s;
         QTest::newRow("insert alias")
-            << u"bbAlias"_qs << u"Insert alias"_qs << u"Insert alias"_qs << u"Insert alias"_qs;
-        QTest::newRow("names box")
-            << u"GroupBox11"_qs << u"Names "_qs << u"Names "_qs << u"Names "_qs;
+            << u"bbAlias"_s << u"Insert alias"_s << u"Insert alias"_s << u"Insert alias"_s;
+        QTest::newRow("names box") << u"GroupBox11"_s << u"Names "_s << u"Names "_s << u"Names "_s;
     }
     void pressesSwitchCaptions() {
         QFETCH(QString, name);
@@ -138,68 +128,68 @@ class TestLanguageClear : public QObject {
         QFETCH(QString, english);
         QFETCH(QString, russian);
         QCOMPARE(shown(name), atStart);
-        QVERIFY(!form->LangRussian);
-        click(u"bbLang"_qs);
-        QVERIFY(form->LangRussian);
+        QVERIFY(!form->language().isRussian());
+        click(u"bbLang"_s);
+        QVERIFY(form->language().isRussian());
         QCOMPARE(shown(name), russian);
-        click(u"bbLang"_qs);
-        QVERIFY(!form->LangRussian);
+        click(u"bbLang"_s);
+        QVERIFY(!form->language().isRussian());
         QCOMPARE(shown(name), english);
-        click(u"bbLang"_qs);
+        click(u"bbLang"_s);
         QCOMPARE(shown(name), russian);
     }
 
     void pressInSensitivityModeReturnsToNames() {
-        control<QRadioButton>(u"RadioButton2"_qs)->click();
-        QCOMPARE(shown(u"Label86"_qs), u"Sens 1 "_qs);
-        QTest::keyClicks(control<QLineEdit>(u"N1"_qs), u"2,5"_qs);
-        click(u"bbLang"_qs);
-        QVERIFY(control<QRadioButton>(u"RadioButton1"_qs)->isChecked());
-        QCOMPARE(shown(u"Label85"_qs), u"Имена"_qs);
-        QCOMPARE(shown(u"Label86"_qs), u"Name 1 "_qs);
-        QCOMPARE(shown(u"Label97"_qs), u"Name 12 "_qs);
-        QCOMPARE(control<QLineEdit>(u"N1"_qs)->text(), u"2,5"_qs);
-        QVERIFY(control<QLineEdit>(u"N2"_qs)->isEnabled());
-        QVERIFY(!control<QLineEdit>(u"N3"_qs)->isEnabled());
+        control<QRadioButton>(u"RadioButton2"_s)->click();
+        QCOMPARE(shown(u"Label86"_s), u"Sens 1 "_s);
+        QTest::keyClicks(control<QLineEdit>(u"N1"_s), u"2,5"_s);
+        click(u"bbLang"_s);
+        QVERIFY(control<QRadioButton>(u"RadioButton1"_s)->isChecked());
+        QCOMPARE(shown(u"Label85"_s), u"Имена"_s);
+        QCOMPARE(shown(u"Label86"_s), u"Name 1 "_s);
+        QCOMPARE(shown(u"Label97"_s), u"Name 12 "_s);
+        QCOMPARE(control<QLineEdit>(u"N1"_s)->text(), u"2,5"_s);
+        QVERIFY(control<QLineEdit>(u"N2"_s)->isEnabled());
+        QVERIFY(!control<QLineEdit>(u"N3"_s)->isEnabled());
 
-        control<QRadioButton>(u"RadioButton2"_qs)->click();
-        QCOMPARE(shown(u"Label85"_qs), u"Чувствительность мыши"_qs);
-        click(u"bbLang"_qs);
-        QCOMPARE(shown(u"Label85"_qs), u"Cycle names"_qs);
+        control<QRadioButton>(u"RadioButton2"_s)->click();
+        QCOMPARE(shown(u"Label85"_s), u"Чувствительность мыши"_s);
+        click(u"bbLang"_s);
+        QCOMPARE(shown(u"Label85"_s), u"Cycle names"_s);
     }
 
     void pressInNamesModeRunsNoModeHandler() {
-        control<QLabel>(u"Label86"_qs)->setText(u"marker"_qs);
-        click(u"bbLang"_qs);
-        QCOMPARE(shown(u"Label86"_qs), u"marker"_qs);
+        control<QLabel>(u"Label86"_s)->setText(u"marker"_s);
+        click(u"bbLang"_s);
+        QCOMPARE(shown(u"Label86"_s), u"marker"_s);
     }
 
     void scriptIsTheSameInBothLanguages() {
-        control<KeyPicker>(u"ComboJD"_qs)->setCurrentIndex(32);
-        control<QLineEdit>(u"Edit2"_qs)->setText(u"Вася"_qs);
-        control<QScrollBar>(u"ScrollBar1"_qs)->setValue(25);
-        auto *script = control<QPlainTextEdit>(u"CompileWnd"_qs);
-        click(u"bbCompile"_qs);
+        control<KeyPicker>(u"ComboJD"_s)->setCurrentIndex(32);
+        control<QLineEdit>(u"Edit2"_s)->setText(u"Вася"_s);
+        control<QScrollBar>(u"ScrollBar1"_s)->setValue(25);
+        auto *script = control<QPlainTextEdit>(u"CompileWnd"_s);
+        click(u"bbCompile"_s);
         const QString before = script->toPlainText();
         script->clear();
-        click(u"bbLang"_qs);
-        click(u"bbCompile"_qs);
+        click(u"bbLang"_s);
+        click(u"bbCompile"_s);
         QCOMPARE(script->toPlainText(), before);
-        QCOMPARE(control<KeyPicker>(u"ComboJD"_qs)->keyValue(), u"SPACE"_qs);
-        QCOMPARE(control<QScrollBar>(u"ScrollBar1"_qs)->value(), 25);
+        QCOMPARE(control<KeyPicker>(u"ComboJD"_s)->keyValue(), u"SPACE"_s);
+        QCOMPARE(control<QScrollBar>(u"ScrollBar1"_s)->value(), 25);
     }
 
     void clearAllResetsEveryPickerFieldAndBox() {
-        control<QRadioButton>(u"RadioButton2"_qs)->click();
-        control<QScrollBar>(u"ScrollBar1"_qs)->setValue(37);
-        control<QPlainTextEdit>(u"CompileWnd"_qs)->setPlainText(u"script"_qs);
-        control<QPlainTextEdit>(u"AliasWnd"_qs)->setPlainText(u"aliases"_qs);
-        click(u"bbLang"_qs);
-        control<QRadioButton>(u"RadioButton2"_qs)->click();
-        form->PageControl1()->setCurrentIndex(2);
+        control<QRadioButton>(u"RadioButton2"_s)->click();
+        control<QScrollBar>(u"ScrollBar1"_s)->setValue(37);
+        control<QPlainTextEdit>(u"CompileWnd"_s)->setPlainText(u"script"_s);
+        control<QPlainTextEdit>(u"AliasWnd"_s)->setPlainText(u"aliases"_s);
+        click(u"bbLang"_s);
+        control<QRadioButton>(u"RadioButton2"_s)->click();
+        form->pages()->setCurrentIndex(2);
         fillEverything();
 
-        click(u"BitBtn1"_qs);
+        click(u"BitBtn1"_s);
 
         const auto pickers = form->findChildren<KeyPicker *>();
         QCOMPARE(pickers.size(), 78);
@@ -219,34 +209,34 @@ class TestLanguageClear : public QObject {
         for (QCheckBox *box : boxes)
             QVERIFY(!box->isChecked());
         // What Clear all leaves alone.
-        QCOMPARE(control<QPlainTextEdit>(u"CompileWnd"_qs)->toPlainText(), u"script"_qs);
-        QCOMPARE(control<QPlainTextEdit>(u"AliasWnd"_qs)->toPlainText(), u"aliases"_qs);
-        QVERIFY(control<QRadioButton>(u"RadioButton2"_qs)->isChecked());
-        QCOMPARE(shown(u"Label86"_qs), u"Sens 1 "_qs);
-        QCOMPARE(control<QScrollBar>(u"ScrollBar1"_qs)->value(), 37);
-        QCOMPARE(shown(u"Label112"_qs), QLocale().toString(3.7));
-        QVERIFY(form->LangRussian);
-        QCOMPARE(shown(u"bbClose"_qs), u"Выход"_qs);
-        QCOMPARE(form->PageControl1()->currentIndex(), 2);
+        QCOMPARE(control<QPlainTextEdit>(u"CompileWnd"_s)->toPlainText(), u"script"_s);
+        QCOMPARE(control<QPlainTextEdit>(u"AliasWnd"_s)->toPlainText(), u"aliases"_s);
+        QVERIFY(control<QRadioButton>(u"RadioButton2"_s)->isChecked());
+        QCOMPARE(shown(u"Label86"_s), u"Sens 1 "_s);
+        QCOMPARE(control<QScrollBar>(u"ScrollBar1"_s)->value(), 37);
+        QCOMPARE(shown(u"Label112"_s), QLocale().toString(3.7));
+        QVERIFY(form->language().isRussian());
+        QCOMPARE(shown(u"bbClose"_s), u"Выход"_s);
+        QCOMPARE(form->pages()->currentIndex(), 2);
     }
 
     void clearAllKeepsTextTypedWithoutSelection() {
-        auto *picker = control<KeyPicker>(u"ComboForward"_qs);
-        QTest::keyClicks(picker, u"zz"_qs);
+        auto *picker = control<KeyPicker>(u"ComboForward"_s);
+        QTest::keyClicks(picker, u"zz"_s);
         QCOMPARE(picker->currentIndex(), -1);
-        click(u"BitBtn1"_qs);
-        QCOMPARE(picker->currentText(), u"zz"_qs);
+        click(u"BitBtn1"_s);
+        QCOMPARE(picker->currentText(), u"zz"_s);
         QCOMPARE(picker->keyValue(), QString());
     }
 
     void clearAllWithAnEmptiedFirstField() {
         const QList<QLineEdit *> fields = cycleFields();
-        QTest::keyClicks(fields[0], u"a"_qs);
-        QTest::keyClicks(fields[1], u"b"_qs);
+        QTest::keyClicks(fields[0], u"a"_s);
+        QTest::keyClicks(fields[1], u"b"_s);
         fields[0]->clear(); // the player empties N1: N2 keeps its text but is disabled
         QVERIFY(!fields[1]->isEnabled());
         QVERIFY(fields[2]->isEnabled());
-        click(u"BitBtn1"_qs);
+        click(u"BitBtn1"_s);
         QVERIFY(fields[0]->isEnabled());
         QVERIFY(fields[1]->text().isEmpty());
         QVERIFY(!fields[1]->isEnabled());
@@ -257,27 +247,27 @@ class TestLanguageClear : public QObject {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("tab");
         QTest::addColumn<bool>("clears");
-        QTest::newRow("field") << u"Edit2"_qs << 1 << true;
-        QTest::newRow("closed picker") << u"ComboSlot1"_qs << 0 << true;
-        QTest::newRow("check box") << u"cbHelp"_qs << 2 << true;
-        QTest::newRow("message field") << u"MsgText"_qs << 7 << true;
-        QTest::newRow("script area") << u"CompileWnd"_qs << 4 << false;
-        QTest::newRow("alias area") << u"AliasWnd"_qs << 5 << false;
+        QTest::newRow("field") << u"Edit2"_s << 1 << true;
+        QTest::newRow("closed picker") << u"ComboSlot1"_s << 0 << true;
+        QTest::newRow("check box") << u"cbHelp"_s << 2 << true;
+        QTest::newRow("message field") << u"MsgText"_s << 7 << true;
+        QTest::newRow("script area") << u"CompileWnd"_s << 4 << false;
+        QTest::newRow("alias area") << u"AliasWnd"_s << 5 << false;
     }
     void escapeRunsClearAllOutsideTheTextAreas() {
         QFETCH(QString, focus);
         QFETCH(int, tab);
         QFETCH(bool, clears);
-        auto *name = control<QLineEdit>(u"AlName"_qs);
-        name->setText(u"buy1"_qs);
-        auto *script = control<QPlainTextEdit>(u"CompileWnd"_qs);
-        script->setPlainText(u"kept"_qs);
-        form->PageControl1()->setCurrentIndex(tab);
+        auto *name = control<QLineEdit>(u"AlName"_s);
+        name->setText(u"buy1"_s);
+        auto *script = control<QPlainTextEdit>(u"CompileWnd"_s);
+        script->setPlainText(u"kept"_s);
+        form->pages()->setCurrentIndex(tab);
         QWidget *target = control<QWidget>(focus);
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Escape);
         QCOMPARE(name->text().isEmpty(), clears);
-        QCOMPARE(script->toPlainText(), u"kept"_qs);
+        QCOMPARE(script->toPlainText(), u"kept"_s);
     }
 };
 

@@ -1,11 +1,12 @@
 #include "builder/configbuilder.h"
 #include "model/keynames.h"
 #include "model/settings.h"
+#include "ui/aboutwindow.h"
 #include "ui/application.h"
+#include "ui/formcontrols.h"
+#include "ui/helpwindow.h"
 #include "ui/keypicker.h"
-#include "ui/taboutbox.h"
-#include "ui/tform1.h"
-#include "ui/tform3.h"
+#include "ui/mainwindow.h"
 #include "windowtesting.h"
 
 #include <QAbstractItemView>
@@ -22,20 +23,15 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public testing::WindowTest {
     Q_OBJECT
   private:
-    std::unique_ptr<ProgramWindows> windows;
-    TForm1 *form = nullptr;
-
-    template <typename T> T *control(const QString &name) const {
-        return testing::control<T>(form, name);
-    }
-
     void showTab(const QString &name) {
-        QTabWidget *pages = form->PageControl1();
+        QTabWidget *pages = form->pages();
         pages->setCurrentWidget(control<QWidget>(name));
     }
 
@@ -55,33 +51,30 @@ class TestMainWindow : public QObject {
     }
 
   private Q_SLOTS:
-    void init() {
-        windows = testing::openWindows(nullptr);
-        form = windows->Form1.get();
-    }
+    void init() { startProgram(nullptr); }
     void cleanup() {
-        windows.reset();
+        endProgram();
         form = nullptr;
         QLocale::setDefault(QLocale::c());
     }
 
     void startState() {
-        QCOMPARE(form->objectName(), u"Form1"_qs);
-        QCOMPARE(form->windowTitle(), u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_qs);
+        QCOMPARE(form->objectName(), u"Form1"_s);
+        QCOMPARE(form->windowTitle(), u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_s);
         QVERIFY(form->isVisible());
-        QCOMPARE(form->PageControl1()->currentWidget()->objectName(), u"TabSheet5"_qs);
-        QCOMPARE(form->PageControl1()->tabText(form->PageControl1()->currentIndex()), u"Config"_qs);
-        QVERIFY(!control<QAction>(u"Save1"_qs)->isEnabled());
+        QCOMPARE(form->pages()->currentWidget()->objectName(), u"TabSheet5"_s);
+        QCOMPARE(form->pages()->tabText(form->pages()->currentIndex()), u"Config"_s);
+        QVERIFY(!control<QAction>(u"Save1"_s)->isEnabled());
         for (const char16_t *name : {u"Open1", u"SaveAs1", u"Exit1", u"Help2", u"About1"})
             QVERIFY(control<QAction>(QString::fromUtf16(name))->isEnabled());
-        QVERIFY(form->CompileWnd()->toPlainText().isEmpty());
-        QVERIFY(!form->LangRussian);
+        QVERIFY(form->scriptArea()->toPlainText().isEmpty());
+        QVERIFY(!form->language().isRussian());
         QCOMPARE(form->sensitivityValue(), 0.0);
-        QCOMPARE(control<QScrollBar>(u"ScrollBar1"_qs)->value(), 0);
-        QCOMPARE(control<QLabel>(u"Label112"_qs)->text(), QString());
-        QVERIFY(control<QRadioButton>(u"RadioButton1"_qs)->isChecked());
-        QVERIFY(!control<QRadioButton>(u"RadioButton2"_qs)->isChecked());
-        QVERIFY(!control<QLineEdit>(u"Edit1"_qs)->isVisibleTo(form));
+        QCOMPARE(control<QScrollBar>(u"ScrollBar1"_s)->value(), 0);
+        QCOMPARE(control<QLabel>(u"Label112"_s)->text(), QString());
+        QVERIFY(control<QRadioButton>(u"RadioButton1"_s)->isChecked());
+        QVERIFY(!control<QRadioButton>(u"RadioButton2"_s)->isChecked());
+        QVERIFY(!control<QLineEdit>(u"Edit1"_s)->isVisibleTo(form));
         QVERIFY(windows->Form3->isHidden());
         QVERIFY(windows->AboutBox->isHidden());
     }
@@ -91,17 +84,17 @@ class TestMainWindow : public QObject {
         QCOMPARE(form->centralWidget()->size(), QSize(792, 554));
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(form->PageControl1()->size(), QSize(697, 457));
+        QCOMPARE(form->pages()->size(), QSize(697, 457));
     }
 
     void tabsInOrder() {
-        const QStringList captions = {u"Main Controls"_qs, u"General Controls"_qs, u"Weapons"_qs,
-                                      u"Weapons"_qs,       u"Config"_qs,           u"aliases"_qs,
-                                      u"Cycle aliases"_qs, u"Chat && other"_qs};
-        QTabWidget *pages = form->PageControl1();
+        const QStringList captions = {u"Main Controls"_s, u"General Controls"_s, u"Weapons"_s,
+                                      u"Weapons"_s,       u"Config"_s,           u"aliases"_s,
+                                      u"Cycle aliases"_s, u"Chat && other"_s};
+        QTabWidget *pages = form->pages();
         QCOMPARE(pages->count(), captions.size());
         for (int i = 0; i < pages->count(); ++i) {
-            QCOMPARE(pages->widget(i)->objectName(), u"TabSheet"_qs + QString::number(i + 1));
+            QCOMPARE(pages->widget(i)->objectName(), u"TabSheet"_s + QString::number(i + 1));
             QCOMPARE(pages->tabText(i), captions[i]);
         }
     }
@@ -109,14 +102,14 @@ class TestMainWindow : public QObject {
     void everyPickerStartsEmpty() {
         const auto pickers = form->findChildren<KeyPicker *>();
         QCOMPARE(pickers.size(), 78);
-        for (const QString &name : KeyPickerNames()) {
-            KeyPicker *picker = control<KeyPicker>(name);
+        for (const Action action : allActions()) {
+            KeyPicker *picker = control<KeyPicker>(actionControlNames(action).picker.toString());
             QCOMPARE(picker->count(), 96);
-            QCOMPARE(picker->itemText(66), u"\\"_qs);
+            QCOMPARE(picker->itemText(66), u"\\"_s);
         }
-        const QList<std::pair<QString, int>> options = {
-            {u"ComboPW"_qs, 12}, {u"ComboSW"_qs, 5},    {u"ComboPC"_qs, 7},
-            {u"ComboSC"_qs, 7},  {u"ComboArmor"_qs, 2}, {u"ComboFlash"_qs, 2}};
+        const QList<std::pair<QString, int>> options = {{u"ComboPW"_s, 12},   {u"ComboSW"_s, 5},
+                                                        {u"ComboPC"_s, 7},    {u"ComboSC"_s, 7},
+                                                        {u"ComboArmor"_s, 2}, {u"ComboFlash"_s, 2}};
         for (const auto &[name, entries] : options)
             QCOMPARE(control<KeyPicker>(name)->count(), entries);
         for (KeyPicker *picker : pickers) {
@@ -128,7 +121,7 @@ class TestMainWindow : public QObject {
 
     void cycleFieldsStartWithOnlyTheFirstEnabled() {
         for (int i = 1; i <= 12; ++i) {
-            auto *field = control<QLineEdit>(u"N"_qs + QString::number(i));
+            auto *field = control<QLineEdit>(u"N"_s + QString::number(i));
             QCOMPARE(field->isEnabled(), i == 1);
             QVERIFY(field->text().isEmpty());
         }
@@ -136,7 +129,7 @@ class TestMainWindow : public QObject {
 
     void everyLabelExistsOnce() {
         for (int i = 1; i <= 112; ++i) {
-            const QString name = u"Label"_qs + QString::number(i);
+            const QString name = u"Label"_s + QString::number(i);
             QCOMPARE(form->findChildren<QLabel *>(name).size(), 1);
         }
     }
@@ -144,22 +137,22 @@ class TestMainWindow : public QObject {
     void captionsAsLoaded_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("heading") << u"Label1"_qs << u"Main Controls"_qs;
-        QTest::newRow("trailing blank") << u"Label15"_qs << u"Move Backward "_qs;
-        QTest::newRow("ampersand in label") << u"Label19"_qs << u"Jump & duck "_qs;
-        QTest::newRow("blank after ampersand") << u"Label37"_qs << u"K& M .45 Tactical "_qs;
-        QTest::newRow("ampersand between words") << u"Label63"_qs << u"Kevlar Vest&Helmet "_qs;
-        QTest::newRow("two-line label, upper") << u"Label29"_qs << u"Rifle - pistol"_qs;
-        QTest::newRow("two-line label, lower") << u"Label30"_qs << u"switch"_qs;
-        QTest::newRow("second label") << u"Label58"_qs << u"Krieg 550 Commando "_qs;
-        QTest::newRow("sensitivity") << u"Label34"_qs << u"Sensitivity "_qs;
-        QTest::newRow("cycle heading") << u"Label85"_qs << u"Cycle names "_qs;
-        QTest::newRow("field label") << u"Label97"_qs << u"Name 12 "_qs;
-        QTest::newRow("previous value") << u"Label99"_qs << u"Previous value "_qs;
-        QTest::newRow("message") << u"Label110"_qs << u"Message text:"_qs;
-        QTest::newRow("version") << u"Label73"_qs << u"v2.04"_qs;
-        QTest::newRow("header") << u"Label84"_qs << u"Quorbind for "_qs;
-        QTest::newRow("flashlight") << u"Label108"_qs << u"FlashLight on/off"_qs;
+        QTest::newRow("heading") << u"Label1"_s << u"Main Controls"_s;
+        QTest::newRow("trailing blank") << u"Label15"_s << u"Move Backward "_s;
+        QTest::newRow("ampersand in label") << u"Label19"_s << u"Jump & duck "_s;
+        QTest::newRow("blank after ampersand") << u"Label37"_s << u"K& M .45 Tactical "_s;
+        QTest::newRow("ampersand between words") << u"Label63"_s << u"Kevlar Vest&Helmet "_s;
+        QTest::newRow("two-line label, upper") << u"Label29"_s << u"Rifle - pistol"_s;
+        QTest::newRow("two-line label, lower") << u"Label30"_s << u"switch"_s;
+        QTest::newRow("second label") << u"Label58"_s << u"Krieg 550 Commando "_s;
+        QTest::newRow("sensitivity") << u"Label34"_s << u"Sensitivity "_s;
+        QTest::newRow("cycle heading") << u"Label85"_s << u"Cycle names "_s;
+        QTest::newRow("field label") << u"Label97"_s << u"Name 12 "_s;
+        QTest::newRow("previous value") << u"Label99"_s << u"Previous value "_s;
+        QTest::newRow("message") << u"Label110"_s << u"Message text:"_s;
+        QTest::newRow("version") << u"Label73"_s << u"v2.04"_s;
+        QTest::newRow("header") << u"Label84"_s << u"Quorbind for "_s;
+        QTest::newRow("flashlight") << u"Label108"_s << u"FlashLight on/off"_s;
     }
     void captionsAsLoaded() {
         QFETCH(QString, name);
@@ -170,16 +163,16 @@ class TestMainWindow : public QObject {
     void buttonAndBoxCaptions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("close kind") << u"bbClose"_qs << u"&Close"_qs;
-        QTest::newRow("language") << u"bbLang"_qs << u"Language"_qs;
-        QTest::newRow("clear all") << u"BitBtn1"_qs << u"Clear all"_qs;
-        QTest::newRow("about") << u"Button1"_qs << u"About"_qs;
-        QTest::newRow("create") << u"bbCompile"_qs << u"Create"_qs;
-        QTest::newRow("generate bind") << u"bbGen"_qs << u"Generate bind"_qs;
-        QTest::newRow("generate") << u"bbNames"_qs << u"Generate"_qs;
-        QTest::newRow("check box") << u"cbMission"_qs << u"Mission briefing "_qs;
-        QTest::newRow("defusal kit") << u"CheckDK"_qs << u"Defusal kit"_qs;
-        QTest::newRow("radio") << u"RadioButton1"_qs << u"Names "_qs;
+        QTest::newRow("close kind") << u"bbClose"_s << u"&Close"_s;
+        QTest::newRow("language") << u"bbLang"_s << u"Language"_s;
+        QTest::newRow("clear all") << u"BitBtn1"_s << u"Clear all"_s;
+        QTest::newRow("about") << u"Button1"_s << u"About"_s;
+        QTest::newRow("create") << u"bbCompile"_s << u"Create"_s;
+        QTest::newRow("generate bind") << u"bbGen"_s << u"Generate bind"_s;
+        QTest::newRow("generate") << u"bbNames"_s << u"Generate"_s;
+        QTest::newRow("check box") << u"cbMission"_s << u"Mission briefing "_s;
+        QTest::newRow("defusal kit") << u"CheckDK"_s << u"Defusal kit"_s;
+        QTest::newRow("radio") << u"RadioButton1"_s << u"Names "_s;
     }
     void buttonAndBoxCaptions() {
         QFETCH(QString, name);
@@ -188,10 +181,10 @@ class TestMainWindow : public QObject {
     }
 
     void groupBoxTitles() {
-        QCOMPARE(control<QGroupBox>(u"GroupBox1"_qs)->title(), u"Buy buttons"_qs);
-        QCOMPARE(control<QGroupBox>(u"GroupBox4"_qs)->title(), u"Pistols "_qs);
-        QCOMPARE(control<QGroupBox>(u"GroupBox11"_qs)->title(), u"Names "_qs);
-        QCOMPARE(control<QGroupBox>(u"GroupBox13"_qs)->title(), u"Other"_qs);
+        QCOMPARE(control<QGroupBox>(u"GroupBox1"_s)->title(), u"Buy buttons"_s);
+        QCOMPARE(control<QGroupBox>(u"GroupBox4"_s)->title(), u"Pistols "_s);
+        QCOMPARE(control<QGroupBox>(u"GroupBox11"_s)->title(), u"Names "_s);
+        QCOMPARE(control<QGroupBox>(u"GroupBox13"_s)->title(), u"Other"_s);
     }
 
     void buttonsCarryTheirKindsGlyph() {
@@ -199,7 +192,7 @@ class TestMainWindow : public QObject {
                                      u"bbGen", u"bbErase", u"bbNames", u"bbSay"})
             QVERIFY2(!control<QPushButton>(QString::fromUtf16(name))->icon().isNull(),
                      qPrintable(QString::fromUtf16(name)));
-        QVERIFY(control<QPushButton>(u"bbLang"_qs)->icon().isNull());
+        QVERIFY(control<QPushButton>(u"bbLang"_s)->icon().isNull());
     }
 
     void sensitivityLabelFollowsTheLocale_data() {
@@ -207,13 +200,13 @@ class TestMainWindow : public QObject {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("value");
-        QTest::newRow("comma") << u"de_DE"_qs << 25 << u"2,5"_qs << 2.5;
-        QTest::newRow("point") << u"en_US"_qs << 25 << u"2.5"_qs << 2.5;
-        QTest::newRow("whole, comma") << u"ru_RU"_qs << 30 << u"3"_qs << 3.0;
-        QTest::newRow("whole, point") << u"en_US"_qs << 300 << u"30"_qs << 30.0;
-        QTest::newRow("one tenth") << u"en_US"_qs << 1 << u"0.1"_qs << 0.1;
-        QTest::newRow("three tenths") << u"de_DE"_qs << 3 << u"0,3"_qs << 0.3;
-        QTest::newRow("back to nought") << u"en_US"_qs << 0 << u"0"_qs << 0.0;
+        QTest::newRow("comma") << u"de_DE"_s << 25 << u"2,5"_s << 2.5;
+        QTest::newRow("point") << u"en_US"_s << 25 << u"2.5"_s << 2.5;
+        QTest::newRow("whole, comma") << u"ru_RU"_s << 30 << u"3"_s << 3.0;
+        QTest::newRow("whole, point") << u"en_US"_s << 300 << u"30"_s << 30.0;
+        QTest::newRow("one tenth") << u"en_US"_s << 1 << u"0.1"_s << 0.1;
+        QTest::newRow("three tenths") << u"de_DE"_s << 3 << u"0,3"_s << 0.3;
+        QTest::newRow("back to nought") << u"en_US"_s << 0 << u"0"_s << 0.0;
     }
     void sensitivityLabelFollowsTheLocale() {
         QFETCH(QString, locale);
@@ -221,72 +214,72 @@ class TestMainWindow : public QObject {
         QFETCH(QString, shown);
         QFETCH(double, value);
         QLocale::setDefault(QLocale(locale));
-        auto *scrollBar = control<QScrollBar>(u"ScrollBar1"_qs);
+        auto *scrollBar = control<QScrollBar>(u"ScrollBar1"_s);
         scrollBar->setValue(position == 0 ? 7 : 0);
         scrollBar->setValue(position);
-        QCOMPARE(control<QLabel>(u"Label112"_qs)->text(), shown);
+        QCOMPARE(control<QLabel>(u"Label112"_s)->text(), shown);
         QCOMPARE(form->sensitivityValue(), value);
     }
 
     void scrollBarStepsByOne() {
-        showTab(u"TabSheet2"_qs);
-        auto *scrollBar = control<QScrollBar>(u"ScrollBar1"_qs);
+        showTab(u"TabSheet2"_s);
+        auto *scrollBar = control<QScrollBar>(u"ScrollBar1"_s);
         QCOMPARE(scrollBar->minimum(), 0);
         QCOMPARE(scrollBar->maximum(), 300);
         scrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(scrollBar->value(), 1);
         scrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(scrollBar->value(), 2);
-        QCOMPARE(control<QLabel>(u"Label112"_qs)->text(), u"0.2"_qs);
+        QCOMPARE(control<QLabel>(u"Label112"_s)->text(), u"0.2"_s);
     }
 
     void createAppendsTheBuildersScript() {
-        showTab(u"TabSheet1"_qs);
-        QTest::keyClicks(control<KeyPicker>(u"ComboSlot1"_qs), u"1"_qs);
-        QTest::keyClicks(control<KeyPicker>(u"ComboForward"_qs), u"w"_qs);
-        QTest::keyClicks(control<KeyPicker>(u"ComboAt"_qs), u"mouse1"_qs);
+        showTab(u"TabSheet1"_s);
+        QTest::keyClicks(control<KeyPicker>(u"ComboSlot1"_s), u"1"_s);
+        QTest::keyClicks(control<KeyPicker>(u"ComboForward"_s), u"w"_s);
+        QTest::keyClicks(control<KeyPicker>(u"ComboAt"_s), u"mouse1"_s);
         // Typed text that selects nothing is no setting.
-        QTest::keyClicks(control<KeyPicker>(u"ComboJump"_qs), u"zz"_qs);
-        control<KeyPicker>(u"ComboP13"_qs)->setCurrentIndex(66);
-        control<KeyPicker>(u"ComboHE"_qs)->setCurrentIndex(22);
-        control<KeyPicker>(u"ComboMsgKey"_qs)->setCurrentIndex(5);
-        control<QCheckBox>(u"cbHelp"_qs)->setChecked(true);
-        control<QCheckBox>(u"cbCross"_qs)->setChecked(true);
-        control<QCheckBox>(u"CheckHE"_qs)->setChecked(true);
-        control<QScrollBar>(u"ScrollBar1"_qs)->setValue(25);
-        control<QLineEdit>(u"Edit2"_qs)->setText(u" Игрок "_qs);
+        QTest::keyClicks(control<KeyPicker>(u"ComboJump"_s), u"zz"_s);
+        control<KeyPicker>(u"ComboP13"_s)->setCurrentIndex(66);
+        control<KeyPicker>(u"ComboHE"_s)->setCurrentIndex(22);
+        control<KeyPicker>(u"ComboMsgKey"_s)->setCurrentIndex(5);
+        control<QCheckBox>(u"cbHelp"_s)->setChecked(true);
+        control<QCheckBox>(u"cbCross"_s)->setChecked(true);
+        control<QCheckBox>(u"CheckHE"_s)->setChecked(true);
+        control<QScrollBar>(u"ScrollBar1"_s)->setValue(25);
+        control<QLineEdit>(u"Edit2"_s)->setText(u" Игрок "_s);
 
         Settings expected;
-        expected.keys = {{u"ComboSlot1"_qs, u"1"_qs},   {u"ComboForward"_qs, u"w"_qs},
-                         {u"ComboAt"_qs, u"MOUSE1"_qs}, {u"ComboP13"_qs, u"\\"_qs},
-                         {u"ComboHE"_qs, u"`"_qs},      {u"ComboMsgKey"_qs, u"6"_qs}};
-        expected.ticked = {u"cbHelp"_qs, u"cbCross"_qs};
+        expected.keys = {{Action::Slot1, u"1"_s},        {Action::Forward, u"w"_s},
+                         {Action::Attack, u"MOUSE1"_s},  {Action::BuyNightHawk, u"\\"_s},
+                         {Action::BuyHeGrenade, u"`"_s}, {Action::ChatMessageKey, u"6"_s}};
+        expected.ticked = {InfoOption::AutoHelp, InfoOption::ObserverCrosshair};
         expected.sensitivityTenths = 25;
-        expected.playerName = u" Игрок "_qs;
+        expected.playerName = u" Игрок "_s;
         const QStringList lines = buildConfig(expected);
 
-        form->CompileWnd()->setPlainText(u"// mine"_qs);
-        showTab(u"TabSheet5"_qs);
-        QTest::mouseClick(control<QPushButton>(u"bbCompile"_qs), Qt::LeftButton);
-        QCOMPARE(form->CompileWnd()->toPlainText(), u"// mine\n"_qs + lines.join(u'\n') + u'\n');
-        QCOMPARE(QApplication::focusWidget(), form->CompileWnd());
+        form->scriptArea()->setPlainText(u"// mine"_s);
+        showTab(u"TabSheet5"_s);
+        QTest::mouseClick(control<QPushButton>(u"bbCompile"_s), Qt::LeftButton);
+        QCOMPARE(form->scriptArea()->toPlainText(), u"// mine\n"_s + lines.join(u'\n') + u'\n');
+        QCOMPARE(QApplication::focusWidget(), form->scriptArea());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
         // A second press appends the same script again after the first.
-        QTest::mouseClick(control<QPushButton>(u"bbCompile"_qs), Qt::LeftButton);
-        QCOMPARE(form->CompileWnd()->toPlainText(),
-                 u"// mine\n"_qs + lines.join(u'\n') + u'\n' + lines.join(u'\n') + u'\n');
+        QTest::mouseClick(control<QPushButton>(u"bbCompile"_s), Qt::LeftButton);
+        QCOMPARE(form->scriptArea()->toPlainText(),
+                 u"// mine\n"_s + lines.join(u'\n') + u'\n' + lines.join(u'\n') + u'\n');
     }
 
     void createWithNothingSetWritesTheBareScript() {
-        QTest::mouseClick(control<QPushButton>(u"bbCompile"_qs), Qt::LeftButton);
-        QCOMPARE(form->CompileWnd()->toPlainText(), buildConfig(Settings{}).join(u'\n') + u'\n');
+        QTest::mouseClick(control<QPushButton>(u"bbCompile"_s), Qt::LeftButton);
+        QCOMPARE(form->scriptArea()->toPlainText(), buildConfig(Settings{}).join(u'\n') + u'\n');
     }
 
     void clearEmptiesTheScript() {
-        form->CompileWnd()->setPlainText(u"bind w +forward"_qs);
-        QTest::mouseClick(control<QPushButton>(u"bbClear"_qs), Qt::LeftButton);
-        QVERIFY(form->CompileWnd()->toPlainText().isEmpty());
+        form->scriptArea()->setPlainText(u"bind w +forward"_s);
+        QTest::mouseClick(control<QPushButton>(u"bbClear"_s), Qt::LeftButton);
+        QVERIFY(form->scriptArea()->toPlainText().isEmpty());
     }
 
     void enterAndEscape_data() {
@@ -297,46 +290,45 @@ class TestMainWindow : public QObject {
         const int enter = Qt::Key_Return;
         const int esc = Qt::Key_Escape;
         QTest::newRow("Config, tab strip, Enter")
-            << u"TabSheet5"_qs << u"tabs"_qs << enter << u"bbCompile"_qs;
+            << u"TabSheet5"_s << u"tabs"_s << enter << u"bbCompile"_s;
         QTest::newRow("Config, keypad Enter")
-            << u"TabSheet5"_qs << u"tabs"_qs << int(Qt::Key_Enter) << u"bbCompile"_qs;
+            << u"TabSheet5"_s << u"tabs"_s << int(Qt::Key_Enter) << u"bbCompile"_s;
         QTest::newRow("Config, tab strip, Esc")
-            << u"TabSheet5"_qs << u"tabs"_qs << esc << u"BitBtn1"_qs;
+            << u"TabSheet5"_s << u"tabs"_s << esc << u"BitBtn1"_s;
         QTest::newRow("Config, text area, Enter")
-            << u"TabSheet5"_qs << u"CompileWnd"_qs << enter << QString();
+            << u"TabSheet5"_s << u"CompileWnd"_s << enter << QString();
         QTest::newRow("Config, text area, Esc")
-            << u"TabSheet5"_qs << u"CompileWnd"_qs << esc << QString();
+            << u"TabSheet5"_s << u"CompileWnd"_s << esc << QString();
         QTest::newRow("Config, focused button, Enter")
-            << u"TabSheet5"_qs << u"bbClear"_qs << enter << u"bbClear"_qs;
+            << u"TabSheet5"_s << u"bbClear"_s << enter << u"bbClear"_s;
         QTest::newRow("Config, focused button, Esc")
-            << u"TabSheet5"_qs << u"bbCompile"_qs << esc << u"BitBtn1"_qs;
+            << u"TabSheet5"_s << u"bbCompile"_s << esc << u"BitBtn1"_s;
         QTest::newRow("aliases, alias name, Enter")
-            << u"TabSheet6"_qs << u"AlName"_qs << enter << u"bbGen"_qs;
+            << u"TabSheet6"_s << u"AlName"_s << enter << u"bbGen"_s;
         QTest::newRow("aliases, option picker, Enter")
-            << u"TabSheet6"_qs << u"ComboPW"_qs << enter << u"bbGen"_qs;
+            << u"TabSheet6"_s << u"ComboPW"_s << enter << u"bbGen"_s;
         QTest::newRow("aliases, scratch area, Esc")
-            << u"TabSheet6"_qs << u"AliasWnd"_qs << esc << QString();
+            << u"TabSheet6"_s << u"AliasWnd"_s << esc << QString();
         QTest::newRow("aliases, focused abort button, Enter")
-            << u"TabSheet6"_qs << u"bbErase"_qs << enter << u"bbErase"_qs;
+            << u"TabSheet6"_s << u"bbErase"_s << enter << u"bbErase"_s;
         QTest::newRow("chat, message, Enter")
-            << u"TabSheet8"_qs << u"MsgText"_qs << enter << u"bbSay"_qs;
+            << u"TabSheet8"_s << u"MsgText"_s << enter << u"bbSay"_s;
         QTest::newRow("chat, check box, Enter")
-            << u"TabSheet8"_qs << u"CheckTeam"_qs << enter << u"bbSay"_qs;
+            << u"TabSheet8"_s << u"CheckTeam"_s << enter << u"bbSay"_s;
         QTest::newRow("main, picker, Enter")
-            << u"TabSheet1"_qs << u"ComboSlot1"_qs << enter << QString();
+            << u"TabSheet1"_s << u"ComboSlot1"_s << enter << QString();
         QTest::newRow("main, picker, Esc")
-            << u"TabSheet1"_qs << u"ComboSlot1"_qs << esc << u"BitBtn1"_qs;
-        QTest::newRow("general, name, Esc")
-            << u"TabSheet2"_qs << u"Edit2"_qs << esc << u"BitBtn1"_qs;
+            << u"TabSheet1"_s << u"ComboSlot1"_s << esc << u"BitBtn1"_s;
+        QTest::newRow("general, name, Esc") << u"TabSheet2"_s << u"Edit2"_s << esc << u"BitBtn1"_s;
         QTest::newRow("general, scroll bar, Enter")
-            << u"TabSheet2"_qs << u"ScrollBar1"_qs << enter << QString();
+            << u"TabSheet2"_s << u"ScrollBar1"_s << enter << QString();
         QTest::newRow("weapons, check box, Esc")
-            << u"TabSheet3"_qs << u"cbHelp"_qs << esc << u"BitBtn1"_qs;
-        QTest::newRow("cycle, field, Enter") << u"TabSheet7"_qs << u"N1"_qs << enter << QString();
+            << u"TabSheet3"_s << u"cbHelp"_s << esc << u"BitBtn1"_s;
+        QTest::newRow("cycle, field, Enter") << u"TabSheet7"_s << u"N1"_s << enter << QString();
         QTest::newRow("cycle, radio button, Esc")
-            << u"TabSheet7"_qs << u"RadioButton1"_qs << esc << u"BitBtn1"_qs;
+            << u"TabSheet7"_s << u"RadioButton1"_s << esc << u"BitBtn1"_s;
         QTest::newRow("panel, About button, Enter")
-            << u"TabSheet1"_qs << u"Button1"_qs << enter << u"Button1"_qs;
+            << u"TabSheet1"_s << u"Button1"_s << enter << u"Button1"_s;
     }
     void enterAndEscape() {
         QFETCH(QString, tab);
@@ -344,8 +336,7 @@ class TestMainWindow : public QObject {
         QFETCH(int, key);
         QFETCH(QString, clicked);
         showTab(tab);
-        QWidget *target =
-            focus == u"tabs"_qs ? form->PageControl1()->tabBar() : control<QWidget>(focus);
+        QWidget *target = focus == u"tabs"_s ? form->pages()->tabBar() : control<QWidget>(focus);
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
         const QStringList pressed = pressKey(target, Qt::Key(key));
@@ -353,12 +344,12 @@ class TestMainWindow : public QObject {
     }
 
     void enterInTheScriptStartsANewLine() {
-        QPlainTextEdit *area = form->CompileWnd();
-        area->setPlainText(u"ab"_qs);
+        QPlainTextEdit *area = form->scriptArea();
+        area->setPlainText(u"ab"_s);
         area->setFocus();
         area->moveCursor(QTextCursor::End);
         QTest::keyClick(area, Qt::Key_Return);
-        QCOMPARE(area->toPlainText(), u"ab\n"_qs);
+        QCOMPARE(area->toPlainText(), u"ab\n"_s);
     }
 
     void anOpenListTakesEnterAndEsc_data() {
@@ -370,8 +361,8 @@ class TestMainWindow : public QObject {
     void anOpenListTakesEnterAndEsc() {
         QFETCH(int, key);
         QFETCH(bool, chosen);
-        showTab(u"TabSheet6"_qs);
-        auto *picker = control<KeyPicker>(u"ComboPW"_qs);
+        showTab(u"TabSheet6"_s);
+        auto *picker = control<KeyPicker>(u"ComboPW"_s);
         picker->setFocus();
         picker->showPopup();
         QVERIFY(QApplication::activePopupWidget());
@@ -389,11 +380,11 @@ class TestMainWindow : public QObject {
     }
     void exitAndCloseEndTheWindow() {
         QFETCH(bool, fromMenu);
-        form->CompileWnd()->setPlainText(u"unsaved"_qs);
+        form->scriptArea()->setPlainText(u"unsaved"_s);
         if (fromMenu)
-            control<QAction>(u"Exit1"_qs)->trigger();
+            control<QAction>(u"Exit1"_s)->trigger();
         else
-            QTest::mouseClick(control<QPushButton>(u"bbClose"_qs), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(u"bbClose"_s), Qt::LeftButton);
         QVERIFY(!form->isVisible());
     }
 

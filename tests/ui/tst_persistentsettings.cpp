@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 class TestPersistentSettings : public QObject {
@@ -12,7 +14,7 @@ class TestPersistentSettings : public QObject {
   private:
     QTemporaryDir folder;
 
-    QString iniFile() const { return folder.filePath(u"quorbind.ini"_qs); }
+    QString iniFile() const { return folder.filePath(u"quorbind.ini"_s); }
     void write(const QByteArray &bytes) const {
         QFile file(iniFile());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -20,30 +22,29 @@ class TestPersistentSettings : public QObject {
     }
     static void verifyDefaults(const PersistentSettings &settings) {
         QVERIFY(!settings.russian());
-        QCOMPARE(settings.dialog(u"OpenDialog1"_qs), DialogMemory());
+        QCOMPARE(settings.dialog(u"OpenDialog1"_s), DialogMemory());
         QCOMPARE(settings.windowPosition(), std::nullopt);
         QVERIFY(settings.recentFiles().isEmpty());
     }
     // Values of every kind, with names a player may well have: Cyrillic, blanks, commas.
     void setEverything(PersistentSettings &settings) const {
         settings.setRussian(true);
-        settings.setDialog(u"OpenDialog1"_qs,
-                           {folder.path(), u"Config files (*.cfg *.cs)"_qs, u"мой конфиг.cfg"_qs});
-        settings.setDialog(u"SaveDialog1"_qs, {QString(), u"All files (*)"_qs, u"a, b.cs"_qs});
+        settings.setDialog(u"OpenDialog1"_s,
+                           {folder.path(), u"Config files (*.cfg *.cs)"_s, u"мой конфиг.cfg"_s});
+        settings.setDialog(u"SaveDialog1"_s, {QString(), u"All files (*)"_s, u"a, b.cs"_s});
         settings.setWindowPosition(QPoint(-20, 340));
-        settings.setRecentFiles(
-            {folder.filePath(u"конфиг.cfg"_qs), folder.filePath(u"a, b.cs"_qs)});
+        settings.setRecentFiles({folder.filePath(u"конфиг.cfg"_s), folder.filePath(u"a, b.cs"_s)});
     }
     void verifyEverything(const PersistentSettings &settings) const {
         QVERIFY(settings.russian());
         QCOMPARE(
-            settings.dialog(u"OpenDialog1"_qs),
-            (DialogMemory{folder.path(), u"Config files (*.cfg *.cs)"_qs, u"мой конфиг.cfg"_qs}));
-        QCOMPARE(settings.dialog(u"SaveDialog1"_qs),
-                 (DialogMemory{QString(), u"All files (*)"_qs, u"a, b.cs"_qs}));
+            settings.dialog(u"OpenDialog1"_s),
+            (DialogMemory{folder.path(), u"Config files (*.cfg *.cs)"_s, u"мой конфиг.cfg"_s}));
+        QCOMPARE(settings.dialog(u"SaveDialog1"_s),
+                 (DialogMemory{QString(), u"All files (*)"_s, u"a, b.cs"_s}));
         QCOMPARE(settings.windowPosition(), QPoint(-20, 340));
         QCOMPARE(settings.recentFiles(),
-                 QStringList({folder.filePath(u"конфиг.cfg"_qs), folder.filePath(u"a, b.cs"_qs)}));
+                 QStringList({folder.filePath(u"конфиг.cfg"_s), folder.filePath(u"a, b.cs"_s)}));
     }
 
   private Q_SLOTS:
@@ -69,7 +70,7 @@ class TestPersistentSettings : public QObject {
     }
 
     void oneRecentFileAndNoneComeBackAsSaved() {
-        const QString file = folder.filePath(u"only, one.cfg"_qs);
+        const QString file = folder.filePath(u"only, one.cfg"_s);
         {
             PersistentSettings settings(iniFile());
             settings.setRecentFiles({file});
@@ -125,21 +126,21 @@ class TestPersistentSettings : public QObject {
     }
 
     void aFolderThatIsGoneReadsAsNone() {
-        const QString gone = folder.filePath(u"gone"_qs);
+        const QString gone = folder.filePath(u"gone"_s);
         QVERIFY(QDir().mkpath(gone));
         {
             PersistentSettings settings(iniFile());
-            settings.setDialog(u"OpenDialog1"_qs, {gone, u"All files (*)"_qs, u"x.cfg"_qs});
+            settings.setDialog(u"OpenDialog1"_s, {gone, u"All files (*)"_s, u"x.cfg"_s});
             QVERIFY(settings.save());
         }
         QVERIFY(QDir(gone).removeRecursively());
-        QCOMPARE(PersistentSettings(iniFile()).dialog(u"OpenDialog1"_qs),
-                 (DialogMemory{QString(), u"All files (*)"_qs, u"x.cfg"_qs}));
+        QCOMPARE(PersistentSettings(iniFile()).dialog(u"OpenDialog1"_s),
+                 (DialogMemory{QString(), u"All files (*)"_s, u"x.cfg"_s}));
     }
 
     void theUsualFileIsAnIniInTheUsersSettings() {
         const PersistentSettings settings;
-        QVERIFY(settings.fileName().endsWith(u"Quorbind/quorbind.ini"_qs));
+        QVERIFY(settings.fileName().endsWith(u"Quorbind/quorbind.ini"_s));
     }
 };
 

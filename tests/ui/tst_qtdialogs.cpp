@@ -13,18 +13,20 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
 
-const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_qs;
-const QStringList ScriptNameFilters = {u"Config files *.cs (*.cs)"_qs,
-                                       u"default config files *.cfg (*.cfg)"_qs};
+const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_s;
+const QStringList ScriptNameFilters = {u"Config files *.cs (*.cs)"_s,
+                                       u"default config files *.cfg (*.cfg)"_s};
 
 // Whether the dialog shows the given filter as selected. Qt 6.4 names it by its description
 // alone when the masks are hidden, later versions by the whole filter.
 bool selects(QFileDialog *dialog, qsizetype filter) {
-    const QString description = ScriptNameFilters.at(filter).section(u" ("_qs, 0, 0);
+    const QString description = ScriptNameFilters.at(filter).section(u" ("_s, 0, 0);
     return dialog->selectedNameFilter().startsWith(description);
 }
 
@@ -53,8 +55,8 @@ template <typename T> void answerNext(QObject *owner, std::function<void(T *)> a
 // the field has the focus, and the dialog then "accepts" its folder, which only opens it.
 void typeAndAccept(QFileDialog *dialog, const QString &folder, const QString &name) {
     dialog->setDirectory(folder);
-    auto *field = dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs);
-    auto *buttons = dialog->findChild<QDialogButtonBox *>(u"buttonBox"_qs);
+    auto *field = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(u"buttonBox"_s);
     QVERIFY(field && buttons);
     field->setText(name);
     QPushButton *accept =
@@ -99,10 +101,10 @@ void TestQtDialogs::nameFilters_data() {
 
     QTest::newRow("script files") << ScriptFilter << ScriptNameFilters;
     QTest::newRow("several masks")
-        << u"Scripts|*.cs; *.cfg"_qs << QStringList(u"Scripts (*.cs *.cfg)"_qs);
-    QTest::newRow("description without pattern") << u"A|*.a|B"_qs << QStringList(u"A (*.a)"_qs);
-    QTest::newRow("empty pattern") << u"A||B|*.b"_qs << QStringList(u"B (*.b)"_qs);
-    QTest::newRow("empty description") << u"|*.cs"_qs << QStringList(u"*.cs (*.cs)"_qs);
+        << u"Scripts|*.cs; *.cfg"_s << QStringList(u"Scripts (*.cs *.cfg)"_s);
+    QTest::newRow("description without pattern") << u"A|*.a|B"_s << QStringList(u"A (*.a)"_s);
+    QTest::newRow("empty pattern") << u"A||B|*.b"_s << QStringList(u"B (*.b)"_s);
+    QTest::newRow("empty description") << u"|*.cs"_s << QStringList(u"*.cs (*.cs)"_s);
     QTest::newRow("nothing") << QString() << QStringList();
 }
 
@@ -123,7 +125,7 @@ void TestQtDialogs::messageBoxes_data() {
 void TestQtDialogs::messageBoxes() {
     QFETCH(bool, error);
     QFETCH(int, icon);
-    const QString text = u"Cannot open file C:\\<b>x</b>.cs."_qs;
+    const QString text = u"Cannot open file C:\\<b>x</b>.cs."_s;
     bool shown = false;
     answerNext<QMessageBox>(this, [&](QMessageBox *box) {
         shown = true;
@@ -156,7 +158,7 @@ void TestQtDialogs::askSaveChanges() {
     QFETCH(Dialogs::SaveChoice, choice);
     answerNext<QMessageBox>(this, [&](QMessageBox *box) {
         QCOMPARE(box->windowTitle(), programTitle());
-        QCOMPARE(box->text(), u"Save changes to the script?"_qs);
+        QCOMPARE(box->text(), u"Save changes to the script?"_s);
         QCOMPARE(box->standardButtons(),
                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         if (button == QMessageBox::NoButton)
@@ -171,10 +173,10 @@ void TestQtDialogs::askSaveChanges() {
 void TestQtDialogs::confirm_data() {
     QTest::addColumn<QString>("press"); // a button's text, "Esc" or "Enter"
     QTest::addColumn<bool>("yes");
-    QTest::newRow("yes") << u"Reload"_qs << true;
-    QTest::newRow("Cancel") << u"Cancel"_qs << false;
-    QTest::newRow("Esc") << u"Esc"_qs << false;
-    QTest::newRow("Enter") << u"Enter"_qs << false;
+    QTest::newRow("yes") << u"Reload"_s << true;
+    QTest::newRow("Cancel") << u"Cancel"_s << false;
+    QTest::newRow("Esc") << u"Esc"_s << false;
+    QTest::newRow("Enter") << u"Enter"_s << false;
 }
 
 // Only the named action says yes; Enter and Esc change nothing.
@@ -183,10 +185,10 @@ void TestQtDialogs::confirm() {
     QFETCH(bool, yes);
     answerNext<QMessageBox>(this, [&](QMessageBox *box) {
         QCOMPARE(box->windowTitle(), programTitle());
-        QCOMPARE(box->text(), u"a.cfg <b>changed</b>"_qs);
+        QCOMPARE(box->text(), u"a.cfg <b>changed</b>"_s);
         QCOMPARE(box->textFormat(), Qt::PlainText);
-        if (press == u"Esc"_qs || press == u"Enter"_qs) {
-            QTest::keyClick(box, press == u"Esc"_qs ? Qt::Key_Escape : Qt::Key_Return);
+        if (press == u"Esc"_s || press == u"Enter"_s) {
+            QTest::keyClick(box, press == u"Esc"_s ? Qt::Key_Escape : Qt::Key_Return);
             return;
         }
         for (QAbstractButton *button : box->buttons()) {
@@ -195,18 +197,18 @@ void TestQtDialogs::confirm() {
         }
     });
     QtDialogs dialogs;
-    QCOMPARE(dialogs.confirm(nullptr, u"a.cfg <b>changed</b>"_qs, u"Reload"_qs), yes);
+    QCOMPARE(dialogs.confirm(nullptr, u"a.cfg <b>changed</b>"_s, u"Reload"_s), yes);
 }
 
 void TestQtDialogs::askChangedFile_data() {
     QTest::addColumn<QString>("press");
     QTest::addColumn<Dialogs::ChangedFileChoice>("choice");
     using C = Dialogs::ChangedFileChoice;
-    QTest::newRow("Overwrite") << u"Overwrite"_qs << C::Overwrite;
-    QTest::newRow("Save elsewhere") << u"Save elsewhere..."_qs << C::SaveElsewhere;
-    QTest::newRow("Cancel") << u"Cancel"_qs << C::Cancel;
-    QTest::newRow("Esc") << u"Esc"_qs << C::Cancel;
-    QTest::newRow("Enter") << u"Enter"_qs << C::Cancel;
+    QTest::newRow("Overwrite") << u"Overwrite"_s << C::Overwrite;
+    QTest::newRow("Save elsewhere") << u"Save elsewhere..."_s << C::SaveElsewhere;
+    QTest::newRow("Cancel") << u"Cancel"_s << C::Cancel;
+    QTest::newRow("Esc") << u"Esc"_s << C::Cancel;
+    QTest::newRow("Enter") << u"Enter"_s << C::Cancel;
 }
 
 void TestQtDialogs::askChangedFile() {
@@ -215,8 +217,8 @@ void TestQtDialogs::askChangedFile() {
     answerNext<QMessageBox>(this, [&](QMessageBox *box) {
         QCOMPARE(box->windowTitle(), programTitle());
         QCOMPARE(box->buttons().size(), 3);
-        if (press == u"Esc"_qs || press == u"Enter"_qs) {
-            QTest::keyClick(box, press == u"Esc"_qs ? Qt::Key_Escape : Qt::Key_Return);
+        if (press == u"Esc"_s || press == u"Enter"_s) {
+            QTest::keyClick(box, press == u"Esc"_s ? Qt::Key_Escape : Qt::Key_Return);
             return;
         }
         for (QAbstractButton *button : box->buttons()) {
@@ -225,7 +227,7 @@ void TestQtDialogs::askChangedFile() {
         }
     });
     QtDialogs dialogs;
-    QCOMPARE(dialogs.askChangedFile(nullptr, u"changed"_qs), choice);
+    QCOMPARE(dialogs.askChangedFile(nullptr, u"changed"_s), choice);
 }
 
 // A typed name without extension gets "cs"; a missing file may be chosen.
@@ -236,18 +238,18 @@ void TestQtDialogs::openDialog() {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(dialog->nameFilters(), ScriptNameFilters);
         QVERIFY(selects(dialog, 0));
-        typeAndAccept(dialog, dir.path(), u"mine"_qs);
+        typeAndAccept(dialog, dir.path(), u"mine"_s);
     });
     QtDialogs dialogs;
-    const Dialogs::FileChoice choice = dialogs.openFile(nullptr, ScriptFilter, u"cs"_qs);
+    const Dialogs::FileChoice choice = dialogs.openFile(nullptr, ScriptFilter, u"cs"_s);
     QVERIFY(choice.accepted);
-    QCOMPARE(choice.fileName, dir.filePath(u"mine.cs"_qs));
+    QCOMPARE(choice.fileName, dir.filePath(u"mine.cs"_s));
 }
 
 void TestQtDialogs::openCancelled() {
     answerNext<QFileDialog>(this, [](QFileDialog *dialog) { dialog->reject(); });
     QtDialogs dialogs;
-    QVERIFY(!dialogs.openFile(nullptr, ScriptFilter, u"cs"_qs).accepted);
+    QVERIFY(!dialogs.openFile(nullptr, ScriptFilter, u"cs"_s).accepted);
 }
 
 void TestQtDialogs::saveDialogAddsNoSuffix() {
@@ -256,12 +258,12 @@ void TestQtDialogs::saveDialogAddsNoSuffix() {
     answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->nameFilters(), ScriptNameFilters);
-        typeAndAccept(dialog, dir.path(), u"mine"_qs);
+        typeAndAccept(dialog, dir.path(), u"mine"_s);
     });
     QtDialogs dialogs;
     const Dialogs::FileChoice choice = dialogs.saveFile(nullptr, ScriptFilter);
     QVERIFY(choice.accepted);
-    QCOMPARE(choice.fileName, dir.filePath(u"mine"_qs));
+    QCOMPARE(choice.fileName, dir.filePath(u"mine"_s));
 }
 
 void TestQtDialogs::saveDialogAsksBeforeOverwriting_data() {
@@ -274,7 +276,7 @@ void TestQtDialogs::saveDialogAsksBeforeOverwriting() {
     QFETCH(bool, overwrite);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString existing = dir.filePath(u"old.cfg"_qs);
+    const QString existing = dir.filePath(u"old.cfg"_s);
     QFile file(existing);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
@@ -285,7 +287,7 @@ void TestQtDialogs::saveDialogAsksBeforeOverwriting() {
             asked = true;
             box->button(overwrite ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-        typeAndAccept(dialog, dir.path(), u"old.cfg"_qs);
+        typeAndAccept(dialog, dir.path(), u"old.cfg"_s);
     });
     QtDialogs dialogs;
     const Dialogs::FileChoice choice = dialogs.saveFile(nullptr, ScriptFilter);
@@ -300,14 +302,14 @@ void TestQtDialogs::saveDialogAsksBeforeOverwriting() {
 void TestQtDialogs::eachDialogRemembersItsLastChoice() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString picked = dir.filePath(u"picked.cfg"_qs);
+    const QString picked = dir.filePath(u"picked.cfg"_s);
     QtDialogs dialogs;
 
     answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
         dialog->selectNameFilter(ScriptNameFilters.at(1));
-        typeAndAccept(dialog, dir.path(), u"picked.cfg"_qs);
+        typeAndAccept(dialog, dir.path(), u"picked.cfg"_s);
     });
-    QVERIFY(dialogs.openFile(nullptr, ScriptFilter, u"cs"_qs).accepted);
+    QVERIFY(dialogs.openFile(nullptr, ScriptFilter, u"cs"_s).accepted);
 
     answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
         QVERIFY(selects(dialog, 0));
@@ -323,7 +325,7 @@ void TestQtDialogs::eachDialogRemembersItsLastChoice() {
             dialog->selectNameFilter(ScriptNameFilters.at(0));
             dialog->reject();
         });
-        QVERIFY(!dialogs.openFile(nullptr, ScriptFilter, u"cs"_qs).accepted);
+        QVERIFY(!dialogs.openFile(nullptr, ScriptFilter, u"cs"_s).accepted);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/keypicker.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "windowtesting.h"
 
 #include <QCheckBox>
@@ -16,31 +16,11 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace quorbind;
 
 namespace {
-
-// Answers every message box with OK and keeps what it was shown, with the script as it stood
-// at that moment (a success message must come after the lines are in).
-class FakeDialogs : public Dialogs {
-  public:
-    struct Shown {
-        QWidget *parent;
-        QString text;
-        QString scriptAtThatMoment;
-    };
-    QList<Shown> messages;
-    QList<QString> errors;
-    QPlainTextEdit *script = nullptr;
-
-    void showMessage(QWidget *parent, const QString &text) override {
-        messages << Shown{parent, text, script ? script->toPlainText() : QString()};
-    }
-    void showError(QWidget *, const QString &text) override { errors << text; }
-    FileChoice openFile(QWidget *, const QString &, const QString &) override { return {}; }
-    FileChoice saveFile(QWidget *, const QString &) override { return {}; }
-    SaveChoice askSaveChanges(QWidget *) override { return SaveChoice::Cancel; }
-};
 
 QString lines(const QStringList &list) {
     return list.isEmpty() ? QString() : list.join(u'\n') + u'\n';
@@ -48,25 +28,18 @@ QString lines(const QStringList &list) {
 
 } // namespace
 
-class TestToolCommands : public QObject {
+class TestToolCommands : public testing::WindowTest {
     Q_OBJECT
   private:
-    FakeDialogs dialogs;
-    std::unique_ptr<ProgramWindows> windows;
-    TForm1 *form = nullptr;
+    testing::FakeDialogs dialogs;
 
-    template <typename T> T *control(const QString &name) const {
-        return testing::control<T>(form, name);
-    }
     QLineEdit *field(int number) const {
-        return control<QLineEdit>(u"N"_qs + QString::number(number));
+        return control<QLineEdit>(u"N"_s + QString::number(number));
     }
-    QPlainTextEdit *aliasWnd() const { return control<QPlainTextEdit>(u"AliasWnd"_qs); }
-    QPlainTextEdit *script() const { return control<QPlainTextEdit>(u"CompileWnd"_qs); }
+    QPlainTextEdit *aliasWnd() const { return control<QPlainTextEdit>(u"AliasWnd"_s); }
+    QPlainTextEdit *script() const { return control<QPlainTextEdit>(u"CompileWnd"_s); }
 
-    void showTab(const QString &name) {
-        form->PageControl1()->setCurrentWidget(control<QWidget>(name));
-    }
+    void showTab(const QString &name) { form->pages()->setCurrentWidget(control<QWidget>(name)); }
     void click(const QString &button) {
         auto *target = control<QAbstractButton>(button);
         // A check box stretched across its column takes clicks on its box and caption only.
@@ -92,37 +65,51 @@ class TestToolCommands : public QObject {
         }
     }
     // Selects a picker's entry by typing the beginning of it, as a user does.
-    void pick(const QString &picker, const QString &typed) {
+    // Types into the picker; false, with the reason logged, when that selects no key. Call
+    // sites check it, so that a failed step stops the test.
+    bool pick(const QString &picker, const QString &typed) {
         auto *box = control<KeyPicker>(picker);
         box->setFocus();
         QTest::keyClicks(box, typed);
-        QVERIFY2(box->currentIndex() >= 0, qPrintable(picker + u" <- "_qs + typed));
+        if (box->currentIndex() >= 0)
+            return true;
+        qWarning("%s <- %s selects no key", qPrintable(picker), qPrintable(typed));
+        return false;
     }
     void erase(QLineEdit *edit) {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
     }
-    // Fills N1 onwards, one field after the other, as the chain enables them.
-    void fillCycle(const QStringList &values) {
+    // Fills N1 onwards, one field after the other, as the chain enables them; false, with the
+    // reason logged, when a field is not enabled or does not take the text.
+    bool fillCycle(const QStringList &values) {
         for (int i = 0; i < values.size(); ++i) {
             QLineEdit *edit = field(i + 1);
-            QVERIFY2(edit->isEnabled(), qPrintable(edit->objectName()));
+            if (!edit->isEnabled()) {
+                qWarning("%s is not enabled", qPrintable(edit->objectName()));
+                return false;
+            }
             edit->setFocus();
             type(edit, values[i]);
-            QCOMPARE(edit->text(), values[i]);
+            if (edit->text() != values[i]) {
+                qWarning("%s holds \"%s\"", qPrintable(edit->objectName()),
+                         qPrintable(edit->text()));
+                return false;
+            }
         }
+        return true;
     }
 
   private Q_SLOTS:
     void init() {
-        dialogs = FakeDialogs();
-        windows = testing::openWindows(&dialogs);
-        form = windows->Form1.get();
-        dialogs.script = form->CompileWnd();
+        dialogs = testing::FakeDialogs();
+        dialogs.unansweredSaveChanges = Dialogs::SaveChoice::Cancel;
+        startProgram(&dialogs);
+        dialogs.script = form->scriptArea();
     }
     void cleanup() {
-        windows.reset();
+        endProgram();
         form = nullptr;
     }
 
@@ -136,35 +123,34 @@ class TestToolCommands : public QObject {
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("rifle, full clips, helmet, two flashbangs, HE")
-            << u"buyak"_qs
-            << QStringList{u"ComboPW=ak"_qs, u"ComboPC=full"_qs, u"ComboArmor=kevlar vest "_qs,
-                           u"ComboFlash=2"_qs}
-            << QStringList{u"CheckHE"_qs} << u"f5"_qs
+            << u"buyak"_s
+            << QStringList{u"ComboPW=ak"_s, u"ComboPC=full"_s, u"ComboArmor=kevlar vest "_s,
+                           u"ComboFlash=2"_s}
+            << QStringList{u"CheckHE"_s} << u"f5"_s
             << QStringList{u"alias \"buyak\" \"buy;m4;m1;m3;buy;m6;buyequip;m2;buyequip;m3;m3;"
-                           u"buyequip;m4\""_qs,
-                           u"bind \"F5\" \"buyak\""_qs};
+                           u"buyequip;m4\""_s,
+                           u"bind \"F5\" \"buyak\""_s};
         QTest::newRow("both weapons, secondary clips, every check box")
-            << u"all"_qs
-            << QStringList{u"ComboPW=m3"_qs, u"ComboSW=usp"_qs, u"ComboSC=1"_qs,
-                           u"ComboArmor=kevlar vest"_qs, u"ComboFlash=1"_qs}
-            << QStringList{u"CheckHE"_qs, u"CheckSG"_qs, u"CheckDK"_qs, u"CheckNVG"_qs}
-            << u"kp_ins"_qs
+            << u"all"_s
+            << QStringList{u"ComboPW=m3"_s, u"ComboSW=usp"_s, u"ComboSC=1"_s,
+                           u"ComboArmor=kevlar vest"_s, u"ComboFlash=1"_s}
+            << QStringList{u"CheckHE"_s, u"CheckSG"_s, u"CheckDK"_s, u"CheckNVG"_s} << u"kp_ins"_s
             << QStringList{u"alias \"all\" \"buy;m2;m1;buy;m1;m1;buyammo2;buyequip;m1;buyequip;"
-                           u"m3;buyequip;m4;buyequip;m5;buyequip;m6;buyequip;m7\""_qs,
-                           u"bind \"KP_INS\" \"all\""_qs};
+                           u"m3;buyequip;m4;buyequip;m5;buyequip;m6;buyequip;m7\""_s,
+                           u"bind \"KP_INS\" \"all\""_s};
         QTest::newRow("secondary weapon and primary clips")
-            << u"pistol"_qs << QStringList{u"ComboSW=glock"_qs, u"ComboPC=3"_qs} << QStringList()
-            << u"x"_qs
-            << QStringList{u"alias \"pistol\" \"buy;m1;m2;buyammo1;buyammo1;buyammo1\""_qs,
-                           u"bind \"x\" \"pistol\""_qs};
+            << u"pistol"_s << QStringList{u"ComboSW=glock"_s, u"ComboPC=3"_s} << QStringList()
+            << u"x"_s
+            << QStringList{u"alias \"pistol\" \"buy;m1;m2;buyammo1;buyammo1;buyammo1\""_s,
+                           u"bind \"x\" \"pistol\""_s};
         QTest::newRow("secondary clips alone lead with the separator")
-            << u"c2"_qs << QStringList{u"ComboSC=6"_qs} << QStringList() << u"j"_qs
+            << u"c2"_s << QStringList{u"ComboSC=6"_s} << QStringList() << u"j"_s
             << QStringList{u"alias \"c2\" \";buyammo2;buyammo2;buyammo2;buyammo2;buyammo2;"
-                           u"buyammo2\""_qs,
-                           u"bind \"j\" \"c2\""_qs};
+                           u"buyammo2\""_s,
+                           u"bind \"j\" \"c2\""_s};
         QTest::newRow("name and key only, quote and ; kept")
-            << u"a;\"b"_qs << QStringList() << QStringList() << u"mouse2"_qs
-            << QStringList{u"alias \"a;\"b\" \"\""_qs, u"bind \"MOUSE2\" \"a;\"b\""_qs};
+            << u"a;\"b"_s << QStringList() << QStringList() << u"mouse2"_s
+            << QStringList{u"alias \"a;\"b\" \"\""_s, u"bind \"MOUSE2\" \"a;\"b\""_s};
     }
     void generateBind() {
         QFETCH(QString, name);
@@ -172,22 +158,22 @@ class TestToolCommands : public QObject {
         QFETCH(QStringList, ticked);
         QFETCH(QString, key);
         QFETCH(QStringList, expected);
-        showTab(u"TabSheet6"_qs);
-        aliasWnd()->setPlainText(u"kept"_qs);
-        QTest::keyClicks(control<QLineEdit>(u"AlName"_qs), name);
+        showTab(u"TabSheet6"_s);
+        aliasWnd()->setPlainText(u"kept"_s);
+        QTest::keyClicks(control<QLineEdit>(u"AlName"_s), name);
         for (const QString &entry : picks) {
             const QStringList parts = entry.split(u'=');
-            pick(parts[0], parts[1]);
+            QVERIFY(pick(parts[0], parts[1]));
         }
         for (const QString &box : ticked)
             click(box);
-        pick(u"ComboAB"_qs, key);
+        QVERIFY(pick(u"ComboAB"_s, key));
 
-        click(u"bbGen"_qs);
-        QCOMPARE(aliasWnd()->toPlainText(), u"kept\n"_qs + lines(expected));
+        click(u"bbGen"_s);
+        QCOMPARE(aliasWnd()->toPlainText(), u"kept\n"_s + lines(expected));
         // Nothing is merged or replaced: a second click writes the same two lines again.
-        click(u"bbGen"_qs);
-        QCOMPARE(aliasWnd()->toPlainText(), u"kept\n"_qs + lines(expected + expected));
+        click(u"bbGen"_s);
+        QCOMPARE(aliasWnd()->toPlainText(), u"kept\n"_s + lines(expected + expected));
         QVERIFY(script()->toPlainText().isEmpty());
         QVERIFY(dialogs.messages.isEmpty());
     }
@@ -195,98 +181,98 @@ class TestToolCommands : public QObject {
     void generateBindRefusesSilently_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
-        QTest::newRow("no name") << QString() << u"f5"_qs;
-        QTest::newRow("two words") << u"buy ak"_qs << u"f5"_qs;
-        QTest::newRow("slash") << u"buy/ak"_qs << u"f5"_qs;
-        QTest::newRow("no key") << u"buyak"_qs << QString();
-        QTest::newRow("typed key that is no key name") << u"buyak"_qs << u"zz"_qs;
+        QTest::newRow("no name") << QString() << u"f5"_s;
+        QTest::newRow("two words") << u"buy ak"_s << u"f5"_s;
+        QTest::newRow("slash") << u"buy/ak"_s << u"f5"_s;
+        QTest::newRow("no key") << u"buyak"_s << QString();
+        QTest::newRow("typed key that is no key name") << u"buyak"_s << u"zz"_s;
     }
     void generateBindRefusesSilently() {
         QFETCH(QString, name);
         QFETCH(QString, key);
-        showTab(u"TabSheet6"_qs);
-        aliasWnd()->setPlainText(u"alias \"x\" \"buy;m2;m1\"\nbind \"x\" \"x\"\n"_qs);
+        showTab(u"TabSheet6"_s);
+        aliasWnd()->setPlainText(u"alias \"x\" \"buy;m2;m1\"\nbind \"x\" \"x\"\n"_s);
         const QString before = aliasWnd()->toPlainText();
-        QTest::keyClicks(control<QLineEdit>(u"AlName"_qs), name);
-        pick(u"ComboPW"_qs, u"awp"_qs);
-        control<KeyPicker>(u"ComboAB"_qs)->setFocus();
-        QTest::keyClicks(control<KeyPicker>(u"ComboAB"_qs), key);
-        click(u"bbGen"_qs);
+        QTest::keyClicks(control<QLineEdit>(u"AlName"_s), name);
+        QVERIFY(pick(u"ComboPW"_s, u"awp"_s));
+        control<KeyPicker>(u"ComboAB"_s)->setFocus();
+        QTest::keyClicks(control<KeyPicker>(u"ComboAB"_s), key);
+        click(u"bbGen"_s);
         QCOMPARE(aliasWnd()->toPlainText(), before);
         QVERIFY(dialogs.messages.isEmpty());
     }
 
     void clearFieldEmptiesTheScratchAreaOnly() {
-        showTab(u"TabSheet6"_qs);
-        QTest::keyClicks(control<QLineEdit>(u"AlName"_qs), u"buy"_qs);
-        pick(u"ComboPW"_qs, u"scout"_qs);
-        pick(u"ComboAB"_qs, u"f6"_qs);
-        click(u"bbGen"_qs);
+        showTab(u"TabSheet6"_s);
+        QTest::keyClicks(control<QLineEdit>(u"AlName"_s), u"buy"_s);
+        QVERIFY(pick(u"ComboPW"_s, u"scout"_s));
+        QVERIFY(pick(u"ComboAB"_s, u"f6"_s));
+        click(u"bbGen"_s);
         QVERIFY(!aliasWnd()->toPlainText().isEmpty());
-        script()->setPlainText(u"bind w +forward"_qs);
+        script()->setPlainText(u"bind w +forward"_s);
 
-        click(u"bbErase"_qs);
+        click(u"bbErase"_s);
         QVERIFY(aliasWnd()->toPlainText().isEmpty());
-        QCOMPARE(control<QLineEdit>(u"AlName"_qs)->text(), u"buy"_qs);
-        QCOMPARE(control<KeyPicker>(u"ComboPW"_qs)->currentIndex(), 8);
-        QCOMPARE(control<KeyPicker>(u"ComboAB"_qs)->keyValue(), u"F6"_qs);
-        QCOMPARE(script()->toPlainText(), u"bind w +forward"_qs);
-        click(u"bbErase"_qs);
+        QCOMPARE(control<QLineEdit>(u"AlName"_s)->text(), u"buy"_s);
+        QCOMPARE(control<KeyPicker>(u"ComboPW"_s)->currentIndex(), 8);
+        QCOMPARE(control<KeyPicker>(u"ComboAB"_s)->keyValue(), u"F6"_s);
+        QCOMPARE(script()->toPlainText(), u"bind w +forward"_s);
+        click(u"bbErase"_s);
         QVERIFY(aliasWnd()->toPlainText().isEmpty());
     }
 
     void insertAliasAppendsTheEightLinesOnEveryClick() {
         QStringList eight;
         for (int n = 1; n <= 8; ++n) {
-            eight << u"alias m%1 \"menuselect %1\""_qs.arg(n);
+            eight << u"alias m%1 \"menuselect %1\""_s.arg(n);
         }
-        script()->setPlainText(u"bind w +forward"_qs);
-        click(u"bbAlias"_qs);
-        click(u"bbAlias"_qs);
-        QCOMPARE(script()->toPlainText(), u"bind w +forward\n"_qs + lines(eight + eight));
+        script()->setPlainText(u"bind w +forward"_s);
+        click(u"bbAlias"_s);
+        click(u"bbAlias"_s);
+        QCOMPARE(script()->toPlainText(), u"bind w +forward\n"_s + lines(eight + eight));
         QCOMPARE(script()->document()->blockCount(), 1 + 16 + 1);
     }
 
     // Enter in a field reaches its tab's default button through the window.
     void enterRunsTheTabsCommand() {
-        showTab(u"TabSheet6"_qs);
-        pick(u"ComboAB"_qs, u"f7"_qs);
-        auto *name = control<QLineEdit>(u"AlName"_qs);
+        showTab(u"TabSheet6"_s);
+        QVERIFY(pick(u"ComboAB"_s, u"f7"_s));
+        auto *name = control<QLineEdit>(u"AlName"_s);
         name->setFocus();
-        QTest::keyClicks(name, u"nades"_qs);
+        QTest::keyClicks(name, u"nades"_s);
         QTest::keyClick(name, Qt::Key_Return);
         QCOMPARE(aliasWnd()->toPlainText(),
-                 lines({u"alias \"nades\" \"\""_qs, u"bind \"F7\" \"nades\""_qs}));
+                 lines({u"alias \"nades\" \"\""_s, u"bind \"F7\" \"nades\""_s}));
 
-        showTab(u"TabSheet8"_qs);
-        pick(u"ComboMsgKey"_qs, u"f8"_qs);
-        auto *message = control<QLineEdit>(u"MsgText"_qs);
+        showTab(u"TabSheet8"_s);
+        QVERIFY(pick(u"ComboMsgKey"_s, u"f8"_s));
+        auto *message = control<QLineEdit>(u"MsgText"_s);
         message->setFocus();
-        QTest::keyClicks(message, u"gg"_qs);
+        QTest::keyClicks(message, u"gg"_s);
         QTest::keyClick(message, Qt::Key_Return);
-        QCOMPARE(script()->toPlainText(), lines({u"bind \"F8\" \"say gg\""_qs}));
+        QCOMPARE(script()->toPlainText(), lines({u"bind \"F8\" \"say gg\""_s}));
     }
 
     // The file commands learn of a changed script from the text area's own signals, so every
     // generator must reach them as typing would.
     void generatorsMarkTheScriptChanged_data() {
         QTest::addColumn<QString>("tool");
-        QTest::newRow("Insert alias") << u"bbAlias"_qs;
-        QTest::newRow("Insert script") << u"bbSay"_qs;
-        QTest::newRow("Generate cycle") << u"bbNames"_qs;
+        QTest::newRow("Insert alias") << u"bbAlias"_s;
+        QTest::newRow("Insert script") << u"bbSay"_s;
+        QTest::newRow("Generate cycle") << u"bbNames"_s;
     }
     void generatorsMarkTheScriptChanged() {
         QFETCH(QString, tool);
-        if (tool == u"bbSay"_qs) {
-            showTab(u"TabSheet8"_qs);
-            control<QLineEdit>(u"MsgText"_qs)->setFocus();
-            QTest::keyClicks(control<QLineEdit>(u"MsgText"_qs), u"hi"_qs);
-            pick(u"ComboMsgKey"_qs, u"h"_qs);
-        } else if (tool == u"bbNames"_qs) {
-            showTab(u"TabSheet7"_qs);
-            fillCycle({u"a"_qs, u"b"_qs});
-            pick(u"FwdKey"_qs, u"uparrow"_qs);
-            pick(u"BwdKey"_qs, u"downarrow"_qs);
+        if (tool == u"bbSay"_s) {
+            showTab(u"TabSheet8"_s);
+            control<QLineEdit>(u"MsgText"_s)->setFocus();
+            QTest::keyClicks(control<QLineEdit>(u"MsgText"_s), u"hi"_s);
+            QVERIFY(pick(u"ComboMsgKey"_s, u"h"_s));
+        } else if (tool == u"bbNames"_s) {
+            showTab(u"TabSheet7"_s);
+            QVERIFY(fillCycle({u"a"_s, u"b"_s}));
+            QVERIFY(pick(u"FwdKey"_s, u"uparrow"_s));
+            QVERIFY(pick(u"BwdKey"_s, u"downarrow"_s));
         }
         QTextDocument *document = script()->document();
         document->setModified(false);
@@ -302,8 +288,8 @@ class TestToolCommands : public QObject {
     // ---- cycle aliases tab ----
 
     void typingEnablesTheNextField() {
-        showTab(u"TabSheet7"_qs);
-        fillCycle({u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"e"_qs});
+        showTab(u"TabSheet7"_s);
+        QVERIFY(fillCycle({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
         for (int n = 1; n <= 12; ++n)
             QCOMPARE(field(n)->isEnabled(), n <= 6);
 
@@ -312,17 +298,17 @@ class TestToolCommands : public QObject {
                                       false, false, false, false, false, false};
         for (int n = 1; n <= 12; ++n)
             QCOMPARE(field(n)->isEnabled(), expected[n - 1]);
-        QCOMPARE(field(3)->text(), u"c"_qs);
+        QCOMPARE(field(3)->text(), u"c"_s);
 
         // A change made by the program counts like typing.
         field(1)->clear();
         QVERIFY(!field(2)->isEnabled());
-        field(1)->setText(u"again"_qs);
+        field(1)->setText(u"again"_s);
         QVERIFY(field(2)->isEnabled());
         // N12 has nothing after it; filling every field leaves all twelve enabled.
-        field(2)->setText(u"b"_qs);
+        field(2)->setText(u"b"_s);
         for (int n = 3; n <= 12; ++n)
-            field(n)->setText(u"v"_qs);
+            field(n)->setText(u"v"_s);
         for (int n = 1; n <= 12; ++n)
             QVERIFY(field(n)->isEnabled());
     }
@@ -333,75 +319,75 @@ class TestToolCommands : public QObject {
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("message");
 
-        const QString done = u"Script generated and placed into edit window"_qs;
+        const QString done = u"Script generated and placed into edit window"_s;
         QTest::newRow("names, blank and Cyrillic")
-            << false << QStringList{u"John Smith"_qs, u"Вася"_qs}
-            << QStringList{u"//---name-aliases-by-Dalvorenk's-Quorbind---\\\\"_qs,
+            << false << QStringList{u"John Smith"_s, u"Вася"_s}
+            << QStringList{u"//---name-aliases-by-Dalvorenk's-Quorbind---\\\\"_s,
                            u"alias Tname1 \"name John%Smith;echo My name is John%Smith now;"
-                           u"alias Bwd Tname2;alias Fwd Tname2\""_qs,
+                           u"alias Bwd Tname2;alias Fwd Tname2\""_s,
                            u"alias Tname2 \"name Bac9I;echo My name is Bac9I now;alias Bwd "
-                           u"Tname1;alias Fwd Tname1\""_qs,
-                           u"Tname1"_qs,
-                           u"bind UPARROW Fwd"_qs,
-                           u"bind DOWNARROW Bwd"_qs}
+                           u"Tname1;alias Fwd Tname1\""_s,
+                           u"Tname1"_s,
+                           u"bind UPARROW Fwd"_s,
+                           u"bind DOWNARROW Bwd"_s}
             << done;
         QTest::newRow("names, ; and a single slash pass")
-            << false << QStringList{u"a;b"_qs, u"c/d"_qs, u"e"_qs}
-            << QStringList{u"//---name-aliases-by-Dalvorenk's-Quorbind---\\\\"_qs,
+            << false << QStringList{u"a;b"_s, u"c/d"_s, u"e"_s}
+            << QStringList{u"//---name-aliases-by-Dalvorenk's-Quorbind---\\\\"_s,
                            u"alias Tname1 \"name a;b;echo My name is a;b now;alias Bwd Tname3;"
-                           u"alias Fwd Tname2\""_qs,
+                           u"alias Fwd Tname2\""_s,
                            u"alias Tname2 \"name c/d;echo My name is c/d now;alias Bwd Tname1;"
-                           u"alias Fwd Tname3\""_qs,
+                           u"alias Fwd Tname3\""_s,
                            u"alias Tname3 \"name e;echo My name is e now;alias Bwd Tname2;"
-                           u"alias Fwd Tname1\""_qs,
-                           u"Tname1"_qs,
-                           u"bind UPARROW Fwd"_qs,
-                           u"bind DOWNARROW Bwd"_qs}
+                           u"alias Fwd Tname1\""_s,
+                           u"Tname1"_s,
+                           u"bind UPARROW Fwd"_s,
+                           u"bind DOWNARROW Bwd"_s}
             << done;
         QTest::newRow("names, slash before Л is refused with no banner")
-            << false << QStringList{u"ok"_qs, u"x/Л"_qs} << QStringList()
-            << u"Wrong name in field №2 = x//I"_qs;
+            << false << QStringList{u"ok"_s, u"x/Л"_s} << QStringList()
+            << u"Wrong name in field №2 = x//I"_s;
         QTest::newRow("names, quote refused")
-            << false << QStringList{u"say \"hi"_qs, u"ok"_qs} << QStringList()
-            << u"Wrong name in field №1 = say%\"hi"_qs;
+            << false << QStringList{u"say \"hi"_s, u"ok"_s} << QStringList()
+            << u"Wrong name in field №1 = say%\"hi"_s;
         QTest::newRow("sensitivity, comma with blanks around")
-            << true << QStringList{u" 2,5 "_qs, u"3"_qs}
+            << true << QStringList{u" 2,5 "_s, u"3"_s}
             << QStringList{u"alias Tsensitivity1 \"sensitivity 2.5;echo My sensitivity is 2.5 "
-                           u"now;alias Bwd Tsensitivity2;alias Fwd Tsensitivity2\""_qs,
+                           u"now;alias Bwd Tsensitivity2;alias Fwd Tsensitivity2\""_s,
                            u"alias Tsensitivity2 \"sensitivity 3;echo My sensitivity is 3 now;"
-                           u"alias Bwd Tsensitivity1;alias Fwd Tsensitivity1\""_qs,
-                           u"Tsensitivity1"_qs, u"bind UPARROW Fwd"_qs, u"bind DOWNARROW Bwd"_qs}
+                           u"alias Bwd Tsensitivity1;alias Fwd Tsensitivity1\""_s,
+                           u"Tsensitivity1"_s, u"bind UPARROW Fwd"_s, u"bind DOWNARROW Bwd"_s}
             << done;
         QTest::newRow("sensitivity, point")
-            << true << QStringList{u"1.5"_qs, u"2"_qs}
+            << true << QStringList{u"1.5"_s, u"2"_s}
             << QStringList{u"alias Tsensitivity1 \"sensitivity 1.5;echo My sensitivity is 1.5 "
-                           u"now;alias Bwd Tsensitivity2;alias Fwd Tsensitivity2\""_qs,
+                           u"now;alias Bwd Tsensitivity2;alias Fwd Tsensitivity2\""_s,
                            u"alias Tsensitivity2 \"sensitivity 2;echo My sensitivity is 2 now;"
-                           u"alias Bwd Tsensitivity1;alias Fwd Tsensitivity1\""_qs,
-                           u"Tsensitivity1"_qs, u"bind UPARROW Fwd"_qs, u"bind DOWNARROW Bwd"_qs}
+                           u"alias Bwd Tsensitivity1;alias Fwd Tsensitivity1\""_s,
+                           u"Tsensitivity1"_s, u"bind UPARROW Fwd"_s, u"bind DOWNARROW Bwd"_s}
             << done;
         QTest::newRow("sensitivity, not a number")
-            << true << QStringList{u"2"_qs, u" abc "_qs} << QStringList()
-            << u"Wrong value in field №2 = abc"_qs;
+            << true << QStringList{u"2"_s, u" abc "_s} << QStringList()
+            << u"Wrong value in field №2 = abc"_s;
         QTest::newRow("sensitivity, exponent")
-            << true << QStringList{u"1e1"_qs, u"2"_qs} << QStringList()
-            << u"Wrong value in field №1 = 1e1"_qs;
+            << true << QStringList{u"1e1"_s, u"2"_s} << QStringList()
+            << u"Wrong value in field №1 = 1e1"_s;
     }
     void generateCycle() {
         QFETCH(bool, sensitivity);
         QFETCH(QStringList, values);
         QFETCH(QStringList, expected);
         QFETCH(QString, message);
-        showTab(u"TabSheet7"_qs);
+        showTab(u"TabSheet7"_s);
         if (sensitivity)
-            click(u"RadioButton2"_qs);
-        fillCycle(values);
-        pick(u"FwdKey"_qs, u"uparrow"_qs);
-        pick(u"BwdKey"_qs, u"downarrow"_qs);
-        script()->setPlainText(u"bind w +forward"_qs);
+            click(u"RadioButton2"_s);
+        QVERIFY(fillCycle(values));
+        QVERIFY(pick(u"FwdKey"_s, u"uparrow"_s));
+        QVERIFY(pick(u"BwdKey"_s, u"downarrow"_s));
+        script()->setPlainText(u"bind w +forward"_s);
 
-        click(u"bbNames"_qs);
-        const QString before = u"bind w +forward"_qs;
+        click(u"bbNames"_s);
+        const QString before = u"bind w +forward"_s;
         const QString after = expected.isEmpty() ? before : before + u'\n' + lines(expected);
         QCOMPARE(script()->toPlainText(), after);
         QCOMPARE(dialogs.messages.size(), 1);
@@ -415,22 +401,22 @@ class TestToolCommands : public QObject {
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("fwd");
         QTest::addColumn<QString>("bwd");
-        QTest::newRow("one value") << QStringList{u"a"_qs} << u"w"_qs << u"s"_qs;
-        QTest::newRow("nothing typed") << QStringList() << u"w"_qs << u"s"_qs;
-        QTest::newRow("no forward key") << QStringList{u"a"_qs, u"b"_qs} << QString() << u"s"_qs;
-        QTest::newRow("no back key") << QStringList{u"a"_qs, u"b"_qs} << u"w"_qs << QString();
+        QTest::newRow("one value") << QStringList{u"a"_s} << u"w"_s << u"s"_s;
+        QTest::newRow("nothing typed") << QStringList() << u"w"_s << u"s"_s;
+        QTest::newRow("no forward key") << QStringList{u"a"_s, u"b"_s} << QString() << u"s"_s;
+        QTest::newRow("no back key") << QStringList{u"a"_s, u"b"_s} << u"w"_s << QString();
     }
     void generateCycleStopsSilently() {
         QFETCH(QStringList, values);
         QFETCH(QString, fwd);
         QFETCH(QString, bwd);
-        showTab(u"TabSheet7"_qs);
-        fillCycle(values);
+        showTab(u"TabSheet7"_s);
+        QVERIFY(fillCycle(values));
         if (!fwd.isEmpty())
-            pick(u"FwdKey"_qs, fwd);
+            QVERIFY(pick(u"FwdKey"_s, fwd));
         if (!bwd.isEmpty())
-            pick(u"BwdKey"_qs, bwd);
-        click(u"bbNames"_qs);
+            QVERIFY(pick(u"BwdKey"_s, bwd));
+        click(u"bbNames"_s);
         QVERIFY(script()->toPlainText().isEmpty());
         QVERIFY(dialogs.messages.isEmpty());
     }
@@ -438,18 +424,18 @@ class TestToolCommands : public QObject {
     // The chain with a gap (N2 emptied after N1..N5): six fields count, five aliases, the second
     // with an empty value.
     void generateCycleAcrossAGap() {
-        showTab(u"TabSheet7"_qs);
-        fillCycle({u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"e"_qs});
+        showTab(u"TabSheet7"_s);
+        QVERIFY(fillCycle({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
         erase(field(2));
-        pick(u"FwdKey"_qs, u"mouse1"_qs);
-        pick(u"BwdKey"_qs, u"mouse2"_qs);
-        click(u"bbNames"_qs);
+        QVERIFY(pick(u"FwdKey"_s, u"mouse1"_s));
+        QVERIFY(pick(u"BwdKey"_s, u"mouse2"_s));
+        click(u"bbNames"_s);
         const QStringList written = script()->toPlainText().split(u'\n');
         QCOMPARE(written.size(), 1 + 5 + 3 + 1);
         QCOMPARE(written[2], u"alias Tname2 \"name ;echo My name is  now;alias Bwd Tname1;"
-                             u"alias Fwd Tname3\""_qs);
+                             u"alias Fwd Tname3\""_s);
         QCOMPARE(written[5], u"alias Tname5 \"name e;echo My name is e now;alias Bwd Tname4;"
-                             u"alias Fwd Tname1\""_qs);
+                             u"alias Fwd Tname1\""_s);
         QCOMPARE(dialogs.messages.size(), 1);
     }
 
@@ -457,31 +443,31 @@ class TestToolCommands : public QObject {
         QTest::addColumn<bool>("russian");
         QTest::addColumn<QString>("names");
         QTest::addColumn<QString>("sensitivity");
-        QTest::newRow("English") << false << u"Cycle names"_qs << u"Cycle sensitivity"_qs;
-        QTest::newRow("Russian") << true << u"Имена"_qs << u"Чувствительность мыши"_qs;
+        QTest::newRow("English") << false << u"Cycle names"_s << u"Cycle sensitivity"_s;
+        QTest::newRow("Russian") << true << u"Имена"_s << u"Чувствительность мыши"_s;
     }
     void modeButtonsRelabelTheTab() {
         QFETCH(bool, russian);
         QFETCH(QString, names);
         QFETCH(QString, sensitivity);
-        form->LangRussian = russian;
-        showTab(u"TabSheet7"_qs);
-        fillCycle({u"kept"_qs});
-        auto *heading = control<QLabel>(u"Label85"_qs);
+        form->language().setRussian(russian);
+        showTab(u"TabSheet7"_s);
+        QVERIFY(fillCycle({u"kept"_s}));
+        auto *heading = control<QLabel>(u"Label85"_s);
         const auto fieldLabel = [this](int n) {
-            return control<QLabel>(u"Label"_qs + QString::number(85 + n))->text();
+            return control<QLabel>(u"Label"_s + QString::number(85 + n))->text();
         };
 
-        click(u"RadioButton2"_qs);
+        click(u"RadioButton2"_s);
         QCOMPARE(heading->text(), sensitivity);
         for (int n = 1; n <= 12; ++n)
-            QCOMPARE(fieldLabel(n), u"Sens %1 "_qs.arg(n));
+            QCOMPARE(fieldLabel(n), u"Sens %1 "_s.arg(n));
 
-        click(u"RadioButton1"_qs);
+        click(u"RadioButton1"_s);
         QCOMPARE(heading->text(), names);
         for (int n = 1; n <= 12; ++n)
-            QCOMPARE(fieldLabel(n), u"Name %1 "_qs.arg(n));
-        QCOMPARE(field(1)->text(), u"kept"_qs);
+            QCOMPARE(fieldLabel(n), u"Name %1 "_s.arg(n));
+        QCOMPARE(field(1)->text(), u"kept"_s);
         QVERIFY(field(2)->isEnabled());
         QVERIFY(!field(3)->isEnabled());
     }
@@ -489,21 +475,21 @@ class TestToolCommands : public QObject {
     // The language switch selects names mode by program; that must relabel only when the mode
     // really changes.
     void selectingTheModeByProgram() {
-        auto *heading = control<QLabel>(u"Label85"_qs);
-        auto *names = control<QRadioButton>(u"RadioButton1"_qs);
-        auto *label86 = control<QLabel>(u"Label86"_qs);
-        heading->setText(u"untouched"_qs);
-        label86->setText(u"untouched"_qs);
+        auto *heading = control<QLabel>(u"Label85"_s);
+        auto *names = control<QRadioButton>(u"RadioButton1"_s);
+        auto *label86 = control<QLabel>(u"Label86"_s);
+        heading->setText(u"untouched"_s);
+        label86->setText(u"untouched"_s);
         names->setChecked(true);
-        QCOMPARE(heading->text(), u"untouched"_qs);
-        QCOMPARE(label86->text(), u"untouched"_qs);
+        QCOMPARE(heading->text(), u"untouched"_s);
+        QCOMPARE(label86->text(), u"untouched"_s);
 
-        control<QRadioButton>(u"RadioButton2"_qs)->setChecked(true);
-        QCOMPARE(label86->text(), u"Sens 1 "_qs);
-        form->LangRussian = true;
+        control<QRadioButton>(u"RadioButton2"_s)->setChecked(true);
+        QCOMPARE(label86->text(), u"Sens 1 "_s);
+        form->language().setRussian(true);
         names->setChecked(true);
-        QCOMPARE(heading->text(), u"Имена"_qs);
-        QCOMPARE(label86->text(), u"Name 1 "_qs);
+        QCOMPARE(heading->text(), u"Имена"_s);
+        QCOMPARE(label86->text(), u"Name 1 "_s);
     }
 
     // ---- chat tab ----
@@ -514,32 +500,31 @@ class TestToolCommands : public QObject {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected"); // empty: refused, nothing written
 
-        QTest::newRow("to all") << u"gl hf"_qs << false << u"f9"_qs
-                                << u"bind \"F9\" \"say gl hf\""_qs;
+        QTest::newRow("to all") << u"gl hf"_s << false << u"f9"_s << u"bind \"F9\" \"say gl hf\""_s;
         QTest::newRow("to the team")
-            << u"rush B"_qs << true << u"kp_5"_qs << u"bind \"KP_5\" \"say_team rush B\""_qs;
+            << u"rush B"_s << true << u"kp_5"_s << u"bind \"KP_5\" \"say_team rush B\""_s;
         QTest::newRow("quotes and outer blanks kept")
-            << u"  say \"hi\" / bye "_qs << false << u"'"_qs
-            << u"bind \"'\" \"say   say \"hi\" / bye \""_qs;
-        QTest::newRow("empty") << QString() << false << u"f9"_qs << QString();
-        QTest::newRow("separator") << u"a;b"_qs << false << u"f9"_qs << QString();
-        QTest::newRow("comment") << u"a//b"_qs << true << u"f9"_qs << QString();
-        QTest::newRow("no key") << u"hello"_qs << false << QString() << QString();
+            << u"  say \"hi\" / bye "_s << false << u"'"_s
+            << u"bind \"'\" \"say   say \"hi\" / bye \""_s;
+        QTest::newRow("empty") << QString() << false << u"f9"_s << QString();
+        QTest::newRow("separator") << u"a;b"_s << false << u"f9"_s << QString();
+        QTest::newRow("comment") << u"a//b"_s << true << u"f9"_s << QString();
+        QTest::newRow("no key") << u"hello"_s << false << QString() << QString();
     }
 
     // The game would drop the message's first words: nothing is written, and the player is
     // told what the game would send and what works.
     void insertScriptTellsWhyTheGameWouldDropTheMessage() {
-        showTab(u"TabSheet8"_qs);
-        script()->setPlainText(u"bind w +forward\n"_qs);
+        showTab(u"TabSheet8"_s);
+        script()->setPlainText(u"bind w +forward\n"_s);
         // Typed with a Russian keyboard layout, which the test keyboard does not have.
-        control<QLineEdit>(u"MsgText"_qs)->setText(u"Привет gg"_qs);
-        pick(u"ComboMsgKey"_qs, u"f9"_qs);
-        click(u"bbSay"_qs);
-        QCOMPARE(script()->toPlainText(), u"bind w +forward\n"_qs);
+        control<QLineEdit>(u"MsgText"_s)->setText(u"Привет gg"_s);
+        pick(u"ComboMsgKey"_s, u"f9"_s);
+        click(u"bbSay"_s);
+        QCOMPARE(script()->toPlainText(), u"bind w +forward\n"_s);
         QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY(dialogs.messages.first().text.contains(u"\"gg\""_qs));
-        QVERIFY(dialogs.messages.first().text.contains(u"\"- Привет gg\""_qs));
+        QVERIFY(dialogs.messages.first().text.contains(u"\"gg\""_s));
+        QVERIFY(dialogs.messages.first().text.contains(u"\"- Привет gg\""_s));
         QCOMPARE(dialogs.messages.first().parent, form);
     }
     void insertScript() {
@@ -547,21 +532,21 @@ class TestToolCommands : public QObject {
         QFETCH(bool, team);
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        showTab(u"TabSheet8"_qs);
-        script()->setPlainText(u"bind w +forward\n"_qs);
-        auto *text = control<QLineEdit>(u"MsgText"_qs);
+        showTab(u"TabSheet8"_s);
+        script()->setPlainText(u"bind w +forward\n"_s);
+        auto *text = control<QLineEdit>(u"MsgText"_s);
         text->setFocus();
         QTest::keyClicks(text, message);
         if (team)
-            click(u"CheckTeam"_qs);
+            click(u"CheckTeam"_s);
         if (!key.isEmpty())
-            pick(u"ComboMsgKey"_qs, key);
+            QVERIFY(pick(u"ComboMsgKey"_s, key));
 
-        click(u"bbSay"_qs);
+        click(u"bbSay"_s);
         const QString once = expected.isEmpty() ? QString() : expected + u'\n';
-        QCOMPARE(script()->toPlainText(), u"bind w +forward\n"_qs + once);
-        click(u"bbSay"_qs);
-        QCOMPARE(script()->toPlainText(), u"bind w +forward\n"_qs + once + once);
+        QCOMPARE(script()->toPlainText(), u"bind w +forward\n"_s + once);
+        click(u"bbSay"_s);
+        QCOMPARE(script()->toPlainText(), u"bind w +forward\n"_s + once + once);
         QVERIFY(dialogs.messages.isEmpty());
     }
 };

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "ui/application.h"
-#include "ui/tform1.h"
+#include "ui/dialogs.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QList>
+#include <QPlainTextEdit>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
@@ -29,5 +33,83 @@ inline std::unique_ptr<ProgramWindows> openWindows(Dialogs *dialogs) {
         qFatal("the main window did not become active");
     return windows;
 }
+
+// Answers in place of the player: each file dialog takes the next queued answer and is
+// cancelled when none is left; the save question takes the next queued answer, else
+// `unansweredSaveChanges`. Every message is kept with the script as it stood at that moment
+// (a success message must come after the lines are in).
+class FakeDialogs : public Dialogs {
+  public:
+    struct Shown {
+        QWidget *parent;
+        QString text;
+        QString scriptAtThatMoment;
+    };
+    QList<Shown> messages;
+    QStringList errors;
+    QPlainTextEdit *script = nullptr;
+
+    QList<FileChoice> openAnswers;
+    QList<FileChoice> saveAnswers;
+    QList<SaveChoice> saveChangesAnswers;
+    SaveChoice unansweredSaveChanges = SaveChoice::Discard;
+    QStringList openFilters;
+    QStringList openSuffixes;
+    QStringList saveFilters;
+    int saveChangesAsked = 0;
+
+    void showMessage(QWidget *parent, const QString &text) override {
+        messages << Shown{parent, text, script ? script->toPlainText() : QString()};
+    }
+    void showError(QWidget *, const QString &text) override { errors << text; }
+    FileChoice openFile(QWidget *, const QString &filter, const QString &suffix) override {
+        openFilters << filter;
+        openSuffixes << suffix;
+        return openAnswers.isEmpty() ? FileChoice{} : openAnswers.takeFirst();
+    }
+    FileChoice saveFile(QWidget *, const QString &filter) override {
+        saveFilters << filter;
+        return saveAnswers.isEmpty() ? FileChoice{} : saveAnswers.takeFirst();
+    }
+    SaveChoice askSaveChanges(QWidget *) override {
+        ++saveChangesAsked;
+        return saveChangesAnswers.isEmpty() ? unansweredSaveChanges
+                                            : saveChangesAnswers.takeFirst();
+    }
+    // Yes-or-no questions are answered yes unless told otherwise; the changed-file question
+    // Cancel.
+    QList<bool> confirmAnswers;
+    QStringList questions;
+    QList<ChangedFileChoice> changedAnswers;
+    QStringList changedQuestions;
+    bool confirm(QWidget *, const QString &text, const QString &) override {
+        questions << text;
+        return confirmAnswers.isEmpty() || confirmAnswers.takeFirst();
+    }
+    ChangedFileChoice askChangedFile(QWidget *, const QString &text) override {
+        changedQuestions << text;
+        return changedAnswers.isEmpty() ? ChangedFileChoice::Cancel : changedAnswers.takeFirst();
+    }
+};
+
+// The fixture of the window tests: the program's windows, opened and closed by the test, and
+// its controls by object name.
+class WindowTest : public QObject {
+  protected:
+    std::unique_ptr<ProgramWindows> windows;
+    MainWindow *form = nullptr;
+
+    void startProgram(Dialogs *dialogs) {
+        windows = openWindows(dialogs);
+        form = windows->Form1.get();
+    }
+    void endProgram() {
+        windows.reset();
+        form = nullptr;
+    }
+    template <typename T> T *control(const QString &name) const {
+        return testing::control<T>(form, name);
+    }
+};
 
 } // namespace quorbind::testing

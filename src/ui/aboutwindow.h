@@ -10,10 +10,10 @@ namespace quorbind {
 
 // The About window: a picture, the credit line, the version and the contact address.
 // It stays on top while shown and does not block the main window; Esc, like OK, hides it.
-class TAboutBox : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit TAboutBox(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
     QFrame *Panel1 = nullptr;
     QLabel *Image1 = nullptr;

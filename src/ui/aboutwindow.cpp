@@ -1,4 +1,4 @@
-#include "ui/taboutbox.h"
+#include "ui/aboutwindow.h"
 
 #include "ui/fonts.h"
 #include "ui/formbuilder.h"
@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 namespace {
 
@@ -19,11 +21,11 @@ constexpr QSize PictureSize(241, 217);
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget *parent)
+AboutWindow::AboutWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
-    setObjectName(u"AboutBox"_qs);
-    setWindowTitle(u"About"_qs);
+    setObjectName(u"AboutBox"_s);
+    setWindowTitle(u"About"_s);
     setWindowIcon(programIcon());
     setFont(windowFont());
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -35,14 +37,14 @@ TAboutBox::TAboutBox(QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 
     Panel1 = new QFrame(this);
-    Panel1->setObjectName(u"Panel1"_qs);
+    Panel1->setObjectName(u"Panel1"_s);
     Panel1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     Panel1->setGeometry(22, 10, 401, 249);
     auto *bevel = new QFrame(Panel1);
     bevel->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     bevel->setGeometry(2, 2, 397, 245);
     Image1 = new QLabel(Panel1);
-    Image1->setObjectName(u"Image1"_qs);
+    Image1->setObjectName(u"Image1"_s);
     Image1->setGeometry((401 - PictureSize.width()) / 2, (249 - PictureSize.height()) / 2,
                         PictureSize.width(), PictureSize.height());
 
@@ -56,20 +58,20 @@ TAboutBox::TAboutBox(QWidget *parent)
     Label2 = makeLabel(this, u"Label2", contactAddress());
     Label2->setGeometry(174, 336, 176, 20);
 
-    OKButton = new QPushButton(u"OK"_qs, this);
-    OKButton->setObjectName(u"OKButton"_qs);
+    OKButton = new QPushButton(u"OK"_s, this);
+    OKButton->setObjectName(u"OKButton"_s);
     OKButton->setGeometry(445 - 12 - 80, 370 - 12 - 27, 80, 27);
     OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, &AboutWindow::OKButtonClick);
 }
 
-void TAboutBox::OKButtonClick() {
+void AboutWindow::OKButtonClick() {
     close();
 }
 
-void TAboutBox::showEvent(QShowEvent *event) {
+void AboutWindow::showEvent(QShowEvent *event) {
     if (Image1->pixmap().isNull())
-        Image1->setPixmap(QPixmap(u":/images/about.png"_qs));
+        Image1->setPixmap(QPixmap(u":/images/about.png"_s));
     QDialog::showEvent(event);
 }
 

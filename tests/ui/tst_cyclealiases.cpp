@@ -1,8 +1,11 @@
 #include "tools/cyclealiases.h"
+#include "ui/cyclewording.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 using namespace quorbind;
 
@@ -10,12 +13,12 @@ namespace {
 
 using Kind = CycleResult::Kind;
 
-const QString NamesBanner = u"//---name-aliases-by-Dalvorenk's-Quorbind---\\\\"_qs;
+const QString NamesBanner = u"//---name-aliases-by-Dalvorenk's-Quorbind---\\\\"_s;
 
 // The tab after the user typed `texts` into N1, N2, ... in order, each change running the
 // field-enabling rule, as the window does.
-CycleInputs typed(CycleMode mode, const QStringList &texts, const QString &fwd = u"MOUSE1"_qs,
-                  const QString &bwd = u"MOUSE2"_qs) {
+CycleInputs typed(CycleMode mode, const QStringList &texts, const QString &fwd = u"MOUSE1"_s,
+                  const QString &bwd = u"MOUSE2"_s) {
     CycleInputs in;
     in.mode = mode;
     in.fwdKey = fwd;
@@ -34,16 +37,16 @@ void retype(CycleInputs &in, int field, const QString &text) {
 }
 
 QStringList aliasLinesOf(const CycleResult &result) {
-    return result.lines.filter(QRegularExpression(u"^alias T"_qs));
+    return result.lines.filter(QRegularExpression(u"^alias T"_s));
 }
 
 // The value each alias line sets, in order.
 QStringList valuesOf(const CycleResult &result, const QString &word) {
-    static const QRegularExpression pattern(u"^alias T\\w+?\\d+ \"\\w+ (.*);echo My "_qs);
+    static const QRegularExpression pattern(u"^alias T\\w+?\\d+ \"\\w+ (.*);echo My "_s);
     QStringList values;
     for (const QString &line : aliasLinesOf(result)) {
         const QRegularExpressionMatch match = pattern.match(line);
-        values << (match.hasMatch() ? match.captured(1) : u"<no match: "_qs + line + u'>');
+        values << (match.hasMatch() ? match.captured(1) : u"<no match: "_s + line + u'>');
         Q_UNUSED(word);
     }
     return values;
@@ -52,7 +55,7 @@ QStringList valuesOf(const CycleResult &result, const QString &word) {
 QStringList numbered(int count) {
     QStringList texts;
     for (int i = 1; i <= count; ++i)
-        texts << u"v"_qs + QString::number(i);
+        texts << u"v"_s + QString::number(i);
     return texts;
 }
 
@@ -65,34 +68,33 @@ class CycleAliasesTest : public QObject {
   private Q_SLOTS:
     void namesModeWholeScript() {
         const CycleResult result = generateCycleAliases(
-            typed(CycleMode::Names, {u"Alpha"_qs, u"Beta"_qs}, u"UPARROW"_qs, u"\\"_qs));
+            typed(CycleMode::Names, {u"Alpha"_s, u"Beta"_s}, u"UPARROW"_s, u"\\"_s));
         QCOMPARE(result.kind, Kind::Generated);
-        QCOMPARE(result.message, u"Script generated and placed into edit window"_qs);
+        QCOMPARE(cycleMessage(result), u"Script generated and placed into edit window"_s);
         QCOMPARE(
             result.lines,
             (QStringList{NamesBanner,
                          u"alias Tname1 \"name Alpha;echo My name is Alpha now;alias Bwd Tname2;"
-                         u"alias Fwd Tname2\""_qs,
+                         u"alias Fwd Tname2\""_s,
                          u"alias Tname2 \"name Beta;echo My name is Beta now;alias Bwd Tname1;"
-                         u"alias Fwd Tname1\""_qs,
-                         u"Tname1"_qs, u"bind UPARROW Fwd"_qs, u"bind \\ Bwd"_qs}));
+                         u"alias Fwd Tname1\""_s,
+                         u"Tname1"_s, u"bind UPARROW Fwd"_s, u"bind \\ Bwd"_s}));
     }
 
     void sensitivityModeWholeScript() {
-        const CycleResult result =
-            generateCycleAliases(typed(CycleMode::Sensitivity, {u"1"_qs, u" 2,5 "_qs, u"3.5"_qs},
-                                       u"KP_PLUS"_qs, u"KP_MINUS"_qs));
+        const CycleResult result = generateCycleAliases(typed(
+            CycleMode::Sensitivity, {u"1"_s, u" 2,5 "_s, u"3.5"_s}, u"KP_PLUS"_s, u"KP_MINUS"_s));
         QCOMPARE(result.kind, Kind::Generated);
-        QCOMPARE(result.message, cycleSuccessMessage());
+        QCOMPARE(cycleMessage(result), u"Script generated and placed into edit window"_s);
         QCOMPARE(
             result.lines,
             (QStringList{u"alias Tsensitivity1 \"sensitivity 1;echo My sensitivity is 1 now;"
-                         u"alias Bwd Tsensitivity3;alias Fwd Tsensitivity2\""_qs,
+                         u"alias Bwd Tsensitivity3;alias Fwd Tsensitivity2\""_s,
                          u"alias Tsensitivity2 \"sensitivity 2.5;echo My sensitivity is 2.5 now;"
-                         u"alias Bwd Tsensitivity1;alias Fwd Tsensitivity3\""_qs,
+                         u"alias Bwd Tsensitivity1;alias Fwd Tsensitivity3\""_s,
                          u"alias Tsensitivity3 \"sensitivity 3.5;echo My sensitivity is 3.5 now;"
-                         u"alias Bwd Tsensitivity2;alias Fwd Tsensitivity1\""_qs,
-                         u"Tsensitivity1"_qs, u"bind KP_PLUS Fwd"_qs, u"bind KP_MINUS Bwd"_qs}));
+                         u"alias Bwd Tsensitivity2;alias Fwd Tsensitivity1\""_s,
+                         u"Tsensitivity1"_s, u"bind KP_PLUS Fwd"_s, u"bind KP_MINUS Bwd"_s}));
     }
 
     void fieldCounts_data() {
@@ -101,22 +103,22 @@ class CycleAliasesTest : public QObject {
         QTest::addColumn<QStringList>("cycle"); // the values written, empty list = silent
 
         QTest::newRow("k=1: only N1 filled")
-            << typed(CycleMode::Names, {u"a"_qs}) << 1 << QStringList{};
+            << typed(CycleMode::Names, {u"a"_s}) << 1 << QStringList{};
         QTest::newRow("k=1: nothing typed") << typed(CycleMode::Names, {}) << 1 << QStringList{};
         {
             // N2 filled but N3 disabled: a state the enabling rule never leaves, read as k=2.
-            CycleInputs in = typed(CycleMode::Names, {u"a"_qs, u"b"_qs});
+            CycleInputs in = typed(CycleMode::Names, {u"a"_s, u"b"_s});
             in.enabled[2] = false;
-            QTest::newRow("k=2: N2 filled, N3 disabled") << in << 2 << QStringList{u"a"_qs};
+            QTest::newRow("k=2: N2 filled, N3 disabled") << in << 2 << QStringList{u"a"_s};
         }
         {
-            CycleInputs in = typed(CycleMode::Names, {u"a"_qs, u"b"_qs});
+            CycleInputs in = typed(CycleMode::Names, {u"a"_s, u"b"_s});
             in.enabled[2] = false;
             in.values[1].clear();
             QTest::newRow("k=1: N2 enabled but empty, N3 disabled") << in << 1 << QStringList{};
         }
         QTest::newRow("k=3: N1, N2 filled")
-            << typed(CycleMode::Names, {u"a"_qs, u"b"_qs}) << 3 << QStringList{u"a"_qs, u"b"_qs};
+            << typed(CycleMode::Names, {u"a"_s, u"b"_s}) << 3 << QStringList{u"a"_s, u"b"_s};
         QTest::newRow("k=4: N1..N3 filled")
             << typed(CycleMode::Names, numbered(3)) << 4 << numbered(3);
         QTest::newRow("k=12: N1..N11 filled, N12 empty")
@@ -130,7 +132,7 @@ class CycleAliasesTest : public QObject {
             QVERIFY(in.enabled[3] && in.enabled[4] && in.enabled[5]); // N4..N6 enabled
             QVERIFY(!in.enabled[6]);
             QTest::newRow("gap: N1..N5 filled, N2 emptied")
-                << in << 6 << QStringList{u"v1"_qs, QString(), u"v3"_qs, u"v4"_qs, u"v5"_qs};
+                << in << 6 << QStringList{u"v1"_s, QString(), u"v3"_s, u"v4"_s, u"v5"_s};
         }
         {
             // A disabled field within the cycle is read all the same.
@@ -140,9 +142,9 @@ class CycleAliasesTest : public QObject {
         }
         {
             // Values beyond k are not read, not even to be checked.
-            CycleInputs in = typed(CycleMode::Names, {u"a"_qs, u"b"_qs});
-            in.values[7] = u"bad\"//"_qs;
-            QTest::newRow("beyond k ignored") << in << 3 << QStringList{u"a"_qs, u"b"_qs};
+            CycleInputs in = typed(CycleMode::Names, {u"a"_s, u"b"_s});
+            in.values[7] = u"bad\"//"_s;
+            QTest::newRow("beyond k ignored") << in << 3 << QStringList{u"a"_s, u"b"_s};
         }
     }
     void fieldCounts() {
@@ -154,24 +156,24 @@ class CycleAliasesTest : public QObject {
         if (cycle.isEmpty()) {
             QCOMPARE(result.kind, Kind::Silent);
             QVERIFY(result.lines.isEmpty());
-            QVERIFY(result.message.isEmpty());
+            QVERIFY(cycleMessage(result).isEmpty());
             return;
         }
         QCOMPARE(result.kind, Kind::Generated);
         QCOMPARE(result.lines.first(), NamesBanner);
-        QCOMPARE(valuesOf(result, u"name"_qs), cycle);
+        QCOMPARE(valuesOf(result, u"name"_s), cycle);
         QCOMPARE(result.lines.size(), 1 + cycle.size() + 3);
         QCOMPARE(result.lines.mid(1 + cycle.size()),
-                 (QStringList{u"Tname1"_qs, u"bind MOUSE1 Fwd"_qs, u"bind MOUSE2 Bwd"_qs}));
+                 (QStringList{u"Tname1"_s, u"bind MOUSE1 Fwd"_s, u"bind MOUSE2 Bwd"_s}));
     }
 
     void kTwoWritesOneAliasPointingPastTheEnd() {
         // The rule as it stands: m = k - 1 = 1, p = m = 1, q = 2 for n = 1.
-        CycleInputs in = typed(CycleMode::Names, {u"a"_qs, u"b"_qs});
+        CycleInputs in = typed(CycleMode::Names, {u"a"_s, u"b"_s});
         in.enabled[2] = false;
         QCOMPARE(aliasLinesOf(generateCycleAliases(in)),
                  QStringList{u"alias Tname1 \"name a;echo My name is a now;alias Bwd Tname1;"
-                             u"alias Fwd Tname2\""_qs});
+                             u"alias Fwd Tname2\""_s});
     }
 
     void previousAndNext_data() {
@@ -190,7 +192,7 @@ class CycleAliasesTest : public QObject {
         for (CycleMode mode : {CycleMode::Names, CycleMode::Sensitivity}) {
             const QString word = cycleModeWord(mode);
             // m = k - 1 below 12; all twelve filled gives m = 12.
-            const CycleInputs in = typed(mode, numbered(m == 12 ? 12 : m), u"a"_qs, u"b"_qs);
+            const CycleInputs in = typed(mode, numbered(m == 12 ? 12 : m), u"a"_s, u"b"_s);
             // Sensitivity needs numbers.
             CycleInputs values = in;
             if (mode == CycleMode::Sensitivity)
@@ -200,12 +202,12 @@ class CycleAliasesTest : public QObject {
             QCOMPARE(aliases.size(), m);
             for (int n = 1; n <= m; ++n) {
                 const QString value =
-                    mode == CycleMode::Names ? u"v"_qs + QString::number(n) : QString::number(n);
+                    mode == CycleMode::Names ? u"v"_s + QString::number(n) : QString::number(n);
                 const QString t = u'T' + word;
-                QCOMPARE(aliases.at(n - 1), u"alias "_qs + t + QString::number(n) + u" \""_qs +
-                                                word + u' ' + value + u";echo My "_qs + word +
-                                                u" is "_qs + value + u" now;alias Bwd "_qs + t +
-                                                QString::number(p.at(n - 1)) + u";alias Fwd "_qs +
+                QCOMPARE(aliases.at(n - 1), u"alias "_s + t + QString::number(n) + u" \""_s + word +
+                                                u' ' + value + u";echo My "_s + word + u" is "_s +
+                                                value + u" now;alias Bwd "_s + t +
+                                                QString::number(p.at(n - 1)) + u";alias Fwd "_s +
                                                 t + QString::number(q.at(n - 1)) + u'"');
             }
         }
@@ -213,56 +215,55 @@ class CycleAliasesTest : public QObject {
 
     void silentRefusals_data() {
         QTest::addColumn<CycleInputs>("inputs");
-        CycleInputs noMode = typed(CycleMode::None, {u"a"_qs, u"b"_qs});
+        CycleInputs noMode = typed(CycleMode::None, {u"a"_s, u"b"_s});
         QTest::newRow("no mode selected") << noMode;
-        QTest::newRow("k=1") << typed(CycleMode::Names, {u"a"_qs});
-        QTest::newRow("no forward key") << typed(CycleMode::Names, {u"a"_qs, u"b"_qs}, QString());
+        QTest::newRow("k=1") << typed(CycleMode::Names, {u"a"_s});
+        QTest::newRow("no forward key") << typed(CycleMode::Names, {u"a"_s, u"b"_s}, QString());
         QTest::newRow("no backward key")
-            << typed(CycleMode::Sensitivity, {u"1"_qs, u"2"_qs}, u"a"_qs, QString());
+            << typed(CycleMode::Sensitivity, {u"1"_s, u"2"_s}, u"a"_s, QString());
         // Silence comes before the value check.
-        QTest::newRow("no key, bad name")
-            << typed(CycleMode::Names, {u"a\""_qs, u"b"_qs}, QString());
-        QTest::newRow("k=1, bad value") << typed(CycleMode::Sensitivity, {u"abc"_qs});
+        QTest::newRow("no key, bad name") << typed(CycleMode::Names, {u"a\""_s, u"b"_s}, QString());
+        QTest::newRow("k=1, bad value") << typed(CycleMode::Sensitivity, {u"abc"_s});
     }
     void silentRefusals() {
         QFETCH(CycleInputs, inputs);
         const CycleResult result = generateCycleAliases(inputs);
         QCOMPARE(result.kind, Kind::Silent);
         QVERIFY(result.lines.isEmpty());
-        QVERIFY(result.message.isEmpty());
+        QVERIFY(cycleMessage(result).isEmpty());
     }
 
     void names_data() {
         QTest::addColumn<QStringList>("typedNames");
         QTest::addColumn<QStringList>("written"); // empty: refused
         QTest::addColumn<QString>("message");
-        QTest::newRow("John Smith") << QStringList{u"John Smith"_qs, u"x"_qs}
-                                    << QStringList{u"John%Smith"_qs, u"x"_qs} << QString();
-        QTest::newRow("blanks everywhere") << QStringList{u"  a  b "_qs, u"x"_qs}
-                                           << QStringList{u"%%a%%b%"_qs, u"x"_qs} << QString();
-        QTest::newRow("Вася") << QStringList{u"x"_qs, u"Вася"_qs}
-                              << QStringList{u"x"_qs, u"Bac9I"_qs} << QString();
+        QTest::newRow("John Smith") << QStringList{u"John Smith"_s, u"x"_s}
+                                    << QStringList{u"John%Smith"_s, u"x"_s} << QString();
+        QTest::newRow("blanks everywhere")
+            << QStringList{u"  a  b "_s, u"x"_s} << QStringList{u"%%a%%b%"_s, u"x"_s} << QString();
+        QTest::newRow("Вася") << QStringList{u"x"_s, u"Вася"_s} << QStringList{u"x"_s, u"Bac9I"_s}
+                              << QString();
         QTest::newRow("semicolon and single slash unchanged")
-            << QStringList{u"a;b"_qs, u"c/d"_qs, u"/e/"_qs}
-            << QStringList{u"a;b"_qs, u"c/d"_qs, u"/e/"_qs} << QString();
-        QTest::newRow("other signs unchanged") << QStringList{u"\\x`'<>"_qs, u"1"_qs}
-                                               << QStringList{u"\\x`'<>"_qs, u"1"_qs} << QString();
-        QTest::newRow("slash before Л") << QStringList{u"a/Л"_qs, u"b"_qs} << QStringList{}
-                                        << u"Wrong name in field №1 = a//I"_qs;
+            << QStringList{u"a;b"_s, u"c/d"_s, u"/e/"_s}
+            << QStringList{u"a;b"_s, u"c/d"_s, u"/e/"_s} << QString();
+        QTest::newRow("other signs unchanged")
+            << QStringList{u"\\x`'<>"_s, u"1"_s} << QStringList{u"\\x`'<>"_s, u"1"_s} << QString();
+        QTest::newRow("slash before Л")
+            << QStringList{u"a/Л"_s, u"b"_s} << QStringList{} << u"Wrong name in field №1 = a//I"_s;
         QTest::newRow("slash before Л in field 3, after good names")
-            << QStringList{u"a"_qs, u"b"_qs, u"Ю /Л"_qs} << QStringList{}
-            << u"Wrong name in field №3 = I-O%//I"_qs;
-        QTest::newRow("double slash typed") << QStringList{u"a"_qs, u"x//y z"_qs} << QStringList{}
-                                            << u"Wrong name in field №2 = x//y%z"_qs;
-        QTest::newRow("double quote") << QStringList{u"The \"Boss\""_qs, u"b"_qs} << QStringList{}
-                                      << u"Wrong name in field №1 = The%\"Boss\""_qs;
+            << QStringList{u"a"_s, u"b"_s, u"Ю /Л"_s} << QStringList{}
+            << u"Wrong name in field №3 = I-O%//I"_s;
+        QTest::newRow("double slash typed") << QStringList{u"a"_s, u"x//y z"_s} << QStringList{}
+                                            << u"Wrong name in field №2 = x//y%z"_s;
+        QTest::newRow("double quote") << QStringList{u"The \"Boss\""_s, u"b"_s} << QStringList{}
+                                      << u"Wrong name in field №1 = The%\"Boss\""_s;
         QTest::newRow("blank between slashes is no double slash")
-            << QStringList{u"/ /"_qs, u"b"_qs} << QStringList{u"/%/"_qs, u"b"_qs} << QString();
+            << QStringList{u"/ /"_s, u"b"_s} << QStringList{u"/%/"_s, u"b"_s} << QString();
         QTest::newRow("first failing field reported")
-            << QStringList{u"ok"_qs, u"a\""_qs, u"b//"_qs} << QStringList{}
-            << u"Wrong name in field №2 = a\""_qs;
-        QTest::newRow("field 12 refused") << (numbered(11) << u"Л/Л"_qs) << QStringList{}
-                                          << u"Wrong name in field №12 = /I//I"_qs;
+            << QStringList{u"ok"_s, u"a\""_s, u"b//"_s} << QStringList{}
+            << u"Wrong name in field №2 = a\""_s;
+        QTest::newRow("field 12 refused")
+            << (numbered(11) << u"Л/Л"_s) << QStringList{} << u"Wrong name in field №12 = /I//I"_s;
     }
     void names() {
         QFETCH(QStringList, typedNames);
@@ -271,48 +272,48 @@ class CycleAliasesTest : public QObject {
         const CycleResult result = generateCycleAliases(typed(CycleMode::Names, typedNames));
         if (written.isEmpty()) {
             QCOMPARE(result.kind, Kind::Refused);
-            QCOMPARE(result.message, message);
+            QCOMPARE(cycleMessage(result), message);
             QVERIFY(result.lines.isEmpty()); // mended: no stray banner
         } else {
             QCOMPARE(result.kind, Kind::Generated);
             QCOMPARE(result.lines.first(), NamesBanner);
-            QCOMPARE(valuesOf(result, u"name"_qs), written);
+            QCOMPARE(valuesOf(result, u"name"_s), written);
         }
     }
 
     void sensitivity_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("written"); // null: refused
-        QTest::newRow("comma, blanks around") << u" 2,5 "_qs << u"2.5"_qs;
-        QTest::newRow("point") << u"2.5"_qs << u"2.5"_qs;
-        QTest::newRow("whole number") << u"3"_qs << u"3"_qs;
-        QTest::newRow("as typed, not reformatted") << u"02,50"_qs << u"02.50"_qs;
-        QTest::newRow("minus sign") << u"-1,5"_qs << u"-1.5"_qs;
-        QTest::newRow("plus sign") << u"+0.5"_qs << u"+0.5"_qs;
-        QTest::newRow("no whole part") << u",5"_qs << u".5"_qs;
-        QTest::newRow("no fraction") << u"5,"_qs << u"5."_qs;
-        QTest::newRow("tab, line break, control chars around") << u"\t\x01 7\r\n"_qs << u"7"_qs;
-        QTest::newRow("empty") << QString() << QString(u""_qs);
-        QTest::newRow("only blanks is empty") << u"  \t "_qs << QString(u""_qs);
-        QTest::newRow("abc") << u"abc"_qs << QString();
-        QTest::newRow("exponent 1e1") << u"1e1"_qs << QString();
-        QTest::newRow("exponent 2,5E-1") << u"2,5E-1"_qs << QString();
-        QTest::newRow("two separators") << u"1,2.3"_qs << QString();
-        QTest::newRow("two commas") << u"1,2,3"_qs << QString();
-        QTest::newRow("blank inside") << u"2, 5"_qs << QString();
-        QTest::newRow("thousands group") << u"1 000"_qs << QString();
-        QTest::newRow("sign alone") << u"-"_qs << QString();
-        QTest::newRow("separator alone") << u","_qs << QString();
-        QTest::newRow("two signs") << u"--1"_qs << QString();
-        QTest::newRow("sign after digits") << u"1-"_qs << QString();
-        QTest::newRow("hex") << u"0x1A"_qs << QString();
-        QTest::newRow("inf") << u"inf"_qs << QString();
-        QTest::newRow("nan") << u"nan"_qs << QString();
-        QTest::newRow("unit") << u"2.5x"_qs << QString();
-        QTest::newRow("no-break space is not trimmed") << u"\u00A02"_qs << QString();
-        QTest::newRow("arabic-indic digit") << u"\u0663"_qs << QString();
-        QTest::newRow("fullwidth digit") << u"\uFF12"_qs << QString();
-        QTest::newRow("semicolon") << u"1;quit"_qs << QString();
+        QTest::newRow("comma, blanks around") << u" 2,5 "_s << u"2.5"_s;
+        QTest::newRow("point") << u"2.5"_s << u"2.5"_s;
+        QTest::newRow("whole number") << u"3"_s << u"3"_s;
+        QTest::newRow("as typed, not reformatted") << u"02,50"_s << u"02.50"_s;
+        QTest::newRow("minus sign") << u"-1,5"_s << u"-1.5"_s;
+        QTest::newRow("plus sign") << u"+0.5"_s << u"+0.5"_s;
+        QTest::newRow("no whole part") << u",5"_s << u".5"_s;
+        QTest::newRow("no fraction") << u"5,"_s << u"5."_s;
+        QTest::newRow("tab, line break, control chars around") << u"\t\x01 7\r\n"_s << u"7"_s;
+        QTest::newRow("empty") << QString() << QString(u""_s);
+        QTest::newRow("only blanks is empty") << u"  \t "_s << QString(u""_s);
+        QTest::newRow("abc") << u"abc"_s << QString();
+        QTest::newRow("exponent 1e1") << u"1e1"_s << QString();
+        QTest::newRow("exponent 2,5E-1") << u"2,5E-1"_s << QString();
+        QTest::newRow("two separators") << u"1,2.3"_s << QString();
+        QTest::newRow("two commas") << u"1,2,3"_s << QString();
+        QTest::newRow("blank inside") << u"2, 5"_s << QString();
+        QTest::newRow("thousands group") << u"1 000"_s << QString();
+        QTest::newRow("sign alone") << u"-"_s << QString();
+        QTest::newRow("separator alone") << u","_s << QString();
+        QTest::newRow("two signs") << u"--1"_s << QString();
+        QTest::newRow("sign after digits") << u"1-"_s << QString();
+        QTest::newRow("hex") << u"0x1A"_s << QString();
+        QTest::newRow("inf") << u"inf"_s << QString();
+        QTest::newRow("nan") << u"nan"_s << QString();
+        QTest::newRow("unit") << u"2.5x"_s << QString();
+        QTest::newRow("no-break space is not trimmed") << u"\u00A02"_s << QString();
+        QTest::newRow("arabic-indic digit") << u"\u0663"_s << QString();
+        QTest::newRow("fullwidth digit") << u"\uFF12"_s << QString();
+        QTest::newRow("semicolon") << u"1;quit"_s << QString();
     }
     void sensitivity() {
         QFETCH(QString, value);
@@ -324,7 +325,7 @@ class CycleAliasesTest : public QObject {
             QLocale::setDefault(locale);
             // The value in field 2 of three, after a good one.
             const CycleResult result =
-                generateCycleAliases(typed(CycleMode::Sensitivity, {u"1"_qs, value, u"2"_qs}));
+                generateCycleAliases(typed(CycleMode::Sensitivity, {u"1"_s, value, u"2"_s}));
             if (written.isNull()) {
                 QCOMPARE(result.kind, Kind::Refused);
                 QVERIFY(result.lines.isEmpty());
@@ -334,14 +335,14 @@ class CycleAliasesTest : public QObject {
                     trimmed.remove(0, 1);
                 while (!trimmed.isEmpty() && trimmed.back().unicode() <= 32)
                     trimmed.chop(1);
-                QCOMPARE(result.message, u"Wrong value in field №2 = "_qs + trimmed);
+                QCOMPARE(cycleMessage(result), u"Wrong value in field №2 = "_s + trimmed);
             } else {
                 QCOMPARE(result.kind, Kind::Generated);
-                QCOMPARE(result.lines.first().left(15), u"alias Tsensitiv"_qs); // no banner
-                QCOMPARE(valuesOf(result, u"sensitivity"_qs),
-                         (QStringList{u"1"_qs, written, u"2"_qs}));
-                QVERIFY(result.lines.at(1).contains(u"echo My sensitivity is "_qs + written +
-                                                    u" now;"_qs));
+                QCOMPARE(result.lines.first().left(15), u"alias Tsensitiv"_s); // no banner
+                QCOMPARE(valuesOf(result, u"sensitivity"_s),
+                         (QStringList{u"1"_s, written, u"2"_s}));
+                QVERIFY(result.lines.at(1).contains(u"echo My sensitivity is "_s + written +
+                                                    u" now;"_s));
             }
         }
         QLocale::setDefault(saved);
@@ -349,30 +350,29 @@ class CycleAliasesTest : public QObject {
 
     void sensitivityRefusalShowsTheTrimmedValue() {
         const CycleResult result =
-            generateCycleAliases(typed(CycleMode::Sensitivity, {u"\t 1e1  "_qs, u"2"_qs}));
+            generateCycleAliases(typed(CycleMode::Sensitivity, {u"\t 1e1  "_s, u"2"_s}));
         QCOMPARE(result.kind, Kind::Refused);
-        QCOMPARE(result.message, u"Wrong value in field №1 = 1e1"_qs);
+        QCOMPARE(cycleMessage(result), u"Wrong value in field №1 = 1e1"_s);
     }
 
     void emptyTwelfthValueIsInTheCycle() {
         const CycleResult result = generateCycleAliases(
-            typed(CycleMode::Sensitivity, {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs,
-                                           u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs, u"11"_qs}));
+            typed(CycleMode::Sensitivity, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s,
+                                           u"8"_s, u"9"_s, u"10"_s, u"11"_s}));
         QCOMPARE(result.kind, Kind::Generated);
         const QStringList aliases = aliasLinesOf(result);
         QCOMPARE(aliases.size(), 12);
         QCOMPARE(aliases.last(), u"alias Tsensitivity12 \"sensitivity ;echo My sensitivity is  now;"
-                                 u"alias Bwd Tsensitivity11;alias Fwd Tsensitivity1\""_qs);
+                                 u"alias Bwd Tsensitivity11;alias Fwd Tsensitivity1\""_s);
     }
 
     void namesAreNotTrimmedAndSensitivitiesAreNotTransliterated() {
-        const CycleResult names =
-            generateCycleAliases(typed(CycleMode::Names, {u"\tа"_qs, u"b"_qs}));
-        QCOMPARE(valuesOf(names, u"name"_qs), (QStringList{u"\ta"_qs, u"b"_qs}));
+        const CycleResult names = generateCycleAliases(typed(CycleMode::Names, {u"\tа"_s, u"b"_s}));
+        QCOMPARE(valuesOf(names, u"name"_s), (QStringList{u"\ta"_s, u"b"_s}));
         const CycleResult sens =
-            generateCycleAliases(typed(CycleMode::Sensitivity, {u"З"_qs, u"1"_qs}));
+            generateCycleAliases(typed(CycleMode::Sensitivity, {u"З"_s, u"1"_s}));
         QCOMPARE(sens.kind, Kind::Refused);
-        QCOMPARE(sens.message, u"Wrong value in field №1 = З"_qs);
+        QCOMPARE(cycleMessage(sens), u"Wrong value in field №1 = З"_s);
     }
 
     void generatingTwiceGivesTheSameBlock() {
@@ -380,20 +380,20 @@ class CycleAliasesTest : public QObject {
         const CycleResult first = generateCycleAliases(in);
         const CycleResult second = generateCycleAliases(in);
         QCOMPARE(first.lines, second.lines);
-        QCOMPARE(first.message, second.message);
+        QCOMPARE(cycleMessage(first), cycleMessage(second));
     }
 
     void fieldEnabling() {
-        QVERIFY(nextCycleFieldEnabled(u"x"_qs));
-        QVERIFY(nextCycleFieldEnabled(u" "_qs));
+        QVERIFY(nextCycleFieldEnabled(u"x"_s));
+        QVERIFY(nextCycleFieldEnabled(u" "_s));
         QVERIFY(!nextCycleFieldEnabled(QString()));
 
         std::array<bool, CycleFieldCount> enabled = {true};
-        applyCycleFieldChange(enabled, 1, u"a"_qs);
+        applyCycleFieldChange(enabled, 1, u"a"_s);
         QVERIFY(enabled[1]);
         QVERIFY(!enabled[2]);
-        applyCycleFieldChange(enabled, 2, u"b"_qs);
-        applyCycleFieldChange(enabled, 3, u"c"_qs);
+        applyCycleFieldChange(enabled, 2, u"b"_s);
+        applyCycleFieldChange(enabled, 3, u"c"_s);
         QVERIFY(enabled[3]);
         // Emptying N2 disables N3 only; N4 keeps its state.
         applyCycleFieldChange(enabled, 2, QString());
@@ -404,35 +404,35 @@ class CycleAliasesTest : public QObject {
         const std::array<bool, CycleFieldCount> before = enabled;
         applyCycleFieldChange(enabled, 12, QString());
         applyCycleFieldChange(enabled, 0, QString());
-        applyCycleFieldChange(enabled, -1, u"x"_qs);
-        applyCycleFieldChange(enabled, 13, u"x"_qs);
+        applyCycleFieldChange(enabled, -1, u"x"_s);
+        applyCycleFieldChange(enabled, 13, u"x"_s);
         QVERIFY(enabled == before);
-        applyCycleFieldChange(enabled, 11, u"x"_qs);
+        applyCycleFieldChange(enabled, 11, u"x"_s);
         QVERIFY(enabled[11]);
     }
 
     void captions() {
-        QCOMPARE(cycleHeading(CycleMode::Names, false), u"Cycle names"_qs);
-        QCOMPARE(cycleHeading(CycleMode::Names, true), u"Имена"_qs);
-        QCOMPARE(cycleHeading(CycleMode::Sensitivity, false), u"Cycle sensitivity"_qs);
-        QCOMPARE(cycleHeading(CycleMode::Sensitivity, true), u"Чувствительность мыши"_qs);
+        QCOMPARE(cycleHeading(CycleMode::Names, false), u"Cycle names"_s);
+        QCOMPARE(cycleHeading(CycleMode::Names, true), u"Имена"_s);
+        QCOMPARE(cycleHeading(CycleMode::Sensitivity, false), u"Cycle sensitivity"_s);
+        QCOMPARE(cycleHeading(CycleMode::Sensitivity, true), u"Чувствительность мыши"_s);
         QCOMPARE(cycleHeading(CycleMode::None, true), QString());
 
         const QStringList names = cycleFieldLabels(CycleMode::Names);
         const QStringList sens = cycleFieldLabels(CycleMode::Sensitivity);
         QCOMPARE(names.size(), 12);
         QCOMPARE(sens.size(), 12);
-        QCOMPARE(names.first(), u"Name 1 "_qs);
-        QCOMPARE(names.at(9), u"Name 10 "_qs);
-        QCOMPARE(names.last(), u"Name 12 "_qs);
-        QCOMPARE(sens.first(), u"Sens 1 "_qs);
-        QCOMPARE(sens.last(), u"Sens 12 "_qs);
+        QCOMPARE(names.first(), u"Name 1 "_s);
+        QCOMPARE(names.at(9), u"Name 10 "_s);
+        QCOMPARE(names.last(), u"Name 12 "_s);
+        QCOMPARE(sens.first(), u"Sens 1 "_s);
+        QCOMPARE(sens.last(), u"Sens 12 "_s);
         for (int i = 0; i < 12; ++i) {
-            QCOMPARE(names.at(i), u"Name "_qs + QString::number(i + 1) + u' ');
-            QCOMPARE(sens.at(i), u"Sens "_qs + QString::number(i + 1) + u' ');
+            QCOMPARE(names.at(i), u"Name "_s + QString::number(i + 1) + u' ');
+            QCOMPARE(sens.at(i), u"Sens "_s + QString::number(i + 1) + u' ');
         }
-        QCOMPARE(cycleModeWord(CycleMode::Names), u"name"_qs);
-        QCOMPARE(cycleModeWord(CycleMode::Sensitivity), u"sensitivity"_qs);
+        QCOMPARE(cycleModeWord(CycleMode::Names), u"name"_s);
+        QCOMPARE(cycleModeWord(CycleMode::Sensitivity), u"sensitivity"_s);
         QCOMPARE(cycleModeWord(CycleMode::None), QString());
     }
 };

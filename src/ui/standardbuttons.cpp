@@ -1,4 +1,4 @@
-#include "ui/bitbtn.h"
+#include "ui/standardbuttons.h"
 #include "ui/icons.h"
 
 #include <QApplication>
@@ -8,10 +8,10 @@
 namespace quorbind {
 namespace {
 
-const char *const KindProperty = "bitBtnKind";
+const char *const KindProperty = "buttonKind";
 
 struct KindInfo {
-    BitBtnKind kind;
+    ButtonKind kind;
     QStyle::StandardPixmap glyph;
     QStyle::StandardPixmap fallbackGlyph; // for styles that draw no glyph of the kind
     const char16_t *caption;
@@ -21,35 +21,35 @@ struct KindInfo {
 // The kinds, with the glyph, the caption a button of the kind has unless it stores its own,
 // and the key the kind answers to.
 constexpr KindInfo Kinds[] = {
-    {BitBtnKind::None, QStyle::SP_CustomBase, QStyle::SP_CustomBase, u"", KeyRole::None},
-    {BitBtnKind::Close, QStyle::SP_DialogCloseButton, QStyle::SP_TitleBarCloseButton, u"&Close",
+    {ButtonKind::None, QStyle::SP_CustomBase, QStyle::SP_CustomBase, u"", KeyRole::None},
+    {ButtonKind::Close, QStyle::SP_DialogCloseButton, QStyle::SP_TitleBarCloseButton, u"&Close",
      KeyRole::None},
-    {BitBtnKind::OK, QStyle::SP_DialogOkButton, QStyle::SP_DialogApplyButton, u"OK",
+    {ButtonKind::OK, QStyle::SP_DialogOkButton, QStyle::SP_DialogApplyButton, u"OK",
      KeyRole::Default},
-    {BitBtnKind::Yes, QStyle::SP_DialogYesButton, QStyle::SP_DialogOkButton, u"&Yes",
+    {ButtonKind::Yes, QStyle::SP_DialogYesButton, QStyle::SP_DialogOkButton, u"&Yes",
      KeyRole::Default},
-    {BitBtnKind::Cancel, QStyle::SP_DialogCancelButton, QStyle::SP_DialogNoButton, u"Cancel",
+    {ButtonKind::Cancel, QStyle::SP_DialogCancelButton, QStyle::SP_DialogNoButton, u"Cancel",
      KeyRole::Cancel},
-    {BitBtnKind::Abort, QStyle::SP_DialogAbortButton, QStyle::SP_BrowserStop, u"Abort",
+    {ButtonKind::Abort, QStyle::SP_DialogAbortButton, QStyle::SP_BrowserStop, u"Abort",
      KeyRole::None},
-    {BitBtnKind::All, QStyle::SP_DialogYesToAllButton, QStyle::SP_DialogApplyButton, u"&All",
+    {ButtonKind::All, QStyle::SP_DialogYesToAllButton, QStyle::SP_DialogApplyButton, u"&All",
      KeyRole::None},
 };
 
-const KindInfo &info(BitBtnKind kind) {
+const KindInfo &info(ButtonKind kind) {
     return Kinds[static_cast<int>(kind)];
 }
 
 } // namespace
 
-QPushButton *makeBitBtn(QWidget *parent, const QString &objectName, BitBtnKind kind,
-                        const QString &caption) {
+QPushButton *makeStandardButton(QWidget *parent, const QString &objectName, ButtonKind kind,
+                                const QString &caption) {
     const KindInfo &kindInfo = info(kind);
     auto *button = new QPushButton(parent);
     button->setObjectName(objectName);
     button->setText(caption.isEmpty() ? QString::fromUtf16(kindInfo.caption) : caption);
     button->setProperty(KindProperty, static_cast<int>(kind));
-    if (kind != BitBtnKind::None) {
+    if (kind != ButtonKind::None) {
         QIcon glyph = standardIcon(kindInfo.glyph);
         if (glyph.isNull())
             glyph = standardIcon(kindInfo.fallbackGlyph);
@@ -57,19 +57,19 @@ QPushButton *makeBitBtn(QWidget *parent, const QString &objectName, BitBtnKind k
     }
     // Enter on a focused button presses that button, as in a dialog.
     button->setAutoDefault(true);
-    if (kind == BitBtnKind::Close) {
+    if (kind == ButtonKind::Close) {
         QObject::connect(button, &QPushButton::clicked, button,
                          [button] { button->window()->close(); });
     }
     return button;
 }
 
-BitBtnKind bitBtnKind(const QAbstractButton *button) {
+ButtonKind buttonKind(const QAbstractButton *button) {
     const QVariant kind = button->property(KindProperty);
-    return kind.isValid() ? static_cast<BitBtnKind>(kind.toInt()) : BitBtnKind::None;
+    return kind.isValid() ? static_cast<ButtonKind>(kind.toInt()) : ButtonKind::None;
 }
 
-KeyRole keyRole(BitBtnKind kind) {
+KeyRole keyRole(ButtonKind kind) {
     return info(kind).role;
 }
 
@@ -78,7 +78,7 @@ QPushButton *firstButtonWithRole(QWidget *window, KeyRole role) {
     // order of controls.
     const auto buttons = window->findChildren<QPushButton *>();
     for (QPushButton *button : buttons) {
-        if (keyRole(bitBtnKind(button)) == role && button->isVisibleTo(window) &&
+        if (keyRole(buttonKind(button)) == role && button->isVisibleTo(window) &&
             button->isEnabled())
             return button;
     }

@@ -10,10 +10,10 @@ namespace quorbind {
 
 // The help window: the help text and a close button. Closing (the button or Esc) only hides it.
 // It shows the Russian help until told the window's language.
-class TForm3 : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit TForm3(QWidget *parent = nullptr);
+    explicit HelpWindow(QWidget *parent = nullptr);
 
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *BitBtn1 = nullptr; // "&Close"

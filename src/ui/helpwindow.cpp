@@ -1,19 +1,21 @@
-#include "ui/tform3.h"
+#include "ui/helpwindow.h"
 
-#include "ui/bitbtn.h"
 #include "ui/fonts.h"
 #include "ui/helptext.h"
 #include "ui/icons.h"
+#include "ui/standardbuttons.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace quorbind {
 
-TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window) {
-    setObjectName(u"Form3"_qs);
-    setWindowTitle(u"Help (Помощь)"_qs);
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
+    setObjectName(u"Form3"_s);
+    setWindowTitle(u"Help (Помощь)"_s);
     setFont(windowFont());
     // The main window alone decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -23,7 +25,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window) {
     move(160, 100);
 
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(u"Memo1"_qs);
+    Memo1->setObjectName(u"Memo1"_s);
     Memo1->setGeometry(0, 0, 569, 361);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -31,18 +33,18 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window) {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setPlainText(helpText(m_russian).join(u'\n'));
 
-    BitBtn1 = makeBitBtn(this, u"BitBtn1"_qs, BitBtnKind::Close);
+    BitBtn1 = makeStandardButton(this, u"BitBtn1"_s, ButtonKind::Close);
     BitBtn1->setGeometry(569 - 90, 361 + 16, 90, 27);
 }
 
-void TForm3::setHelpLanguage(bool russian) {
+void HelpWindow::setHelpLanguage(bool russian) {
     if (russian == m_russian)
         return;
     m_russian = russian;
     Memo1->setPlainText(helpText(m_russian).join(u'\n'));
 }
 
-void TForm3::keyPressEvent(QKeyEvent *event) {
+void HelpWindow::keyPressEvent(QKeyEvent *event) {
     // Keys the text area leaves unused come here; Esc hides the window as its button does.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/formcontrols.h"
+#include "ui/language.h"
 #include "ui/mainmenu.h"
 
+#include <QList>
 #include <QMainWindow>
 
 class QPlainTextEdit;
@@ -13,20 +16,20 @@ class AliasesTab;
 class ChatTab;
 class ConfigTab;
 class CycleTab;
+class DeferredTab;
 class Dialogs;
 class FileCommands;
 class GeneralControlsTab;
 class MainControlsTab;
 class RightPanel;
-class TAboutBox;
-class TForm3;
+class AboutWindow;
+class HelpWindow;
 class WeaponsTab1;
 class WeaponsTab2;
 
-// The main window: header, right panel, the eight tabs and the menu. It holds the settings
-// that live outside the controls (language, sensitivity) and routes Enter and Esc to the
-// buttons of their kinds.
-class TForm1 : public QMainWindow {
+// The main window: header, right panel, the eight tabs and the menu. It owns the language
+// and the commands, and routes Enter and Esc to the buttons of their kinds.
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     // When the tabs that are not in front get their controls: at once, or right after the
@@ -35,20 +38,20 @@ class TForm1 : public QMainWindow {
     enum class TabBuilding { Now, AfterFirstPaint };
 
     // dialogs answers the questions that commands ask; it may be null where none is asked.
-    explicit TForm1(Dialogs *dialogs, QWidget *parent = nullptr,
-                    TabBuilding building = TabBuilding::Now);
+    explicit MainWindow(Dialogs *dialogs, QWidget *parent = nullptr,
+                        TabBuilding building = TabBuilding::Now);
 
     // Builds the controls of every tab, if that has not happened yet.
     void ensureTabsBuilt();
     bool tabsBuilt() const { return m_tabsBuilt; }
 
     // The help and About windows that the Help menu and "About" show.
-    void setSecondaryWindows(TForm3 *help, TAboutBox *about);
+    void setSecondaryWindows(HelpWindow *help, AboutWindow *about);
 
     Dialogs *dialogs() const { return m_dialogs; }
     const MainMenu &mainMenu() const { return m_menu; }
     RightPanel *rightPanel() const { return m_rightPanel; }
-    QTabWidget *PageControl1() const { return m_pages; }
+    QTabWidget *pages() const { return m_pages; }
     MainControlsTab *mainControlsTab() const { return m_mainControls; }
     GeneralControlsTab *generalControlsTab() const { return m_generalControls; }
     WeaponsTab1 *weaponsTab1() const { return m_weapons1; }
@@ -57,29 +60,24 @@ class TForm1 : public QMainWindow {
     AliasesTab *aliasesTab() const { return m_aliases; }
     CycleTab *cycleTab() const { return m_cycle; }
     ChatTab *chatTab() const { return m_chat; }
-    QPlainTextEdit *CompileWnd() const;
+    // The script area, CompileWnd.
+    QPlainTextEdit *scriptArea() const;
+    // The controls that "Create" reads, by the action or option they stand for.
+    const FormControls &formControls() const { return m_controls; }
+    // The language the window speaks; the Language button switches it.
+    Language &language() const { return *m_language; }
 
-    // The sensitivity that "Create" writes: 0 until the scroll bar first moves.
-    double sensitivityValue() const { return SensitivityValue; }
-
-    // True while the Russian captions are shown; only the language switch writes it.
-    bool LangRussian = false;
-
-    void bbCompileClick();
-    void bbClearClick();
-    void BitBtn1Click();
-    void bbLangClick();
-    void Button1Click();
-    void About1Click();
-    void Help2Click();
-    void Exit1Click();
-    void Open1Click();
-    void Save1Click();
-    void SaveAs1Click();
-    void CompileWndChange();
+    // The sensitivity that "Create" writes, from the scroll bar's tenths.
+    double sensitivityValue() const;
     // The file that "&Save" writes: empty until a file is opened or saved with "Save &As".
-    QString CurrentFileName() const;
-    void ScrollBar1Change(int position);
+    QString currentFileName() const;
+
+    // "Create": the whole script appended to the script area.
+    void appendCreatedScript();
+    // "About" and "&About": the About window, with the version.
+    void showAbout();
+    // "&Help": the help window.
+    void showHelp();
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -92,12 +90,13 @@ class TForm1 : public QMainWindow {
   private:
     void buildFrame();
     void connectCommands();
+    QList<DeferredTab *> deferredTabs() const;
     bool m_tabsBuilt = false;
     bool m_buildPosted = false;
 
     Dialogs *m_dialogs;
-    TForm3 *m_help = nullptr;
-    TAboutBox *m_about = nullptr;
+    HelpWindow *m_help = nullptr;
+    AboutWindow *m_about = nullptr;
     MainMenu m_menu;
     RightPanel *m_rightPanel = nullptr;
     QTabWidget *m_pages = nullptr;
@@ -110,7 +109,8 @@ class TForm1 : public QMainWindow {
     CycleTab *m_cycle = nullptr;
     ChatTab *m_chat = nullptr;
     FileCommands *m_files = nullptr;
-    double SensitivityValue = 0;
+    FormControls m_controls;
+    Language *m_language = nullptr;
 };
 
 } // namespace quorbind

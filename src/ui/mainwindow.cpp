@@ -1,9 +1,10 @@
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 #include "builder/configbuilder.h"
+#include "model/versiontext.h"
+#include "ui/aboutwindow.h"
 #include "ui/aliascommands.h"
 #include "ui/aliasestab.h"
-#include "ui/bitbtn.h"
 #include "ui/chatcommands.h"
 #include "ui/chattab.h"
 #include "ui/checkcommands.h"
@@ -13,16 +14,17 @@
 #include "ui/cycletab.h"
 #include "ui/filecommands.h"
 #include "ui/fonts.h"
+#include "ui/formcontrols.h"
 #include "ui/generalcontrolstab.h"
 #include "ui/header.h"
+#include "ui/helpwindow.h"
 #include "ui/icons.h"
+#include "ui/language.h"
 #include "ui/languageswitch.h"
 #include "ui/maincontrolstab.h"
 #include "ui/rightpanel.h"
-#include "ui/settingsreader.h"
-#include "ui/taboutbox.h"
+#include "ui/standardbuttons.h"
 #include "ui/textareas.h"
-#include "ui/tform3.h"
 #include "ui/weaponstab1.h"
 #include "ui/weaponstab2.h"
 
@@ -30,7 +32,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,6 +39,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 namespace quorbind {
 namespace {
@@ -66,10 +69,10 @@ bool isTextArea(const QWidget *widget) {
 
 } // namespace
 
-TForm1::TForm1(Dialogs *dialogs, QWidget *parent, TabBuilding building)
-    : QMainWindow(parent), m_dialogs(dialogs) {
-    setObjectName(u"Form1"_qs);
-    setWindowTitle(u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_qs);
+MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
+    : QMainWindow(parent), m_dialogs(dialogs), m_language(new Language(this)) {
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Quorbind "_s + programVersion() + u" by Dalvorenk"_s);
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -87,31 +90,30 @@ TForm1::TForm1(Dialogs *dialogs, QWidget *parent, TabBuilding building)
         QApplication::instance()->installEventFilter(this);
 }
 
-void TForm1::ensureTabsBuilt() {
+void MainWindow::ensureTabsBuilt() {
     if (m_tabsBuilt)
         return;
     m_tabsBuilt = true;
     QApplication::instance()->removeEventFilter(this);
-    m_mainControls->build();
-    m_generalControls->build();
-    m_weapons1->build();
-    m_weapons2->build();
-    m_aliases->build();
-    m_cycle->build();
-    m_chat->build();
+    for (DeferredTab *tab : deferredTabs())
+        tab->ensureBuilt();
     connectCommands();
 }
 
-bool TForm1::event(QEvent *event) {
+QList<DeferredTab *> MainWindow::deferredTabs() const {
+    return {m_mainControls, m_generalControls, m_weapons1, m_weapons2, m_aliases, m_cycle, m_chat};
+}
+
+bool MainWindow::event(QEvent *event) {
     // The first paint has put the window on the screen: the rest of the tabs come next.
     if (event->type() == QEvent::Paint && !m_tabsBuilt && !m_buildPosted) {
         m_buildPosted = true;
-        QTimer::singleShot(0, this, &TForm1::ensureTabsBuilt);
+        QTimer::singleShot(0, this, &MainWindow::ensureTabsBuilt);
     }
     return QMainWindow::event(event);
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
     // No command may run on tabs that are not built yet: whatever the player does first
     // builds them before it is handled.
     switch (event->type()) {
@@ -129,9 +131,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::buildFrame() {
+void MainWindow::buildFrame() {
     auto *inner = new QWidget(this);
-    inner->setObjectName(u"Inner"_qs);
+    inner->setObjectName(u"Inner"_s);
     setCentralWidget(inner);
     // The panel comes first in the order of controls, so Tab and Esc reach it before the tabs.
     m_rightPanel = new RightPanel(inner);
@@ -140,47 +142,45 @@ void TForm1::buildFrame() {
     header->move(0, 0);
 
     m_pages = new QTabWidget(inner);
-    m_pages->setObjectName(u"PageControl1"_qs);
+    m_pages->setObjectName(u"PageControl1"_s);
     m_pages->setGeometry(8, HeaderHeight + 3, 697, 457);
-    m_mainControls = new MainControlsTab(m_pages);
-    m_generalControls = new GeneralControlsTab(m_pages);
-    m_weapons1 = new WeaponsTab1(m_pages);
-    m_weapons2 = new WeaponsTab2(m_pages);
+    m_mainControls = new MainControlsTab(m_controls, m_pages);
+    m_generalControls = new GeneralControlsTab(m_controls, m_pages);
+    m_weapons1 = new WeaponsTab1(m_controls, m_pages);
+    m_weapons2 = new WeaponsTab2(m_controls, m_pages);
     m_config = new ConfigTab(m_pages);
-    m_aliases = new AliasesTab(m_pages);
-    m_cycle = new CycleTab(m_pages);
-    m_chat = new ChatTab(m_pages);
-    m_pages->addTab(m_mainControls, u"Main Controls"_qs);
-    m_pages->addTab(m_generalControls, u"General Controls"_qs);
-    m_pages->addTab(m_weapons1, u"Weapons"_qs);
-    m_pages->addTab(m_weapons2, u"Weapons"_qs);
-    m_pages->addTab(m_config, u"Config"_qs);
-    m_pages->addTab(m_aliases, u"aliases"_qs);
-    m_pages->addTab(m_cycle, u"Cycle aliases"_qs);
-    m_pages->addTab(m_chat, u"Chat && other"_qs);
+    m_aliases = new AliasesTab(m_controls, m_pages);
+    m_cycle = new CycleTab(m_controls, m_pages);
+    m_chat = new ChatTab(m_controls, m_pages);
+    m_pages->addTab(m_mainControls, u"Main Controls"_s);
+    m_pages->addTab(m_generalControls, u"General Controls"_s);
+    m_pages->addTab(m_weapons1, u"Weapons"_s);
+    m_pages->addTab(m_weapons2, u"Weapons"_s);
+    m_pages->addTab(m_config, u"Config"_s);
+    m_pages->addTab(m_aliases, u"aliases"_s);
+    m_pages->addTab(m_cycle, u"Cycle aliases"_s);
+    m_pages->addTab(m_chat, u"Chat && other"_s);
     m_pages->setCurrentWidget(m_config);
 }
 
-void TForm1::connectCommands() {
-    connect(m_config->bbCompile, &QPushButton::clicked, this, &TForm1::bbCompileClick);
-    connect(m_config->bbClear, &QPushButton::clicked, this, &TForm1::bbClearClick);
-    connect(m_rightPanel->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(m_rightPanel->bbLang, &QPushButton::clicked, this, &TForm1::bbLangClick);
-    connect(m_rightPanel->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(m_menu.About1, &QAction::triggered, this, &TForm1::About1Click);
-    connect(m_menu.Help2, &QAction::triggered, this, &TForm1::Help2Click);
-    connect(m_menu.Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
-    connect(m_menu.Open1, &QAction::triggered, this, &TForm1::Open1Click);
-    connect(m_menu.Save1, &QAction::triggered, this, &TForm1::Save1Click);
-    connect(m_menu.SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
-    connect(m_generalControls->ScrollBar1, &QScrollBar::valueChanged, this,
-            &TForm1::ScrollBar1Change);
+void MainWindow::connectCommands() {
+    connect(m_config->bbCompile, &QPushButton::clicked, this, &MainWindow::appendCreatedScript);
+    connect(m_config->bbClear, &QPushButton::clicked, m_files, &FileCommands::clearText);
+    connect(m_rightPanel->BitBtn1, &QPushButton::clicked, this, [this] { clearAll(*this); });
+    connect(m_rightPanel->bbLang, &QPushButton::clicked, m_language, &Language::toggle);
+    connect(m_rightPanel->Button1, &QPushButton::clicked, this, &MainWindow::showAbout);
+    connect(m_menu.About1, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_menu.Help2, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(m_menu.Exit1, &QAction::triggered, this, &MainWindow::close);
+    connect(m_menu.Open1, &QAction::triggered, m_files, &FileCommands::Open1Click);
+    connect(m_menu.Save1, &QAction::triggered, m_files, &FileCommands::Save1Click);
+    connect(m_menu.SaveAs1, &QAction::triggered, m_files, &FileCommands::SaveAs1Click);
+    new LanguageCaptions(this, m_controls, m_cycle, *m_language);
     // The script tools; the window owns them and they connect to their own buttons.
     new AliasCommands(m_aliases, m_config, this);
-    new CycleCommands(
-        m_cycle, m_config->CompileWnd, m_dialogs, [this] { return LangRussian; }, this);
+    new CycleCommands(m_cycle, m_config->CompileWnd, m_dialogs, *m_language, this);
     new ChatCommands(
-        m_chat, m_config->CompileWnd, m_dialogs, [this] { return LangRussian; }, this);
+        m_chat, m_config->CompileWnd, m_dialogs, [this] { return m_language->isRussian(); }, this);
     auto *checks = new CheckCommands(m_config, this);
     connect(m_menu.CheckScript1, &QAction::triggered, checks, [this, checks] {
         m_pages->setCurrentWidget(m_config);
@@ -188,76 +188,49 @@ void TForm1::connectCommands() {
     });
 }
 
-void TForm1::setSecondaryWindows(TForm3 *help, TAboutBox *about) {
+void MainWindow::setSecondaryWindows(HelpWindow *help, AboutWindow *about) {
     m_help = help;
     m_about = about;
+    // The help speaks the window's language.
+    if (m_help) {
+        m_help->setHelpLanguage(m_language->isRussian());
+        connect(m_language, &Language::changed, m_help, &HelpWindow::setHelpLanguage);
+    }
 }
 
-QPlainTextEdit *TForm1::CompileWnd() const {
+QPlainTextEdit *MainWindow::scriptArea() const {
     return m_config->CompileWnd;
 }
 
-void TForm1::bbCompileClick() {
+double MainWindow::sensitivityValue() const {
+    return m_controls.sensitivity ? m_controls.sensitivity->value() / 10.0 : 0.0;
+}
+
+void MainWindow::appendCreatedScript() {
     const BusyCursor busy;
-    appendLines(m_config->CompileWnd, buildConfig(readSettings(this)));
+    appendLines(m_config->CompileWnd, buildConfig(readSettings(m_controls)));
     m_config->CompileWnd->setFocus();
 }
 
-void TForm1::bbClearClick() {
-    m_files->clearText();
-}
-
-void TForm1::BitBtn1Click() {
-    clearAll(*this);
-}
-
-void TForm1::bbLangClick() {
-    switchLanguage(*this);
-}
-
-void TForm1::Button1Click() {
+void MainWindow::showAbout() {
     if (!m_about)
         return;
     m_about->show();
-    m_about->Label3->setText(u"Quorbind v2.04/1.1.0.8(1.3)"_qs);
+    m_about->Label3->setText(u"Quorbind "_s + programVersion());
 }
 
-void TForm1::About1Click() {
-    Button1Click();
-}
-
-void TForm1::Help2Click() {
+void MainWindow::showHelp() {
     if (!m_help)
         return;
     m_help->show();
-    m_help->setWindowTitle(u"Help (Помощь) v2.04/1.1.0.8(1.3)"_qs);
+    m_help->setWindowTitle(u"Help (Помощь) "_s + programVersion());
 }
 
-void TForm1::Exit1Click() {
-    close();
-}
-
-void TForm1::Open1Click() {
-    m_files->Open1Click();
-}
-
-void TForm1::Save1Click() {
-    m_files->Save1Click();
-}
-
-void TForm1::SaveAs1Click() {
-    m_files->SaveAs1Click();
-}
-
-void TForm1::CompileWndChange() {
-    m_files->CompileWndChange();
-}
-
-QString TForm1::CurrentFileName() const {
+QString MainWindow::currentFileName() const {
     return m_files->CurrentFileName();
 }
 
-void TForm1::closeEvent(QCloseEvent *event) {
+void MainWindow::closeEvent(QCloseEvent *event) {
     if (!m_files->mayDropText()) {
         event->ignore();
         return;
@@ -265,13 +238,7 @@ void TForm1::closeEvent(QCloseEvent *event) {
     QMainWindow::closeEvent(event);
 }
 
-void TForm1::ScrollBar1Change(int position) {
-    SensitivityValue = position / 10.0;
-    // The general format with 15 significant digits: "3", "2.5" or "2,5" by the locale.
-    m_generalControls->Label112->setText(QLocale().toString(SensitivityValue, 'g', 15));
-}
-
-void TForm1::keyPressEvent(QKeyEvent *event) {
+void MainWindow::keyPressEvent(QKeyEvent *event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool escape = event->key() == Qt::Key_Escape;
     // Keys that the focused control did not use arrive here; a text area keeps both.

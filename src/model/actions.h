@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QStringView>
+
+#include <array>
+#include <span>
+
+namespace quorbind {
+
+// Every game action the window can put on a key, once each. The order is the order in which
+// "Create" writes their binds: the plain binds first, then the weapon purchases, then the
+// equipment purchases; the actions that a script tool binds come last.
+enum class Action {
+    // Plain binds
+    ShowScores,
+    Slot1,
+    Slot2,
+    Slot3,
+    Slot4,
+    Slot5,
+    Slot6,
+    Slot7,
+    Slot8,
+    Slot9,
+    Slot10,
+    Forward,
+    Back,
+    MoveLeft,
+    MoveRight,
+    Jump,
+    JumpAndDuck,
+    Attack,
+    SpecialAttack,
+    CancelReload,
+    Duck,
+    BuyMenu,
+    PrimaryAmmo,
+    SecondaryAmmo,
+    BuyEquipmentMenu,
+    ChooseTeam,
+    NextWeapon,
+    PreviousWeapon,
+    LastWeapon,
+    RiflePistolSwitch,
+    Use,
+    Drop,
+    Reload,
+    NightVision,
+    SayToAll,
+    SayToTeam,
+    Voice,
+    RadioStandard,
+    RadioGroup,
+    RadioReport,
+    CommandMenu,
+    MissionBriefing,
+    Flashlight,
+    SprayLogo,
+    // Weapon purchases
+    BuyKmTactical,
+    BuySidearm,
+    BuyNightHawk,
+    BuyCompact228,
+    BuyEliteOrFiveSeven,
+    BuyLeone12,
+    BuyLeoneAuto,
+    BuyKmSubMachinegun,
+    BuyTmpOrMac10,
+    BuyC90,
+    BuyUmp45,
+    BuyAk47OrM4a1,
+    BuySg552OrAug,
+    BuyScout,
+    BuyMagnum,
+    BuyG3sg1OrSg550,
+    BuyM249,
+    // Equipment purchases
+    BuyHeGrenade,
+    BuyFlashbang,
+    BuySmokeGrenade,
+    BuyVestAndHelmet,
+    BuyVest,
+    BuyDefusalKit,
+    BuyNightVision,
+    // Bound by the script tools, not by "Create"
+    CompoundAliasKey,
+    CycleForward,
+    CycleBack,
+    ChatMessageKey,
+};
+
+inline constexpr int ActionCount = static_cast<int>(Action::ChatMessageKey) + 1;
+
+// What a keyboard picture colours a key by.
+enum class ActionGroup { Movement, Weapons, Buy, Chat, Cycles, Other };
+
+// How a bound key's line is written.
+enum class BindKind {
+    Command,      // "bind KEY" + the argument, after the helper aliases it calls
+    BuyWeapon,    // the weapon's menu keys, then the ammunition alias of its slot
+    BuyEquipment, // the equipment's menu key, then the weapon it selects, if any
+    ByTool,       // written by a script tool from the key alone
+};
+
+// An alias the bind calls, defined just before the bind.
+struct HelperAlias {
+    QStringView name;
+    QStringView body;
+};
+
+// Captions in caption notation ("&&" shows one ampersand). The label beside a picker; a
+// second line for rows with two labels. `atStart` is what the window shows before the
+// language is first switched, where it differs from the English caption.
+struct ActionCaption {
+    QStringView english;
+    QStringView russian;
+    QStringView atStart = {};
+    QStringView english2 = {};
+    QStringView russian2 = {};
+    QStringView atStart2 = {};
+
+    QStringView startEnglish() const { return atStart.isEmpty() ? english : atStart; }
+    QStringView startEnglish2() const { return atStart2.isEmpty() ? english2 : atStart2; }
+};
+
+struct ActionInfo {
+    Action id;
+    ActionGroup group;
+    BindKind kind;
+    // Command: the bind's argument as the script writes it, quotes included. Buy kinds: the
+    // index into the weapon or equipment menu table (buymenus.h) as a number in `item`.
+    QStringView argument;
+    int item = -1;
+    // Aliases the bind calls, defined before it, and a command run once after them to set
+    // the alias's starting state (empty when none).
+    std::span<const HelperAlias> helpers = {};
+    QStringView startCommand = {};
+    // The jump-and-duck bind has always been written with two blanks after "bind".
+    int blanksAfterBind = 1;
+    ActionCaption caption = {};
+};
+
+// The whole table, indexed by Action.
+std::span<const ActionInfo, ActionCount> actions();
+const ActionInfo &actionInfo(Action action);
+
+// Every action in table order, for range-for loops.
+constexpr std::array<Action, ActionCount> allActions() {
+    std::array<Action, ActionCount> all{};
+    for (int i = 0; i < ActionCount; ++i)
+        all[i] = static_cast<Action>(i);
+    return all;
+}
+
+} // namespace quorbind
+
+#include <QHashFunctions>
+
+namespace quorbind {
+
+inline size_t qHash(Action action, size_t seed = 0) noexcept {
+    return ::qHash(static_cast<int>(action), seed);
+}
+
+} // namespace quorbind
