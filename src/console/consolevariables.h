@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringView>
+
+namespace quorbind {
+
+// Whether the game holds `name` as a console variable rather than a command: a variable's
+// name followed by a value sets it, and no alias may take its name. Ignores case. Names come
+// from the variables the engine and the game's libraries register.
+bool isConsoleVariable(QStringView name);
+
+} // namespace quorbind

@@ -1,0 +1,572 @@
+#include "console/simulator.h"
+
+#include "console/consolelimits.h"
+#include "console/consolevariables.h"
+#include "console/keytable.h"
+#include "console/knownnames.h"
+#include "console/tokenizer.h"
+#include "script/codepage.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace quorbind {
+namespace {
+
+using console::CommandBufferSize;
+using console::MaxAliasBody;
+using console::MaxAliasName;
+using console::MaxArgumentLength;
+using console::MaxArguments;
+using console::MaxCommandLength;
+using console::MaxInfoField;
+
+// The arguments as the console keeps them: no more than it has room for, and none from an
+// argument too long for it on.
+QList<QStringView> consoleArguments(QStringView command) {
+    std::vector<ConsoleToken> tokens;
+    readArguments(command, tokens);
+    QList<QStringView> args;
+    for (const ConsoleToken &token : tokens) {
+        if (args.size() == MaxArguments || token.text.size() > MaxArgumentLength)
+            break;
+        args.append(token.text);
+    }
+    return args;
+}
+
+// The C library's atoi, which reads the key number a button command is given.
+int leadingNumber(QStringView text) {
+    qsizetype at = 0;
+    while (at < text.size() && text[at].isSpace())
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+        negative = text[at++] == u'-';
+    qint64 value = 0;
+    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at)
+        value = qMin<qint64>(value * 10 + (text[at].unicode() - u'0'), 1 << 30);
+    return int(negative ? -value : value);
+}
+
+QString joined(const QList<QStringView> &args, qsizetype from) {
+    QString text;
+    for (qsizetype i = from; i < args.size(); ++i) {
+        if (i > from)
+            text += u' ';
+        text += args.at(i);
+    }
+    return text;
+}
+
+// A file is read as a C string: a NUL byte ends it.
+QString beforeNul(const QString &text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul < 0 ? text : text.left(nul);
+}
+
+QString changeKey(StateChange::Kind kind, const QString &key) {
+    return QString::number(int(kind)) + u':' + key;
+}
+
+} // namespace
+
+const AliasDefinition *ConsoleState::alias(QStringView name) const {
+    const auto found = aliases.constFind(name.toString().toLower());
+    return found == aliases.cend() ? nullptr : &*found;
+}
+
+const KeyBinding *ConsoleState::binding(QStringView keyName) const {
+    const auto found = binds.constFind(engineKeyNumber(keyName));
+    return found == binds.cend() ? nullptr : &*found;
+}
+
+QStringList ConsoleState::heldButtons() const {
+    QStringList names;
+    for (auto it = held.cbegin(); it != held.cend(); ++it)
+        names << u'+' + it.key();
+    return names;
+}
+
+ConsoleSimulator::FileReader ConsoleSimulator::filesIn(const QString &folder) {
+    return [folder](const QString &name) -> std::optional<QString> {
+        const QDir dir(folder);
+        QString path = dir.filePath(name);
+        if (!QFile::exists(path)) {
+            // The players' systems match file names without regard to case.
+            const QStringList entries = dir.entryList(QDir::Files);
+            const auto found =
+                std::find_if(entries.cbegin(), entries.cend(), [&](const QString &e) {
+                    return e.compare(name, Qt::CaseInsensitive) == 0;
+                });
+            if (found == entries.cend())
+                return std::nullopt;
+            path = dir.filePath(*found);
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return decodeScript(file.readAll());
+    };
+}
+
+SimulationStep ConsoleSimulator::runScript(const QString &text, const QString &file) {
+    SimulationStep step;
+    step.kind = SimulationStep::Kind::Script;
+    // The script itself goes in whatever its size: the check tells when the game would not
+    // load it whole, and showing what it does is still worth more.
+    Segment segment;
+    segment.text = beforeNul(text) + u'\n';
+    segment.place = {file, 1};
+    m_bufferSize += segment.text.size();
+    m_buffer.push_back(std::move(segment));
+    runFrames(step);
+    return step;
+}
+
+SimulationStep ConsoleSimulator::press(QStringView key) {
+    return keyEvent(SimulationStep::Kind::Press, key);
+}
+
+SimulationStep ConsoleSimulator::release(QStringView key) {
+    return keyEvent(SimulationStep::Kind::Release, key);
+}
+
+SimulationStep ConsoleSimulator::keyEvent(SimulationStep::Kind kind, QStringView key) {
+    SimulationStep step;
+    step.kind = kind;
+    step.key = key.toString();
+    step.keyNumber = engineKeyNumber(key);
+    if (step.keyNumber < 0) {
+        step.end = SimulationStep::End::UnknownKey;
+        return step;
+    }
+    const KeyBinding binding = m_state.binds.value(step.keyNumber);
+    const bool button = binding.text.startsWith(u'+');
+    QString text;
+    if (kind == SimulationStep::Kind::Press && !binding.text.isEmpty())
+        text = button ? binding.text + u' ' + QString::number(step.keyNumber) : binding.text;
+    else if (kind == SimulationStep::Kind::Release && button)
+        text = u'-' + binding.text.mid(1) + u' ' + QString::number(step.keyNumber);
+    if (!text.isEmpty() && !addText(text + u'\n', binding.place, binding.place, false)) {
+        SimulatedCommand refused;
+        refused.text = text;
+        refused.place = binding.place;
+        refused.outcome = CommandOutcome::Refused;
+        refused.detail = u"the command buffer is full"_qs;
+        step.commands.append(refused);
+    }
+    runFrames(step);
+    return step;
+}
+
+bool ConsoleSimulator::addText(const QString &text, const ScriptPlace &place,
+                               const ScriptPlace &root, bool atFront, const Segment *from,
+                               const QString &alias) {
+    // The buffer keeps a byte for its end; text that would not fit is dropped whole.
+    if (m_bufferSize + text.size() >= CommandBufferSize)
+        return false;
+    Segment segment;
+    segment.text = text;
+    segment.place = place;
+    segment.root = root;
+    if (from) {
+        segment.chain = from->chain;
+        segment.loopsTo = from->loopsTo;
+    }
+    if (!alias.isEmpty()) {
+        if (!segment.chain.contains(alias, Qt::CaseInsensitive))
+            segment.chain.append(alias);
+        else if (segment.loopsTo.isEmpty())
+            segment.loopsTo = alias;
+    }
+    m_bufferSize += text.size();
+    if (atFront)
+        m_buffer.push_front(std::move(segment));
+    else
+        m_buffer.push_back(std::move(segment));
+    return true;
+}
+
+void ConsoleSimulator::runFrames(SimulationStep &step) {
+    qsizetype stepCommands = 0;
+    for (int frame = 0; !m_buffer.empty(); ++frame) {
+        if (frame == FrameLimit) {
+            step.end = SimulationStep::End::StillRunning;
+            break;
+        }
+        step.frames = frame + 1;
+        if (!runFrame(step, frame, stepCommands))
+            break;
+    }
+    step.commandsRun = stepCommands;
+    step.changes = takeChanges();
+}
+
+bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &stepCommands) {
+    m_waiting = false;
+    qsizetype frameCommands = 0;
+    while (!m_buffer.empty()) {
+        Segment &front = m_buffer.front();
+        if (front.at >= front.text.size()) {
+            m_buffer.pop_front();
+            continue;
+        }
+        CommandSplitter splitter(QStringView(front.text).sliced(front.at));
+        CommandSpan span;
+        splitter.next(span);
+        QStringView text = span.text;
+        qsizetype consumed = text.size() + (span.endedBy == CommandEnd::EndOfText ? 0 : 1);
+        // A longer command keeps its start; the character after it is lost and the rest runs
+        // as the next command.
+        const bool cut = text.size() > MaxCommandLength;
+        if (cut) {
+            text = text.first(MaxCommandLength);
+            consumed = MaxCommandLength + 1;
+        }
+        Segment origin;
+        origin.place = front.place;
+        origin.root = front.root.line > 0 ? front.root : front.place;
+        origin.chain = front.chain;
+        origin.loopsTo = front.loopsTo;
+        const QString keep = front.text; // the views into it outlive the segment
+        front.at += consumed;
+        m_bufferSize -= consumed;
+        if (!cut && span.endedBy == CommandEnd::LineBreak)
+            ++front.place.line;
+
+        const QList<QStringView> args = consoleArguments(text);
+        if (args.isEmpty())
+            continue;
+        if (++frameCommands > FrameCommandLimit) {
+            step.end = SimulationStep::End::Froze;
+            step.freezeChain = origin.chain;
+            if (!origin.loopsTo.isEmpty())
+                step.freezeChain << origin.loopsTo;
+            step.freezePlace = origin.root;
+            m_buffer.clear();
+            m_bufferSize = 0;
+            return false;
+        }
+        ++stepCommands;
+        SimulatedCommand command;
+        command.text = text.trimmed().toString();
+        command.place = origin.place;
+        command.frame = frame;
+        execute(origin, args, command);
+        if (step.commands.size() < CommandRecordLimit)
+            step.commands.append(std::move(command));
+        if (m_waiting)
+            return true;
+        if (stepCommands >= StepCommandLimit) {
+            step.end = SimulationStep::End::StillRunning;
+            return false;
+        }
+    }
+    return true;
+}
+
+void ConsoleSimulator::execute(const Segment &from, const QList<QStringView> &args,
+                               SimulatedCommand &command) {
+    const QStringView name = args.first();
+    const QString lower = name.toString().toLower();
+    if (lower == u"alias") {
+        executeAlias(args, from.place, command);
+    } else if (lower == u"bind") {
+        executeBind(args, from.place, command);
+    } else if (lower == u"unbind" || lower == u"unbindall") {
+        executeUnbind(args, command);
+    } else if (lower == u"wait") {
+        m_waiting = true;
+        command.outcome = CommandOutcome::Waited;
+    } else if (lower == u"exec") {
+        executeExec(from, args, command);
+    } else if (lower == u"echo") {
+        command.outcome = CommandOutcome::Echoed;
+        command.detail = joined(args, 1);
+    } else if (lower == u"setinfo") {
+        executeSetinfo(args, command);
+    } else if (isKnownConsoleName(lower) && !isConsoleVariable(lower)) {
+        command.outcome = CommandOutcome::Ran;
+        if (lower.startsWith(u'+') || lower.startsWith(u'-')) {
+            pressButton(QStringView(lower).sliced(1), args, lower.startsWith(u'+'));
+            command.outcome =
+                lower.startsWith(u'+') ? CommandOutcome::Pressed : CommandOutcome::Released;
+        }
+    } else if (const AliasDefinition *alias = m_state.alias(lower)) {
+        command.outcome = CommandOutcome::RanAlias;
+        command.detail = alias->text;
+        const AliasDefinition copy = *alias;
+        if (!addText(copy.text + u" \n"_qs, copy.place, from.root, true, &from, copy.name)) {
+            command.outcome = CommandOutcome::Refused;
+            command.detail = u"the command buffer is full"_qs;
+        }
+    } else if (isConsoleVariable(lower)) {
+        if (args.size() == 1) {
+            command.outcome = CommandOutcome::ShowedVariable;
+            command.detail = m_state.variables.value(lower);
+        } else {
+            command.outcome = CommandOutcome::SetVariable;
+            command.detail = args.at(1).toString();
+            const auto old = m_state.variables.constFind(lower);
+            remember(StateChange::Kind::Variable, lower, lower,
+                     old == m_state.variables.cend() ? std::nullopt : std::optional<QString>(*old));
+            m_state.variables.insert(lower, command.detail);
+        }
+    } else {
+        // The server gets the command word and, when there is more, the text from the second
+        // argument on.
+        command.outcome = CommandOutcome::SentToServer;
+        if (lower.startsWith(u'+') || lower.startsWith(u'-'))
+            pressButton(QStringView(lower).sliced(1), args, lower.startsWith(u'+'));
+    }
+}
+
+void ConsoleSimulator::executeAlias(const QList<QStringView> &args, const ScriptPlace &place,
+                                    SimulatedCommand &command) {
+    command.outcome = CommandOutcome::Refused;
+    if (args.size() == 1) {
+        command.outcome = CommandOutcome::Ran; // lists the aliases
+        return;
+    }
+    const QStringView name = args.at(1);
+    if (name.size() > MaxAliasName) {
+        command.detail = u"the alias name is too long"_qs;
+        return;
+    }
+    if (isConsoleVariable(name)) {
+        command.detail = u"a console variable has that name"_qs;
+        return;
+    }
+    // Arguments from the third on, each followed by a blank, as long as they fit.
+    QString text;
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        text += args.at(i).first(
+            qMin(args.at(i).size(), qMax<qsizetype>(0, MaxAliasBody - 1 - text.size())));
+        text += u' ';
+    }
+    text.chop(text.isEmpty() ? 0 : 1);
+    const QString key = name.toString().toLower();
+    const AliasDefinition *old = m_state.alias(key);
+    remember(StateChange::Kind::Alias, key, old ? old->name : name.toString(),
+             old ? std::optional<QString>(old->text) : std::nullopt);
+    AliasDefinition alias;
+    alias.name = old ? old->name : name.toString();
+    alias.text = text;
+    alias.place = place;
+    m_state.aliases.insert(key, alias);
+    command.outcome = CommandOutcome::DefinedAlias;
+    command.detail = text;
+}
+
+void ConsoleSimulator::executeBind(const QList<QStringView> &args, const ScriptPlace &place,
+                                   SimulatedCommand &command) {
+    command.outcome = CommandOutcome::Refused;
+    if (args.size() < 2 || args.size() > 3) {
+        command.detail = u"bind takes a key and one command text"_qs;
+        return;
+    }
+    const int key = engineKeyNumber(args.at(1));
+    if (key < 0) {
+        command.detail = u"no key has that name"_qs;
+        return;
+    }
+    if (args.size() == 2) {
+        command.outcome = CommandOutcome::Ran; // prints the binding
+        return;
+    }
+    setBinding(key, args.at(2).toString(), place);
+    command.outcome = CommandOutcome::Bound;
+    command.detail = args.at(2).toString();
+}
+
+void ConsoleSimulator::executeUnbind(const QList<QStringView> &args, SimulatedCommand &command) {
+    command.outcome = CommandOutcome::Unbound;
+    if (args.first().compare(u"unbindall", Qt::CaseInsensitive) == 0) {
+        const QList<int> keys = m_state.binds.keys();
+        for (int key : keys)
+            setBinding(key, {}, {});
+        return;
+    }
+    command.outcome = CommandOutcome::Refused;
+    if (args.size() != 2) {
+        command.detail = u"unbind takes one key"_qs;
+        return;
+    }
+    const int key = engineKeyNumber(args.at(1));
+    if (key < 0) {
+        command.detail = u"no key has that name"_qs;
+        return;
+    }
+    setBinding(key, {}, {});
+    command.outcome = CommandOutcome::Unbound;
+}
+
+void ConsoleSimulator::setBinding(int key, const QString &text, const ScriptPlace &place) {
+    const auto old = m_state.binds.constFind(key);
+    remember(StateChange::Kind::Bind, QString::number(key), engineKeyName(key),
+             old == m_state.binds.cend() ? std::nullopt : std::optional<QString>(old->text));
+    if (text.isEmpty())
+        m_state.binds.remove(key);
+    else
+        m_state.binds.insert(key, KeyBinding{text, place});
+}
+
+void ConsoleSimulator::executeExec(const Segment &from, const QList<QStringView> &args,
+                                   SimulatedCommand &command) {
+    command.outcome = CommandOutcome::Refused;
+    if (args.size() != 2) {
+        command.detail = u"exec takes one file name"_qs;
+        return;
+    }
+    const QString name = args.at(1).toString();
+    const std::optional<QString> text = m_readFile ? m_readFile(name) : std::nullopt;
+    if (!text) {
+        command.detail = u"no such file beside the script"_qs;
+        return;
+    }
+    if (!addText(beforeNul(*text) + u'\n', {name, 1}, from.root, true, &from, u"exec "_qs + name)) {
+        command.detail = u"the file does not fit in the command buffer"_qs;
+        return;
+    }
+    command.outcome = CommandOutcome::Executed;
+    command.detail = name;
+}
+
+void ConsoleSimulator::executeSetinfo(const QList<QStringView> &args, SimulatedCommand &command) {
+    command.outcome = CommandOutcome::Refused;
+    if (args.size() == 1) {
+        command.outcome = CommandOutcome::Ran; // prints the info string
+        return;
+    }
+    if (args.size() != 3) {
+        command.detail = u"setinfo takes a key and a value"_qs;
+        return;
+    }
+    for (QStringView field : {args.at(1), args.at(2)}) {
+        if (field.contains(u'\\') || field.contains(u'"')) {
+            command.detail = u"the info string holds no \\ or \""_qs;
+            return;
+        }
+        if (field.size() >= MaxInfoField) {
+            command.detail = u"an info key or value is too long"_qs;
+            return;
+        }
+    }
+    const QString key = args.at(1).toString();
+    const auto old = m_state.info.constFind(key);
+    remember(StateChange::Kind::Info, key, key,
+             old == m_state.info.cend() ? std::nullopt : std::optional<QString>(*old));
+    m_state.info.insert(key, args.at(2).toString());
+    command.outcome = CommandOutcome::SetInfo;
+    command.detail = args.at(2).toString();
+}
+
+// A button remembers up to two keys holding it, so that letting go of one leaves it held by
+// the other; a release without a key number lets go of it whatever holds it.
+void ConsoleSimulator::pressButton(QStringView button, const QList<QStringView> &args, bool down) {
+    const QString name = button.toString();
+    const bool numbered = args.size() > 1;
+    const int key = numbered ? leadingNumber(args.at(1)) : -1;
+    QList<int> keys = m_state.held.value(name);
+    const bool wasHeld = !keys.isEmpty();
+    if (down) {
+        if (keys.contains(key) || keys.size() == 2)
+            return;
+        keys.append(key);
+    } else if (!numbered) {
+        keys.clear();
+    } else if (!keys.removeOne(key)) {
+        return;
+    }
+    remember(StateChange::Kind::Button, name, u'+' + name,
+             wasHeld ? std::optional<QString>(u"held"_qs) : std::nullopt);
+    if (keys.isEmpty())
+        m_state.held.remove(name);
+    else
+        m_state.held.insert(name, keys);
+}
+
+void ConsoleSimulator::remember(StateChange::Kind kind, const QString &key, const QString &name,
+                                const std::optional<QString> &value) {
+    const QString id = changeKey(kind, key);
+    if (m_touched.contains(id))
+        return;
+    m_touched.insert(id);
+    m_before.append(Before{kind, key, name, value});
+}
+
+std::optional<QString> ConsoleSimulator::currentValue(StateChange::Kind kind,
+                                                      const QString &key) const {
+    switch (kind) {
+    case StateChange::Kind::Bind: {
+        const auto found = m_state.binds.constFind(key.toInt());
+        return found == m_state.binds.cend() ? std::nullopt : std::optional<QString>(found->text);
+    }
+    case StateChange::Kind::Alias: {
+        const auto found = m_state.aliases.constFind(key);
+        return found == m_state.aliases.cend() ? std::nullopt : std::optional<QString>(found->text);
+    }
+    case StateChange::Kind::Variable: {
+        const auto found = m_state.variables.constFind(key);
+        return found == m_state.variables.cend() ? std::nullopt : std::optional<QString>(*found);
+    }
+    case StateChange::Kind::Info: {
+        const auto found = m_state.info.constFind(key);
+        return found == m_state.info.cend() ? std::nullopt : std::optional<QString>(*found);
+    }
+    case StateChange::Kind::Button:
+        return m_state.held.contains(key) ? std::optional<QString>(u"held"_qs) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QList<StateChange> ConsoleSimulator::takeChanges() {
+    QList<StateChange> changes;
+    for (const Before &before : std::as_const(m_before)) {
+        const std::optional<QString> after = currentValue(before.kind, before.key);
+        if (after != before.value)
+            changes.append(StateChange{before.kind, before.name, before.value, after});
+    }
+    m_before.clear();
+    m_touched.clear();
+    return changes;
+}
+
+const char *commandOutcomeName(CommandOutcome outcome) {
+    switch (outcome) {
+    case CommandOutcome::Ran:
+        return "ran";
+    case CommandOutcome::SentToServer:
+        return "sent-to-server";
+    case CommandOutcome::RanAlias:
+        return "ran-alias";
+    case CommandOutcome::DefinedAlias:
+        return "defined-alias";
+    case CommandOutcome::Bound:
+        return "bound";
+    case CommandOutcome::Unbound:
+        return "unbound";
+    case CommandOutcome::SetVariable:
+        return "set-variable";
+    case CommandOutcome::ShowedVariable:
+        return "showed-variable";
+    case CommandOutcome::SetInfo:
+        return "set-info";
+    case CommandOutcome::Pressed:
+        return "pressed";
+    case CommandOutcome::Released:
+        return "released";
+    case CommandOutcome::Waited:
+        return "waited";
+    case CommandOutcome::Executed:
+        return "executed";
+    case CommandOutcome::Echoed:
+        return "echoed";
+    case CommandOutcome::Refused:
+        return "refused";
+    }
+    return "ran";
+}
+
+} // namespace quorbind

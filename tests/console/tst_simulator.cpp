@@ -1,0 +1,356 @@
+#include "console/simulator.h"
+
+#include <QTest>
+
+using namespace quorbind;
+
+namespace {
+
+// Runs "press KEY" / "release KEY" / "tap KEY" (press, then release) steps after the script.
+QList<SimulationStep> runSteps(ConsoleSimulator &simulator, const QStringList &steps) {
+    QList<SimulationStep> results;
+    for (const QString &step : steps) {
+        const QString action = step.section(u' ', 0, 0);
+        const QString key = step.section(u' ', 1);
+        if (action == u"press" || action == u"tap")
+            results << simulator.press(key);
+        if (action == u"release" || action == u"tap")
+            results << simulator.release(key);
+    }
+    return results;
+}
+
+// The commands of a step, "; " between commands and " | " where a new frame starts.
+QString describe(const SimulationStep &step) {
+    QString text;
+    int frame = 0;
+    for (const SimulatedCommand &command : step.commands) {
+        if (!text.isEmpty())
+            text += command.frame != frame ? u" | "_qs : u"; "_qs;
+        frame = command.frame;
+        text += command.text;
+    }
+    return text;
+}
+
+QStringList describeAll(const QList<SimulationStep> &steps) {
+    QStringList result;
+    for (const SimulationStep &step : steps)
+        result << describe(step);
+    return result;
+}
+
+const QString NameCycle = u"alias n1 \"name Alpha;alias ncycle n2\"\n"
+                          "alias n2 \"name Beta;alias ncycle n3\"\n"
+                          "alias n3 \"name Gamma;alias ncycle n1\"\n"
+                          "alias ncycle n1\n"
+                          "bind F2 ncycle\n"_qs;
+
+const QString RiflePistol = u"alias TPistol \"slot2;alias Weap TRifle\"\n"
+                            "alias TRifle \"slot1;alias Weap TPistol\"\n"
+                            "TRifle\n"
+                            "bind q Weap\n"_qs;
+
+} // namespace
+
+class SimulatorTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    // Key numbers follow the engine: SPACE 32, MOUSE1 241, letters their lower-case codes.
+    void keyStepsRunTheseCommands_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("commands");
+
+        QTest::newRow("jump and duck: press runs both, release both twins")
+            << u"alias +Tjump \"+jump;+duck\"\nalias -Tjump \"-jump;-duck\"\n"
+               "bind  SPACE \"+Tjump\""_qs
+            << QStringList{u"tap SPACE"_qs}
+            << QStringList{u"+Tjump 32; +jump; +duck"_qs, u"-Tjump 32; -jump; -duck"_qs};
+        QTest::newRow("release turns only the first + into -")
+            << u"bind x \"+a;+b\""_qs << QStringList{u"tap x"_qs}
+            << QStringList{u"+a; +b 120"_qs, u"-a; +b 120"_qs};
+        QTest::newRow("a command after a + runs on press and on release")
+            << u"bind MOUSE1 \"+attack;echo hi\""_qs << QStringList{u"tap MOUSE1"_qs}
+            << QStringList{u"+attack; echo hi 241"_qs, u"-attack; echo hi 241"_qs};
+        QTest::newRow("a plain bind runs on press only")
+            << u"bind 1 slot1"_qs << QStringList{u"tap 1"_qs} << QStringList{u"slot1"_qs, u""_qs};
+        QTest::newRow("wait puts the rest in the next frame")
+            << u"alias w \"echo a;wait;echo b;wait;wait;echo c\"\nbind x w"_qs
+            << QStringList{u"press x"_qs}
+            << QStringList{u"w; echo a; wait | echo b; wait | wait | echo c"_qs};
+        QTest::newRow("buy bind: menu selections in order")
+            << u"alias m4 \"menuselect 4\"\nalias m1 \"menuselect 1\"\n"
+               "alias buyak \"buy;m4;m1\"\nbind F5 buyak"_qs
+            << QStringList{u"press F5"_qs}
+            << QStringList{u"buyak; buy; m4; menuselect 4; m1; menuselect 1"_qs};
+        QTest::newRow("rifle and pistol switch")
+            << RiflePistol << QStringList{u"press q"_qs, u"press q"_qs, u"press q"_qs}
+            << QStringList{u"Weap; TPistol; slot2; alias Weap TRifle"_qs,
+                           u"Weap; TRifle; slot1; alias Weap TPistol"_qs,
+                           u"Weap; TPistol; slot2; alias Weap TRifle"_qs};
+        QTest::newRow("a key bound at run time")
+            << u"bind k \"bind j slot3\""_qs
+            << QStringList{u"press j"_qs, u"press k"_qs, u"press j"_qs}
+            << QStringList{u""_qs, u"bind j slot3"_qs, u"slot3"_qs};
+        QTest::newRow("upper-case letter binds a key never sent")
+            << u"bind A slot1"_qs << QStringList{u"press a"_qs, u"press A"_qs}
+            << QStringList{u""_qs, u"slot1"_qs};
+    }
+
+    void keyStepsRunTheseCommands() {
+        QFETCH(QString, script);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, commands);
+        ConsoleSimulator simulator;
+        const SimulationStep run = simulator.runScript(script);
+        QCOMPARE(run.end, SimulationStep::End::Finished);
+        QCOMPARE(describeAll(runSteps(simulator, steps)), commands);
+    }
+
+    // What each step leaves behind: a variable's value or an alias's text after each tap.
+    void stateAfterEachTap_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("probe"); // "$variable" or an alias name
+        QTest::addColumn<QStringList>("values");
+
+        QTest::newRow("name cycle advances and wraps")
+            << NameCycle << u"F2"_qs << u"$name"_qs
+            << QStringList{u"Alpha"_qs, u"Beta"_qs, u"Gamma"_qs, u"Alpha"_qs};
+        QTest::newRow("the toggle's alias flips")
+            << RiflePistol << u"q"_qs << u"Weap"_qs
+            << QStringList{u"TRifle"_qs, u"TPistol"_qs, u"TRifle"_qs};
+        QTest::newRow("a variable keeps its first argument only")
+            << u"bind x \"sensitivity 2,5\""_qs << u"x"_qs << u"$sensitivity"_qs
+            << QStringList{u"2,5"_qs};
+    }
+
+    void stateAfterEachTap() {
+        QFETCH(QString, script);
+        QFETCH(QString, key);
+        QFETCH(QString, probe);
+        QFETCH(QStringList, values);
+        ConsoleSimulator simulator;
+        simulator.runScript(script);
+        QStringList seen;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            simulator.press(key);
+            simulator.release(key);
+            const ConsoleState &state = simulator.state();
+            if (probe.startsWith(u'$'))
+                seen << state.variable(probe.mid(1));
+            else
+                seen << (state.alias(probe) ? state.alias(probe)->text : u"(none)"_qs);
+        }
+        QCOMPARE(seen, values);
+    }
+
+    void stepReportsWhatChanged() {
+        ConsoleSimulator simulator;
+        simulator.runScript(NameCycle);
+        const SimulationStep step = simulator.press(u"F2");
+        QCOMPARE(step.changes.size(), 2);
+        QCOMPARE(step.changes.at(0).kind, StateChange::Kind::Variable);
+        QCOMPARE(step.changes.at(0).name, u"name"_qs);
+        QVERIFY(!step.changes.at(0).before);
+        QCOMPARE(step.changes.at(0).after, u"Alpha"_qs);
+        QCOMPARE(step.changes.at(1).name, u"ncycle"_qs);
+        QCOMPARE(step.changes.at(1).before, u"n1"_qs);
+        QCOMPARE(step.changes.at(1).after, u"n2"_qs);
+        // A value set to what it was is no change.
+        const SimulationStep same = simulator.runScript(u"name Alpha"_qs);
+        QVERIFY(same.changes.isEmpty());
+    }
+
+    void commandsKeepTheLineTheyWereWrittenOn() {
+        ConsoleSimulator simulator;
+        simulator.runScript(u"// heading\nalias go \"echo 1;echo 2\"\n\nbind g go"_qs);
+        const SimulationStep step = simulator.press(u"g");
+        QStringList places;
+        for (const SimulatedCommand &command : step.commands)
+            places << command.text + u'@' + QString::number(command.place.line);
+        QCOMPARE(places, (QStringList{u"go@4"_qs, u"echo 1@2"_qs, u"echo 2@2"_qs}));
+    }
+
+    void buttonsHeldAfterRelease_data() {
+        QTest::addColumn<QString>("bind");
+        QTest::addColumn<QStringList>("held");
+
+        QTest::newRow("single button") << u"+attack"_qs << QStringList{};
+        QTest::newRow("second + stays held") << u"+attack;+duck"_qs << QStringList{u"+duck"_qs};
+        QTest::newRow("alias pair releases both") << u"+both"_qs << QStringList{};
+        QTest::newRow("console-held button let go by the bare -")
+            << u"+reload;echo x"_qs << QStringList{};
+    }
+
+    void buttonsHeldAfterRelease() {
+        QFETCH(QString, bind);
+        QFETCH(QStringList, held);
+        ConsoleSimulator simulator;
+        simulator.runScript(u"alias +both \"+jump;+duck\"\nalias -both \"-jump;-duck\"\n"_qs +
+                            u"bind MOUSE2 \""_qs + bind + u'"');
+        simulator.press(u"MOUSE2");
+        QVERIFY(!simulator.state().held.isEmpty());
+        simulator.release(u"MOUSE2");
+        QCOMPARE(simulator.state().heldButtons(), held);
+    }
+
+    // Two keys holding one button: letting go of one leaves it held.
+    void buttonHeldByTwoKeys() {
+        ConsoleSimulator simulator;
+        simulator.runScript(u"bind MOUSE1 +attack\nbind k +attack"_qs);
+        simulator.press(u"MOUSE1");
+        simulator.press(u"k");
+        simulator.release(u"MOUSE1");
+        QCOMPARE(simulator.state().heldButtons(), QStringList{u"+attack"_qs});
+        simulator.release(u"k");
+        QVERIFY(simulator.state().held.isEmpty());
+    }
+
+    void selfCallingAliasFreezes_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("chain");
+        QTest::addColumn<int>("line");
+
+        QTest::newRow("alias calls itself")
+            << u"echo start\nalias loop \"echo x;loop\"\nloop\necho never"_qs
+            << QStringList{u"loop"_qs, u"loop"_qs} << 3;
+        QTest::newRow("two aliases call each other") << u"alias a \"b\"\nalias b \"echo;a\"\n\na"_qs
+                                                     << QStringList{u"a"_qs, u"b"_qs, u"a"_qs} << 4;
+        QTest::newRow("a call that doubles until the buffer is full")
+            << u"alias a \"a;a\"\na"_qs << QStringList{u"a"_qs, u"a"_qs} << 2;
+    }
+
+    void selfCallingAliasFreezes() {
+        QFETCH(QString, script);
+        QFETCH(QStringList, chain);
+        QFETCH(int, line);
+        ConsoleSimulator simulator;
+        const SimulationStep step = simulator.runScript(script);
+        QCOMPARE(step.end, SimulationStep::End::Froze);
+        QCOMPARE(step.freezeChain, chain);
+        QCOMPARE(step.freezePlace.line, line);
+        QVERIFY(step.commands.size() <= ConsoleSimulator::CommandRecordLimit);
+        for (const SimulatedCommand &command : step.commands)
+            QVERIFY(command.text != u"echo never");
+    }
+
+    void freezeInAKeyPressNamesTheBindLine() {
+        ConsoleSimulator simulator;
+        simulator.runScript(u"alias spin \"spin\"\nbind z spin"_qs);
+        const SimulationStep step = simulator.press(u"z");
+        QCOMPARE(step.end, SimulationStep::End::Froze);
+        QCOMPARE(step.freezePlace.line, 2);
+        // The game would hang; the next key starts from an empty buffer.
+        simulator.runScript(u"bind y slot1"_qs);
+        QCOMPARE(describe(simulator.press(u"y")), u"slot1"_qs);
+    }
+
+    // A loop through wait never hangs a frame: the game runs it every frame for ever.
+    void waitingLoopRunsOnWithoutFreezing() {
+        ConsoleSimulator simulator;
+        const SimulationStep step = simulator.runScript(u"alias tick \"wait;tick\"\ntick"_qs);
+        QCOMPARE(step.end, SimulationStep::End::StillRunning);
+        QCOMPARE(step.frames, ConsoleSimulator::FrameLimit);
+    }
+
+    void outcomes_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<CommandOutcome>("outcome");
+        QTest::addColumn<QString>("detail");
+
+        QTest::newRow("known command") << u"slot1"_qs << CommandOutcome::Ran << u""_qs;
+        QTest::newRow("unknown name goes to the server")
+            << u"kick_everyone now"_qs << CommandOutcome::SentToServer << u""_qs;
+        QTest::newRow("variable set")
+            << u"sensitivity 3"_qs << CommandOutcome::SetVariable << u"3"_qs;
+        QTest::newRow("variable shown")
+            << u"SENSITIVITY"_qs << CommandOutcome::ShowedVariable << u""_qs;
+        QTest::newRow("alias named as a variable")
+            << u"alias rate \"echo\""_qs << CommandOutcome::Refused
+            << u"a console variable has that name"_qs;
+        QTest::newRow("alias name too long")
+            << u"alias abcdefghijklmnopqrstuvwxyz012345 x"_qs << CommandOutcome::Refused
+            << u"the alias name is too long"_qs;
+        QTest::newRow("empty alias")
+            << u"alias nothing"_qs << CommandOutcome::DefinedAlias << u""_qs;
+        QTest::newRow("bind of an unknown key")
+            << u"bind NOKEY slot1"_qs << CommandOutcome::Refused << u"no key has that name"_qs;
+        QTest::newRow("bind with two command words")
+            << u"bind x slot1 slot2"_qs << CommandOutcome::Refused
+            << u"bind takes a key and one command text"_qs;
+        QTest::newRow("exec of a missing file") << u"exec missing.cfg"_qs << CommandOutcome::Refused
+                                                << u"no such file beside the script"_qs;
+        QTest::newRow("setinfo with one argument")
+            << u"setinfo ah"_qs << CommandOutcome::Refused << u"setinfo takes a key and a value"_qs;
+        QTest::newRow("setinfo") << u"setinfo ah 1"_qs << CommandOutcome::SetInfo << u"1"_qs;
+        QTest::newRow("echo") << u"echo  hello   world"_qs << CommandOutcome::Echoed
+                              << u"hello world"_qs;
+    }
+
+    void outcomes() {
+        QFETCH(QString, command);
+        QFETCH(CommandOutcome, outcome);
+        QFETCH(QString, detail);
+        ConsoleSimulator simulator;
+        const SimulationStep step = simulator.runScript(command);
+        QCOMPARE(step.commands.size(), 1);
+        QCOMPARE(step.commands.first().outcome, outcome);
+        QCOMPARE(step.commands.first().detail, detail);
+    }
+
+    void execRunsAFileBesideTheScript() {
+        ConsoleSimulator simulator;
+        simulator.setFileReader([](const QString &name) -> std::optional<QString> {
+            if (name == u"buy.cfg")
+                return u"alias b \"buy\"\nbind F3 b\0echo after the NUL"_qs;
+            return std::nullopt;
+        });
+        const SimulationStep step = simulator.runScript(u"exec buy.cfg\necho done"_qs);
+        QCOMPARE(describe(step), u"exec buy.cfg; alias b \"buy\"; bind F3 b; echo done"_qs);
+        QCOMPARE(step.commands.at(2).place.file, u"buy.cfg"_qs);
+        QCOMPARE(step.commands.at(2).place.line, 2);
+        QCOMPARE(step.commands.at(3).place.line, 2);
+        QCOMPARE(simulator.state().binding(u"F3")->text, u"b"_qs);
+    }
+
+    void execOfItselfFreezes() {
+        ConsoleSimulator simulator;
+        simulator.setFileReader(
+            [](const QString &) { return std::optional<QString>(u"exec me.cfg"_qs); });
+        const SimulationStep step = simulator.runScript(u"exec me.cfg"_qs);
+        QCOMPARE(step.end, SimulationStep::End::Froze);
+        QCOMPARE(step.freezeChain, (QStringList{u"exec me.cfg"_qs, u"exec me.cfg"_qs}));
+    }
+
+    void unknownKeyRunsNothing() {
+        ConsoleSimulator simulator;
+        const SimulationStep step = simulator.press(u"NOSUCHKEY");
+        QCOMPARE(step.end, SimulationStep::End::UnknownKey);
+        QVERIFY(step.commands.isEmpty());
+    }
+
+    // A command longer than the console's line keeps its start, loses one character and runs
+    // the rest as a command of its own.
+    void overlongCommandIsCut() {
+        const QString filler(1023 - 5, u'x');
+        ConsoleSimulator simulator;
+        const SimulationStep step = simulator.runScript(u"echo "_qs + filler + u"Zslot1"_qs);
+        QCOMPARE(step.commands.size(), 2);
+        QCOMPARE(step.commands.at(0).text.size(), 1023);
+        QCOMPARE(step.commands.at(1).text, u"slot1"_qs);
+    }
+
+    void unbindallClearsEveryKey() {
+        ConsoleSimulator simulator;
+        simulator.runScript(u"bind a slot1\nbind b slot2"_qs);
+        const SimulationStep step = simulator.runScript(u"unbindall"_qs);
+        QVERIFY(simulator.state().binds.isEmpty());
+        QCOMPARE(step.changes.size(), 2);
+        QVERIFY(!step.changes.at(0).after);
+    }
+};
+
+QTEST_GUILESS_MAIN(SimulatorTest)
+#include "tst_simulator.moc"
