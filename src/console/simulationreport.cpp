@@ -1,0 +1,257 @@
+#include "console/simulationreport.h"
+
+#include "console/keytable.h"
+#include "script/scriptfile.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace quorbind {
+namespace {
+
+QString stepTitle(const SimulationStep &step) {
+    switch (step.kind) {
+    case SimulationStep::Kind::Script:
+        return u"script"_qs;
+    case SimulationStep::Kind::Press:
+        return u"press "_qs + step.key;
+    case SimulationStep::Kind::Release:
+        return u"release "_qs + step.key;
+    }
+    return {};
+}
+
+const char *endName(SimulationStep::End end) {
+    switch (end) {
+    case SimulationStep::End::Finished:
+        return "finished";
+    case SimulationStep::End::Froze:
+        return "froze";
+    case SimulationStep::End::StillRunning:
+        return "still-running";
+    case SimulationStep::End::UnknownKey:
+        return "unknown-key";
+    }
+    return "finished";
+}
+
+const char *changeKindName(StateChange::Kind kind) {
+    switch (kind) {
+    case StateChange::Kind::Bind:
+        return "bind";
+    case StateChange::Kind::Alias:
+        return "alias";
+    case StateChange::Kind::Variable:
+        return "variable";
+    case StateChange::Kind::Info:
+        return "info";
+    case StateChange::Kind::Button:
+        return "button";
+    }
+    return "bind";
+}
+
+QString placeText(const ScriptPlace &place) {
+    return (place.file.isEmpty() ? QString() : place.file + u':') + QString::number(place.line);
+}
+
+QString valueText(const std::optional<QString> &value) {
+    return value ? u'"' + *value + u'"' : u"(none)"_qs;
+}
+
+QJsonValue jsonValue(const std::optional<QString> &value) {
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QString latin(const char *text) {
+    return QString::fromLatin1(text);
+}
+
+void writeStepText(const SimulationStep &step, QString &text) {
+    text += stepTitle(step);
+    if (step.keyNumber >= 0)
+        text += u" (key "_qs + QString::number(step.keyNumber) + u')';
+    text += u":\n"_qs;
+    if (step.end == SimulationStep::End::UnknownKey) {
+        text += u"  no key has that name\n"_qs;
+        return;
+    }
+    int frame = -1;
+    for (const SimulatedCommand &command : step.commands) {
+        if (command.frame != frame) {
+            frame = command.frame;
+            text += u"  frame "_qs + QString::number(frame + 1) + u'\n';
+        }
+        text += u"    "_qs + placeText(command.place) + u": "_qs + command.text + u"  ["_qs +
+                latin(commandOutcomeName(command.outcome));
+        if (!command.detail.isEmpty())
+            text += u": "_qs + command.detail;
+        text += u"]\n"_qs;
+    }
+    if (step.commandsRun > step.commands.size())
+        text += u"  ... "_qs + QString::number(step.commandsRun - step.commands.size()) +
+                u" more commands\n"_qs;
+    if (step.end == SimulationStep::End::Froze)
+        text += u"  FREEZE: the commands never end, the game hangs; started at line "_qs +
+                placeText(step.freezePlace) + u", aliases: "_qs +
+                step.freezeChain.join(u" -> "_qs) + u'\n';
+    else if (step.end == SimulationStep::End::StillRunning)
+        text += u"  still running after "_qs + QString::number(step.frames) + u" frames\n"_qs;
+    for (const StateChange &change : step.changes)
+        text += u"  changed "_qs + latin(changeKindName(change.kind)) + u' ' + change.name +
+                u": "_qs + valueText(change.before) + u" -> "_qs + valueText(change.after) + u'\n';
+}
+
+} // namespace
+
+QJsonObject simulationStepJson(const SimulationStep &step) {
+    QJsonObject object;
+    object.insert(u"step"_qs, stepTitle(step).section(u' ', 0, 0));
+    if (step.kind != SimulationStep::Kind::Script) {
+        object.insert(u"key"_qs, step.key);
+        object.insert(u"keyNumber"_qs, step.keyNumber);
+    }
+    object.insert(u"end"_qs, latin(endName(step.end)));
+    object.insert(u"frames"_qs, step.frames);
+    object.insert(u"commandsRun"_qs, step.commandsRun);
+    QJsonArray commands;
+    for (const SimulatedCommand &command : step.commands) {
+        QJsonObject entry;
+        entry.insert(u"frame"_qs, command.frame + 1);
+        entry.insert(u"file"_qs, command.place.file);
+        entry.insert(u"line"_qs, command.place.line);
+        entry.insert(u"command"_qs, command.text);
+        entry.insert(u"outcome"_qs, latin(commandOutcomeName(command.outcome)));
+        entry.insert(u"detail"_qs, command.detail);
+        commands.append(entry);
+    }
+    object.insert(u"commands"_qs, commands);
+    if (step.end == SimulationStep::End::Froze) {
+        object.insert(u"freezeChain"_qs, QJsonArray::fromStringList(step.freezeChain));
+        object.insert(u"freezeLine"_qs, step.freezePlace.line);
+        object.insert(u"freezeFile"_qs, step.freezePlace.file);
+    }
+    QJsonArray changes;
+    for (const StateChange &change : step.changes) {
+        QJsonObject entry;
+        entry.insert(u"kind"_qs, latin(changeKindName(change.kind)));
+        entry.insert(u"name"_qs, change.name);
+        entry.insert(u"before"_qs, jsonValue(change.before));
+        entry.insert(u"after"_qs, jsonValue(change.after));
+        changes.append(entry);
+    }
+    object.insert(u"changes"_qs, changes);
+    return object;
+}
+
+QJsonObject consoleStateJson(const ConsoleState &state) {
+    QJsonObject binds;
+    for (auto it = state.binds.cbegin(); it != state.binds.cend(); ++it)
+        binds.insert(engineKeyName(it.key()), it->text);
+    QJsonObject aliases;
+    for (const AliasDefinition &alias : state.aliases)
+        aliases.insert(alias.name, alias.text);
+    QJsonObject variables;
+    for (auto it = state.variables.cbegin(); it != state.variables.cend(); ++it)
+        variables.insert(it.key(), *it);
+    QJsonObject info;
+    for (auto it = state.info.cbegin(); it != state.info.cend(); ++it)
+        info.insert(it.key(), *it);
+    QJsonObject object;
+    object.insert(u"binds"_qs, binds);
+    object.insert(u"aliases"_qs, aliases);
+    object.insert(u"variables"_qs, variables);
+    object.insert(u"info"_qs, info);
+    object.insert(u"held"_qs, QJsonArray::fromStringList(state.heldButtons()));
+    return object;
+}
+
+QString formatSimulationJson(const QList<SimulationStep> &steps, const ConsoleState &state) {
+    QJsonArray stepArray;
+    for (const SimulationStep &step : steps)
+        stepArray.append(simulationStepJson(step));
+    QJsonObject root;
+    root.insert(u"steps"_qs, stepArray);
+    root.insert(u"state"_qs, consoleStateJson(state));
+    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+}
+
+QString formatSimulationText(const QList<SimulationStep> &steps, const ConsoleState &state) {
+    QString text;
+    for (const SimulationStep &step : steps) {
+        writeStepText(step, text);
+        text += u'\n';
+    }
+    text += u"state:\n  binds:\n"_qs;
+    for (auto it = state.binds.cbegin(); it != state.binds.cend(); ++it)
+        text += u"    "_qs + engineKeyName(it.key()) + u" = \""_qs + it->text + u"\"\n"_qs;
+    text += u"  aliases:\n"_qs;
+    for (const AliasDefinition &alias : state.aliases)
+        text += u"    "_qs + alias.name + u" = \""_qs + alias.text + u"\"\n"_qs;
+    text += u"  variables:\n"_qs;
+    for (auto it = state.variables.cbegin(); it != state.variables.cend(); ++it)
+        text += u"    "_qs + it.key() + u" = \""_qs + *it + u"\"\n"_qs;
+    text += u"  info:\n"_qs;
+    for (auto it = state.info.cbegin(); it != state.info.cend(); ++it)
+        text += u"    "_qs + it.key() + u" = \""_qs + *it + u"\"\n"_qs;
+    text += u"  held: "_qs + state.heldButtons().join(u' ') + u'\n';
+    return text;
+}
+
+int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
+    const QString usage =
+        u"usage: quorbind simulate FILE [--press KEY]... [--release KEY]... [--format text|json]\n"_qs;
+    QString file;
+    bool json = false;
+    QList<std::pair<bool, QString>> keySteps; // press?, key
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        const bool takesValue = arg == u"--press" || arg == u"--release" || arg == u"--format";
+        if (takesValue && i + 1 >= args.size()) {
+            err << arg << u" needs a value\n"_qs << usage;
+            return 2;
+        }
+        if (arg == u"--press" || arg == u"--release") {
+            keySteps.append({arg == u"--press", args.at(++i)});
+        } else if (arg == u"--format") {
+            const QString format = args.at(++i);
+            if (format != u"json" && format != u"text") {
+                err << u"unknown format "_qs << format << u'\n' << usage;
+                return 2;
+            }
+            json = format == u"json";
+        } else if (arg.startsWith(u"--") || !file.isEmpty()) {
+            err << u"unexpected argument "_qs << arg << u'\n' << usage;
+            return 2;
+        } else {
+            file = arg;
+        }
+    }
+    if (file.isEmpty()) {
+        err << usage;
+        return 2;
+    }
+    for (const auto &[press, key] : keySteps) {
+        if (engineKeyNumber(key) < 0) {
+            err << u"The game knows no key named \""_qs << key << u"\".\n"_qs;
+            return 1;
+        }
+    }
+    const scriptfile::LoadResult loaded = scriptfile::load(file);
+    if (!loaded.ok()) {
+        err << loaded.error << u'\n';
+        return 1;
+    }
+    ConsoleSimulator simulator;
+    simulator.setFileReader(ConsoleSimulator::filesIn(QFileInfo(file).absolutePath()));
+    QList<SimulationStep> steps{simulator.runScript(loaded.text)};
+    for (const auto &[press, key] : keySteps)
+        steps << (press ? simulator.press(key) : simulator.release(key));
+    out << (json ? formatSimulationJson(steps, simulator.state())
+                 : formatSimulationText(steps, simulator.state()));
+    out.flush();
+    return 0;
+}
+
+} // namespace quorbind
