@@ -70,7 +70,7 @@ QString engineKeyName(int number) {
     }
     if (number >= FirstAuxKey && number < FirstAuxKey + AuxKeyCount)
         return u"AUX"_qs + QString::number(number - FirstAuxKey + 1);
-    if (number > 32 && number < 127)
+    if (number >= 0 && number < 128)
         return QString(QChar(char16_t(number)));
     return u"#"_qs + QString::number(number);
 }

@@ -1,3 +1,4 @@
+#include "console/simulationcheck.h"
 #include "console/simulator.h"
 
 #include <QTest>
@@ -349,6 +350,21 @@ class SimulatorTest : public QObject {
         QVERIFY(simulator.state().binds.isEmpty());
         QCOMPARE(step.changes.size(), 2);
         QVERIFY(!step.changes.at(0).after);
+    }
+
+    // The check's view: every key pressed and released from the state the script leaves.
+    void keysThatFreezeOrLeaveButtonsHeld() {
+        const ScriptSimulation found = simulateScriptAndKeys(
+            u"alias spin \"echo;spin\"\nbind z spin\nbind y spin\n"
+            "bind x \"+attack;+duck\"\nbind MOUSE1 +attack\n+jump\nbind w +jump\n"_qs);
+        QCOMPARE(found.freezes.size(), 2); // one for each bind line
+        QCOMPARE(found.freezes.first().place.line, 2);
+        QCOMPARE(found.freezes.first().key, u"z"_qs);
+        QCOMPARE(found.freezes.first().chain, (QStringList{u"spin"_qs, u"spin"_qs}));
+        QCOMPARE(found.held.size(), 1);
+        QCOMPARE(found.held.first().key, u"x"_qs);
+        QCOMPARE(found.held.first().place.line, 4);
+        QCOMPARE(found.held.first().buttons, QStringList{u"+duck"_qs});
     }
 };
 
