@@ -21,10 +21,13 @@ bool within(QStringView inner, QStringView outer) {
            inner.data() + inner.size() <= outer.data() + outer.size();
 }
 
-void checkTokenizer(const QString &text) {
+void checkTokenizer(const QString &whole) {
+    // The game reads no further than a NUL.
+    const qsizetype nul = whole.indexOf(QChar(u'\0'));
+    const QStringView text = nul >= 0 ? QStringView(whole).first(nul) : QStringView(whole);
     const QList<ConsoleCommand> commands = splitConsoleText(text);
     check(!commands.isEmpty());
-    const QChar *at = text.constData();
+    const QChar *at = text.data();
     int line = 1;
     for (qsizetype i = 0; i < commands.size(); ++i) {
         const ConsoleCommand &command = commands.at(i);
@@ -34,7 +37,7 @@ void checkTokenizer(const QString &text) {
         const bool last = i + 1 == commands.size();
         switch (command.endedBy) {
         case CommandEnd::EndOfText:
-            check(last && at == text.constData() + text.size());
+            check(last && at == text.data() + text.size());
             break;
         case CommandEnd::LineBreak:
             check(!last && *at == u'\n');
@@ -43,6 +46,11 @@ void checkTokenizer(const QString &text) {
             break;
         case CommandEnd::Semicolon:
             check(!last && *at == u';');
+            ++at;
+            break;
+        case CommandEnd::LengthLimit:
+            // The character after the part the game keeps is lost.
+            check(!last && command.text.size() <= 1023);
             ++at;
             break;
         }
@@ -58,7 +66,7 @@ void checkTokenizer(const QString &text) {
         check(tokenizeCommand(command.text, &comment).size() == command.tokens.size());
         check(comment == command.commentAt);
     }
-    check(at == text.constData() + text.size());
+    check(at == text.data() + text.size());
     check(line == text.count(u'\n') + 1);
 }
 
@@ -79,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     checkTokenizer(text);
 
-    const qsizetype lines = text.count(u'\n') + 1;
+    // A lone CR is saved as a line break of its own.
+    const qsizetype lines = text.count(u'\n') + text.count(u'\r') + 1;
     for (const Finding &finding : checkScript(text)) {
         check(finding.line >= 1 && finding.line <= lines);
         check(!finding.sentence.isEmpty());

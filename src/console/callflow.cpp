@@ -43,7 +43,7 @@ void CallFlow::execute(qsizetype index) {
 
     if (node.is(AliasCommand)) {
         // The game refuses a name that is too long, so that alias stays undefined.
-        if (node.defines() && node.argument(1).size() <= console::MaxAliasName)
+        if (node.defines() && m_tree.bytes(node.argument(1)) <= console::MaxAliasName)
             define(node.aliasId, index);
         return;
     }

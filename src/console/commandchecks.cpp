@@ -30,20 +30,18 @@ bool holdsQuoteOrBackslash(QStringView text) {
 }
 
 void checkLimits(const ScriptNode &node, FindingList &findings) {
-    if (node.argumentCount() > MaxArguments)
+    if (node.droppedAt < 0)
+        return;
+    if (node.droppedBytes == 0)
         report(findings, node, Severity::Error, CheckId::TooManyArguments,
-               u"This command has "_qs + number(node.argumentCount()) +
+               u"This command has more than "_qs + number(MaxArguments) +
                    u" words, and the game reads only the first "_qs + number(MaxArguments) +
                    u"."_qs);
-    for (const ConsoleToken &token : node.tokens) {
-        if (token.text.size() > MaxArgumentLength) {
-            report(findings, node, Severity::Error, CheckId::ArgumentTooLong,
-                   u"An argument of this command is "_qs + number(token.text.size()) +
-                       u" characters long, and the game cuts arguments after "_qs +
-                       number(MaxArgumentLength) + u"."_qs);
-            return;
-        }
-    }
+    else
+        report(findings, node, Severity::Error, CheckId::ArgumentTooLong,
+               u"An argument of this command takes "_qs + number(node.droppedBytes) +
+                   u" bytes, and the game drops an argument over "_qs + number(MaxArgumentLength) +
+                   u" bytes together with every argument after it."_qs);
 }
 
 // The text of a chat message or an echo is shown, not read as commands, so a "//" in it is
@@ -190,8 +188,33 @@ void checkSetinfo(const ScriptTree &, const ScriptNode &node, FindingList &findi
     checkInfoField(node, node.argument(2), u"value"_qs, findings);
 }
 
+// The server receives the raw text from where the second argument starts. Where an argument
+// would start the game skips every byte of 0x80 or more, so the words before the first one
+// that starts with an ASCII character are lost, and with no such word the message is empty.
 void checkChat(const ScriptTree &, const ScriptNode &node, FindingList &findings) {
-    if (node.argumentCount() >= 2 && !isAscii(node.restOfCommand()))
+    const QStringView command = node.tokens[0].raw();
+    const QChar *end = node.commentAt >= 0 ? node.text.data() + node.commentAt
+                                           : node.text.data() + node.text.size();
+    const QChar *afterCommand = command.data() + command.size();
+    const QStringView written = QStringView(afterCommand, end).trimmed();
+    const QStringView sent = node.argumentCount() < 2
+                                 ? QStringView()
+                                 : QStringView(node.tokens[1].raw().data(), end).trimmed();
+    if (!written.isEmpty() && written.front().unicode() >= 0x80) {
+        if (sent.isEmpty())
+            report(findings, node, Severity::Error, CheckId::ChatDropped,
+                   u"The game skips letters outside ASCII at the start of a chat message, so "_qs +
+                       quotedForSentence(written) +
+                       u" is never said; put the message in quotes."_qs);
+        else
+            report(findings, node, Severity::Error, CheckId::ChatDropped,
+                   u"The game skips the words outside ASCII at the start of a chat message, so "
+                   u"it says "_qs +
+                       quotedForSentence(sent) + u" instead of "_qs + quotedForSentence(written) +
+                       u"; put the message in quotes."_qs);
+        return;
+    }
+    if (!isAscii(sent))
         report(findings, node, Severity::Note, CheckId::NonAscii,
                u"The chat message holds characters outside ASCII, which the game may show as "
                u"squares or drop."_qs);

@@ -20,16 +20,23 @@ QString severityName(Severity severity) {
 }
 
 QString checkIdName(CheckId check) {
-    static constexpr std::array<const char16_t *, 25> names = {
-        u"UnmatchedQuote",   u"CommandTooLong",      u"TooManyArguments", u"ArgumentTooLong",
-        u"ScriptTooBig",     u"CommandAfterComment", u"GluedComment",     u"UnknownKey",
-        u"SemicolonKey",     u"UpperCaseKey",        u"UnknownCommand",   u"UnusedAlias",
-        u"AliasNameTooLong", u"AliasNameTaken",      u"AliasBodyTooLong", u"MissingTwin",
-        u"HeldAfterRelease", u"KeyBoundTwice",       u"NameTooLong",      u"NameBadCharacter",
-        u"SetinfoArguments", u"SetinfoBadCharacter", u"SetinfoTooLong",   u"UserinfoTooLong",
-        u"NonAscii",
+    static constexpr std::array<const char16_t *, 27> names = {
+        u"UnmatchedQuote",   u"CommandTooLong",
+        u"TooManyArguments", u"ArgumentTooLong",
+        u"ScriptTooBig",     u"CommandAfterComment",
+        u"GluedComment",     u"UnknownKey",
+        u"SemicolonKey",     u"UpperCaseKey",
+        u"UnknownCommand",   u"UnusedAlias",
+        u"AliasNameTooLong", u"AliasNameTaken",
+        u"AliasBodyTooLong", u"MissingTwin",
+        u"HeldAfterRelease", u"KeyBoundTwice",
+        u"NameTooLong",      u"NameBadCharacter",
+        u"SetinfoArguments", u"SetinfoBadCharacter",
+        u"SetinfoTooLong",   u"UserinfoTooLong",
+        u"NonAscii",         u"NulByte",
+        u"ChatDropped",
     };
-    static_assert(names.size() == size_t(CheckId::NonAscii) + 1);
+    static_assert(names.size() == size_t(CheckId::ChatDropped) + 1);
     return QString::fromUtf16(names.at(size_t(check)));
 }
 

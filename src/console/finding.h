@@ -38,6 +38,8 @@ enum class CheckId {
     SetinfoTooLong,
     UserinfoTooLong,
     NonAscii,
+    NulByte,
+    ChatDropped, // words of a chat message the game never sends
 };
 
 struct Finding {

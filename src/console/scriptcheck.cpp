@@ -10,29 +10,22 @@ namespace quorbind {
 namespace {
 
 using console::CommandBufferSize;
-using console::MaxAliasBody;
 using console::MaxCommandLength;
 
-// The file as the game reads it: one byte a character, and a line break saved as CR LF, the
-// way the game's own platform writes text files.
-qsizetype fileSize(QStringView text) {
-    qsizetype size = text.size();
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] == u'\n' && (at == 0 || text[at - 1] != u'\r'))
-            ++size;
-    }
-    return size;
-}
-
-void checkScriptSize(QStringView text, FindingList &findings) {
-    const qsizetype size = fileSize(text);
-    // The buffer keeps one byte for its end, and a file that does not fit is dropped whole.
-    if (size >= CommandBufferSize)
-        findings.add(1, Severity::Error, CheckId::ScriptTooBig,
-                     u"The script takes "_qs + QString::number(size) +
-                         u" bytes as a file, and the game runs no file of "_qs +
+void checkScriptSize(const ConsoleText &text, FindingList &findings) {
+    if (text.nulLine > 0)
+        findings.add(text.nulLine, Severity::Error, CheckId::NulByte,
+                     u"A NUL byte on this line ends the file for the game: the "_qs +
+                         QString::number(text.ignoredBytes) + u" bytes from it on never run."_qs);
+    // The game adds a line feed before and after the file and needs room for both and for
+    // the commands still waiting in the buffer.
+    if (text.bytes + 2 >= CommandBufferSize)
+        findings.add(1, Severity::Warning, CheckId::ScriptTooBig,
+                     u"The file takes "_qs + QString::number(text.bytes) +
+                         u" bytes and does not fit the game's command buffer of "_qs +
                          QString::number(CommandBufferSize) +
-                         u" bytes or more, the size of its command buffer."_qs);
+                         u" bytes: the oldest versions of the game run none of it, later ones "
+                         u"run it line by line."_qs);
 }
 
 bool quoteLeftOpen(const ScriptNode &node) {
@@ -47,12 +40,11 @@ void checkWrittenCommand(const ScriptNode &node, int &lineOfCommentReport, Findi
         report(findings, node, Severity::Warning, CheckId::UnmatchedQuote,
                u"A quote opened on this line is never closed, so the rest of the line, any "
                u"\";\" included, becomes one argument."_qs);
-    const bool aliasSaysIt = node.defines() && node.storedText.size() > MaxAliasBody;
-    if (text.size() > MaxCommandLength && !aliasSaysIt)
+    if (node.endedBy == CommandEnd::LengthLimit)
         report(findings, node, Severity::Error, CheckId::CommandTooLong,
-               u"This command is "_qs + QString::number(text.size()) +
-                   u" characters long, and the game cuts commands after "_qs +
-                   QString::number(MaxCommandLength) + u"."_qs);
+               u"This command takes "_qs + QString::number(node.writtenBytes) +
+                   u" bytes: the game keeps the first "_qs + QString::number(MaxCommandLength) +
+                   u", loses the next one and runs the rest as a command of its own."_qs);
     if (node.quiet == ScriptNode::Quiet::AfterComment && lineOfCommentReport != node.line) {
         lineOfCommentReport = node.line;
         findings.add(node.line, Severity::Error, CheckId::CommandAfterComment,
@@ -64,9 +56,17 @@ void checkWrittenCommand(const ScriptNode &node, int &lineOfCommentReport, Findi
 } // namespace
 
 QList<Finding> checkScript(const QString &text) {
+    return checkConsoleText(ConsoleText::fromText(text));
+}
+
+QList<Finding> checkScriptBytes(QByteArrayView bytes, ScriptEncoding encoding) {
+    return checkConsoleText(ConsoleText::fromBytes(bytes, encoding));
+}
+
+QList<Finding> checkConsoleText(const ConsoleText &text) {
     FindingList findings;
     checkScriptSize(text, findings);
-    const ScriptTree tree(text);
+    const ScriptTree tree(text.text, text.encoding);
     int lineOfCommentReport = 0;
     for (qsizetype index = 0; index < tree.topLevelCount(); ++index)
         checkWrittenCommand(tree.node(index), lineOfCommentReport, findings);

@@ -28,7 +28,7 @@ QStringView ScriptNode::restOfCommand() const {
     return rest;
 }
 
-ScriptTree::ScriptTree(QStringView text) {
+ScriptTree::ScriptTree(QStringView text, ScriptEncoding encoding) : m_encoding(encoding) {
     for (const char16_t *name : BuiltInSpellings)
         intern(QStringView(name));
 
@@ -38,7 +38,7 @@ ScriptTree::ScriptTree(QStringView text) {
     m_nodes.reserve(size_t(2 * separators));
     m_tokens.reserve(size_t(text.size() + separators));
 
-    CommandSplitter splitter(text);
+    CommandSplitter splitter(text, 1, m_encoding);
     CommandSpan span;
     ScriptNode::Quiet lineQuiet = ScriptNode::Quiet::No;
     int line = 0;
@@ -70,7 +70,8 @@ ScriptTree::ScriptTree(QStringView text) {
 
 qsizetype ScriptTree::addNode(const CommandSpan &span, int depth, ScriptNode::Quiet quiet) {
     const size_t firstToken = m_tokens.size();
-    const qsizetype commentAt = readArguments(span.text, m_tokens);
+    const ArgumentsRead read = readArguments(span.text, m_tokens, m_encoding);
+    const qsizetype commentAt = read.commentAt;
     const size_t tokenCount = m_tokens.size() - firstToken;
     if (tokenCount == 0)
         return commentAt;
@@ -80,11 +81,14 @@ qsizetype ScriptTree::addNode(const CommandSpan &span, int depth, ScriptNode::Qu
     node.endedBy = span.endedBy;
     node.openQuoteAt = qint32(span.openQuoteAt);
     node.commentAt = qint32(commentAt);
+    node.droppedAt = qint32(read.droppedAt);
+    node.droppedBytes = qint32(read.droppedBytes);
+    node.writtenBytes = qint32(span.writtenBytes);
     node.firstToken = quint32(firstToken);
     // Only the count is right until the store stops growing; see the constructor.
     node.tokens = std::span<const ConsoleToken>(m_tokens.data(), tokenCount);
     node.nameId = intern(m_tokens[firstToken].text);
-    if (node.nameId == AliasCommand && tokenCount >= 3)
+    if (node.nameId == AliasCommand && tokenCount >= 2)
         node.aliasId = intern(m_tokens[firstToken + 1].text);
     node.depth = quint8(depth);
     node.quiet = quiet;
@@ -99,7 +103,9 @@ void ScriptTree::storeChildren(qsizetype index) {
             return;
         const size_t first = node.firstToken + 2;
         const size_t end = node.firstToken + node.tokens.size();
-        if (end - first == 1) {
+        if (end == first) {
+            stored = QStringView(u"");
+        } else if (end - first == 1) {
             stored = m_tokens[first].text;
         } else {
             QString joined;
@@ -116,7 +122,7 @@ void ScriptTree::storeChildren(qsizetype index) {
     const int depth = m_nodes[size_t(index)].depth + 1;
     const ScriptNode::Quiet quiet = m_nodes[size_t(index)].quiet;
     const qsizetype begin = qsizetype(m_nodes.size());
-    CommandSplitter splitter(stored, line);
+    CommandSplitter splitter(stored, line, m_encoding);
     CommandSpan span;
     while (splitter.next(span))
         addNode(span, depth, quiet);

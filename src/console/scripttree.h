@@ -43,6 +43,11 @@ struct ScriptNode {
     int line = 1;
     qint32 commentAt = -1;   // where a "//" comment starts in `text`, or -1
     qint32 openQuoteAt = -1; // where the quote left open at the end of `text` stands, or -1
+    // Where the game stopped reading the arguments, or -1; droppedBytes is the size of the
+    // argument too long that stopped it, or 0 when the stop was after the most arguments.
+    qint32 droppedAt = -1;
+    qint32 droppedBytes = 0;
+    qint32 writtenBytes = 0; // the command's bytes as written, before the game cut it
     int nameId = -1;         // the command word, as ScriptTree::nameText() spells it
     int aliasId = -1;        // for an alias definition, the name it defines
     quint32 firstToken = 0;  // where `tokens` starts in the tree's token store
@@ -55,7 +60,8 @@ struct ScriptNode {
     qsizetype argumentCount() const { return qsizetype(tokens.size()); }
     QStringView argument(qsizetype index) const { return tokens[size_t(index)].text; }
     bool is(BuiltInName name) const { return nameId == name; }
-    bool defines() const { return is(AliasCommand) && argumentCount() >= 3; }
+    // "alias name" with nothing after it defines an empty alias.
+    bool defines() const { return is(AliasCommand) && argumentCount() >= 2; }
     bool binds() const { return is(BindCommand) && argumentCount() >= 3; }
     // What a command that takes the rest of its line (a name, a chat message) is given: its one
     // argument, or the stretch from the first argument to the last less a pair of quotes
@@ -69,13 +75,17 @@ struct ScriptNode {
 // console ignores case.
 class ScriptTree {
   public:
-    explicit ScriptTree(QStringView text);
+    explicit ScriptTree(QStringView text, ScriptEncoding encoding = ScriptEncoding::Windows1251);
     ScriptTree(const ScriptTree &) = delete;
     ScriptTree &operator=(const ScriptTree &) = delete;
 
     const std::vector<ScriptNode> &nodes() const { return m_nodes; }
     const ScriptNode &node(qsizetype index) const { return m_nodes[size_t(index)]; }
     qsizetype topLevelCount() const { return m_topLevelCount; }
+
+    ScriptEncoding encoding() const { return m_encoding; }
+    // The bytes `text` takes in the file.
+    qsizetype bytes(QStringView text) const { return encodedLength(text, m_encoding); }
 
     int nameCount() const { return int(m_names.size()); }
     const QString &nameText(int id) const { return m_names[size_t(id)]; }
@@ -90,6 +100,7 @@ class ScriptTree {
     void storeChildren(qsizetype index);
     int intern(QStringView name);
 
+    ScriptEncoding m_encoding;
     std::vector<ScriptNode> m_nodes;
     std::vector<ConsoleToken> m_tokens;
     qsizetype m_topLevelCount = 0;

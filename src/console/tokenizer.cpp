@@ -1,17 +1,118 @@
 #include "console/tokenizer.h"
 
+#include "console/consolelimits.h"
+#include "script/codepage.h"
+
+#include <array>
+
 namespace quorbind {
 namespace {
 
-bool isWhite(QChar c) {
-    return c.unicode() <= u' ';
+using console::MaxArgumentLength;
+using console::MaxArguments;
+using console::MaxCommandLength;
+
+// The bytes one UTF-16 unit takes in UTF-8: a surrogate pair makes four.
+qsizetype utf8Bytes(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return 1;
+    if (u < 0x800 || QChar::isSurrogate(u))
+        return 2;
+    return 3;
+}
+
+qsizetype unitBytes(QChar c, ScriptEncoding encoding) {
+    return encoding == ScriptEncoding::Windows1251 ? 1 : utf8Bytes(c);
+}
+
+// Where an argument would start the game skips every byte up to the blank and every byte of
+// 0x80 or more: it compares them as signed chars. Every character of 0x80 or more is made of
+// such bytes in both encodings.
+bool skippedBeforeArgument(QChar c) {
+    return c.unicode() <= u' ' || c.unicode() >= 0x80;
+}
+
+// Characters that are an argument of their own outside quotes.
+bool isSingleCharacterToken(QChar c) {
+    switch (c.unicode()) {
+    case u'{':
+    case u'}':
+    case u'(':
+    case u')':
+    case u'\'':
+    case u',':
+    case u':':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool commentStartsAt(QStringView text, qsizetype at) {
     return at + 1 < text.size() && text[at] == u'/' && text[at + 1] == u'/';
 }
 
+// Windows-1251 bytes one by one, CR and LF kept as they are.
+std::array<char16_t, 256> windows1251Table() {
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        const QString one = decodeScript(QByteArray(1, char(b)));
+        table[size_t(b)] =
+            b == '\r' || b == '\n' || one.size() != 1 ? char16_t(b) : one[0].unicode();
+    }
+    return table;
+}
+
 } // namespace
+
+qsizetype encodedLength(QStringView text, ScriptEncoding encoding) {
+    if (encoding == ScriptEncoding::Windows1251)
+        return text.size();
+    qsizetype bytes = 0;
+    for (QChar c : text)
+        bytes += utf8Bytes(c);
+    return bytes;
+}
+
+ConsoleText ConsoleText::fromBytes(QByteArrayView bytes, ScriptEncoding encoding) {
+    ConsoleText result;
+    result.encoding = encoding;
+    result.bytes = bytes.size();
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0) {
+        result.ignoredBytes = bytes.size() - nul;
+        result.nulLine = int(bytes.first(nul).count('\n')) + 1;
+        bytes = bytes.first(nul);
+    }
+    if (encoding == ScriptEncoding::Utf8) {
+        result.text = QString::fromUtf8(bytes);
+        return result;
+    }
+    static const std::array<char16_t, 256> table = windows1251Table();
+    result.text.resize(bytes.size());
+    QChar *out = result.text.data();
+    for (qsizetype at = 0; at < bytes.size(); ++at)
+        out[at] = QChar(table[quint8(bytes[at])]);
+    return result;
+}
+
+ConsoleText ConsoleText::fromText(const QString &text) {
+    const EncodedScript encoded = encodeScript(text);
+    if (encoded.ok())
+        return fromBytes(encoded.bytes, ScriptEncoding::Windows1251);
+    QString withCrLf = text;
+    withCrLf.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n').replace(u"\n"_qs, u"\r\n"_qs);
+    return fromBytes(withCrLf.toUtf8(), ScriptEncoding::Utf8);
+}
+
+CommandSplitter::CommandSplitter(QStringView text, int firstLine, ScriptEncoding encoding)
+    : m_text(text), m_line(firstLine), m_encoding(encoding) {
+    // The game reads a file as a C string.
+    const qsizetype nul = m_text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        m_text = m_text.first(nul);
+}
 
 bool CommandSplitter::next(CommandSpan &span) {
     if (m_done)
@@ -22,19 +123,44 @@ bool CommandSplitter::next(CommandSpan &span) {
     const qsizetype size = m_text.size();
     bool inQuotes = false;
     qsizetype at = begin;
+    qsizetype bytes = 0;
+    // The end of the part the game keeps: the last character whose bytes all fit.
+    qsizetype keptEnd = -1;
+    bool keptInQuotes = false;
+    qsizetype keptOpenQuote = -1;
     for (; at < size; ++at) {
         const QChar c = m_text[at];
+        if (c == u'\n') {
+            span.endedBy = CommandEnd::LineBreak;
+            break;
+        }
+        if (c == u';' && !inQuotes) {
+            span.endedBy = CommandEnd::Semicolon;
+            break;
+        }
+        bytes += unitBytes(c, m_encoding);
+        if (keptEnd < 0 && bytes > MaxCommandLength) {
+            keptEnd = at;
+            keptInQuotes = inQuotes;
+            keptOpenQuote = span.openQuoteAt;
+        }
         if (c == u'"') {
             inQuotes = !inQuotes;
             if (inQuotes)
                 span.openQuoteAt = at - begin;
-        } else if (c == u'\n') {
-            span.endedBy = CommandEnd::LineBreak;
-            break;
-        } else if (c == u';' && !inQuotes) {
-            span.endedBy = CommandEnd::Semicolon;
-            break;
         }
+    }
+    span.writtenBytes = bytes;
+    if (keptEnd >= 0) {
+        // The game keeps MaxCommandLength bytes, loses the next one and reads the rest as a
+        // command of its own, from the same line.
+        span.text = m_text.sliced(begin, keptEnd - begin);
+        span.endedBy = CommandEnd::LengthLimit;
+        span.openQuoteAt = keptInQuotes ? keptOpenQuote : -1;
+        m_at = keptEnd + 1;
+        if (m_at > size)
+            m_done = true;
+        return true;
     }
     if (!inQuotes)
         span.openQuoteAt = -1;
@@ -47,48 +173,79 @@ bool CommandSplitter::next(CommandSpan &span) {
     return true;
 }
 
-qsizetype readArguments(QStringView command, std::vector<ConsoleToken> &tokens) {
+ArgumentsRead readArguments(QStringView command, std::vector<ConsoleToken> &tokens,
+                            ScriptEncoding encoding) {
+    ArgumentsRead result;
     const qsizetype size = command.size();
     qsizetype at = 0;
+    qsizetype count = 0;
     for (;;) {
-        while (at < size && isWhite(command[at]))
+        while (at < size && skippedBeforeArgument(command[at]))
             ++at;
         if (at >= size)
-            return -1;
-        if (commentStartsAt(command, at))
-            return at;
+            return result;
+        if (commentStartsAt(command, at)) {
+            result.commentAt = at;
+            return result;
+        }
+        if (count == MaxArguments) {
+            result.droppedAt = at;
+            return result;
+        }
         ConsoleToken token;
         const qsizetype begin = at;
-        if (command[at] == u'"') {
+        const QChar first = command[at];
+        if (first == u'"') {
             const qsizetype close = command.indexOf(u'"', at + 1);
             token.quoted = true;
             token.closed = close >= 0;
             const qsizetype end = token.closed ? close : size;
             token.text = command.sliced(begin + 1, end - begin - 1);
             at = token.closed ? close + 1 : size;
+        } else if (isSingleCharacterToken(first)) {
+            token.text = command.sliced(begin, 1);
+            ++at;
         } else {
-            while (at < size && !isWhite(command[at]))
+            // A word runs to a blank or to one of the single-character tokens; bytes of 0x80
+            // or more and quotes inside it are part of it.
+            ++at;
+            while (at < size && (command[at].unicode() > u' ') &&
+                   !isSingleCharacterToken(command[at]))
                 ++at;
             token.text = command.sliced(begin, at - begin);
         }
+        const qsizetype tokenBytes = encodedLength(token.text, encoding);
+        if (tokenBytes > MaxArgumentLength) {
+            result.droppedAt = begin;
+            result.droppedLongArgument = true;
+            result.droppedBytes = tokenBytes;
+            return result;
+        }
         tokens.push_back(token);
+        ++count;
     }
 }
 
-QList<ConsoleToken> tokenizeCommand(QStringView command, qsizetype *commentAt) {
+QList<ConsoleToken> tokenizeCommand(QStringView command, qsizetype *commentAt,
+                                    ScriptEncoding encoding) {
     std::vector<ConsoleToken> tokens;
-    const qsizetype comment = readArguments(command, tokens);
+    const ArgumentsRead read = readArguments(command, tokens, encoding);
     if (commentAt)
-        *commentAt = comment;
+        *commentAt = read.commentAt;
     return QList<ConsoleToken>(tokens.begin(), tokens.end());
 }
 
-QList<ConsoleCommand> splitConsoleText(QStringView text, int firstLine) {
+QList<ConsoleCommand> splitConsoleText(QStringView text, int firstLine, ScriptEncoding encoding) {
     QList<ConsoleCommand> commands;
-    CommandSplitter splitter(text, firstLine);
+    CommandSplitter splitter(text, firstLine, encoding);
     ConsoleCommand command;
     while (splitter.next(command)) {
-        command.tokens = tokenizeCommand(command.text, &command.commentAt);
+        command.tokens.clear();
+        std::vector<ConsoleToken> tokens;
+        const ArgumentsRead read = readArguments(command.text, tokens, encoding);
+        command.tokens = QList<ConsoleToken>(tokens.begin(), tokens.end());
+        command.commentAt = read.commentAt;
+        command.droppedAt = read.droppedAt;
         commands.append(command);
     }
     return commands;

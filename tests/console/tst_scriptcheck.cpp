@@ -44,19 +44,24 @@ class ScriptCheckTest : public QObject {
             << u"//---Standard-binds---\\\\\""_qs << QStringList{};
 
         // Limits.
-        QTest::newRow("command too long") << u"echo"_qs + repeated(u' ' + QString(200, u'x'), 6)
-                                          << QStringList{u"1:Error:CommandTooLong"_qs};
+        QTest::newRow("command too long")
+            << u"echo"_qs + repeated(u' ' + QString(200, u'x'), 6)
+            // The game runs the tail as a command of its own.
+            << QStringList{u"1:Error:CommandTooLong"_qs, u"1:Error:UnknownCommand"_qs};
         QTest::newRow("too many arguments")
             << u"echo"_qs + repeated(u" a"_qs, 85) << QStringList{u"1:Error:TooManyArguments"_qs};
         QTest::newRow("argument too long")
             << u"echo "_qs + QString(515, u'x') << QStringList{u"1:Error:ArgumentTooLong"_qs};
         QTest::newRow("longest argument is fine")
             << u"echo "_qs + QString(514, u'x') << QStringList{};
-        QTest::newRow("alias body too long")
+        // The command is cut, the quoted body left open is too long and dropped, and the tail
+        // runs on its own.
+        QTest::newRow("alias body over the command limit")
             << lines({u"alias big \""_qs + repeated(u"slot1;"_qs, 180) + u'"', u"big"_qs})
-            << QStringList{u"1:Error:ArgumentTooLong"_qs, u"1:Error:AliasBodyTooLong"_qs};
+            << QStringList{u"1:Warning:UnmatchedQuote"_qs, u"1:Error:CommandTooLong"_qs,
+                           u"1:Error:ArgumentTooLong"_qs, u"1:Error:UnknownCommand"_qs};
         QTest::newRow("script over the command buffer")
-            << repeated(u"echo a\n"_qs, 2100) << QStringList{u"1:Error:ScriptTooBig"_qs};
+            << repeated(u"echo a\n"_qs, 2100) << QStringList{u"1:Warning:ScriptTooBig"_qs};
         QTest::newRow("script that fits the command buffer")
             << repeated(u"echo a\n"_qs, 2000) << QStringList{};
 
@@ -192,13 +197,20 @@ class ScriptCheckTest : public QObject {
                       u"setinfo k4 "_qs + QString(61, u'v')})
             << QStringList{u"5:Error:UserinfoTooLong"_qs};
         QTest::newRow("chat message outside ASCII")
-            << u"bind x \"say Привет\""_qs << QStringList{u"1:Note:NonAscii"_qs};
+            << u"bind x \"say hi Привет\""_qs << QStringList{u"1:Note:NonAscii"_qs};
+        QTest::newRow("chat message that says nothing")
+            << u"bind x \"say Привет\""_qs << QStringList{u"1:Error:ChatDropped"_qs};
+        QTest::newRow("chat message that loses its first words")
+            << u"say_team Привет all"_qs << QStringList{u"1:Error:ChatDropped"_qs};
+        QTest::newRow("quoted chat message is sent whole")
+            << u"say \"Привет all\""_qs << QStringList{u"1:Note:NonAscii"_qs};
     }
 
     void findsWhatTheGameDoesDifferently() {
         QFETCH(QString, script);
         QFETCH(QStringList, findings);
-        QCOMPARE(describe(checkScript(script)), findings);
+        // Joined, so that a failure shows both lists.
+        QCOMPARE(describe(checkScript(script)).join(u", "), findings.join(u", "));
     }
 
     void sentencesNameWhatMatters_data() {

@@ -62,6 +62,24 @@ class TokenizerTest : public QObject {
         QTest::newRow("empty lines keep the count")
             << u"a;b\n\n c"_qs << QStringList{u"1 a"_qs, u"1 b"_qs, u"3 c"_qs};
         QTest::newRow("empty text") << QString() << QStringList{};
+        QTest::newRow("bytes of 0x80 or more are skipped where an argument starts")
+            << u"say \u041f\u0440\u0438\u0432\u0435\u0442"_qs << QStringList{u"1 say"_qs};
+        QTest::newRow("bytes of 0x80 or more are kept inside a word")
+            << u"say hi \u043c\u0438\u0440 x\u00e9"_qs << QStringList{u"1 say hi x\u00e9"_qs};
+        QTest::newRow("skipped bytes before a word")
+            << u"say \u043f\u0440hi"_qs << QStringList{u"1 say hi"_qs};
+        QTest::newRow("single-character tokens")
+            << u"name O'Neil"_qs << QStringList{u"1 name O ' Neil"_qs};
+        QTest::newRow("every single-character token")
+            << u"a{b}c(d)e,f:g"_qs << QStringList{u"1 a { b } c ( d ) e , f : g"_qs};
+        QTest::newRow("single-character tokens stay inside quotes")
+            << u"name \"O'Neil, Jr\""_qs << QStringList{u"1 name [O'Neil, Jr]"_qs};
+        QTest::newRow("comment right after a single-character token")
+            << u"alias a b(//c"_qs << QStringList{u"1 alias a b ("_qs};
+        QTest::newRow("NUL ends the text")
+            << u"slot1\nslot2\u0000slot3\nslot4"_qs << QStringList{u"1 slot1"_qs, u"2 slot2"_qs};
+        QTest::newRow("CR is a blank")
+            << u"slot1\r\nbind x\r"_qs << QStringList{u"1 slot1"_qs, u"2 bind x"_qs};
     }
 
     void splitsAsTheConsole() {
@@ -85,6 +103,85 @@ class TokenizerTest : public QObject {
         QCOMPARE(commands.at(3).endedBy, ConsoleCommand::End::EndOfText);
         QCOMPARE(commands.at(3).line, 3);
         QCOMPARE(commands.at(3).openQuoteAt, 5);
+    }
+
+    void dropsAnArgumentTooLongWithEveryLaterOne_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("quoted");
+        QTest::addColumn<int>("arguments");
+
+        QTest::newRow("514 bytes are kept") << 514 << false << 3;
+        QTest::newRow("515 bytes are dropped") << 515 << false << 1;
+        QTest::newRow("quotes do not count") << 514 << true << 3;
+        QTest::newRow("quoted 515 bytes are dropped") << 515 << true << 1;
+    }
+
+    void dropsAnArgumentTooLongWithEveryLaterOne() {
+        QFETCH(int, length);
+        QFETCH(bool, quoted);
+        QFETCH(int, arguments);
+        const QString argument = QString(length, u'x');
+        const QString command =
+            u"echo "_qs + (quoted ? u'"' + argument + u'"' : argument) + u" after"_qs;
+        std::vector<ConsoleToken> tokens;
+        const ArgumentsRead read = readArguments(command, tokens);
+        QCOMPARE(int(tokens.size()), arguments);
+        QCOMPARE(read.droppedLongArgument, arguments == 1);
+        QCOMPARE(read.droppedAt >= 0, arguments == 1);
+    }
+
+    void countsBytesOfTheFileEncoding() {
+        // 300 two-byte characters after an ASCII one: 601 bytes in UTF-8, 301 in Windows-1251.
+        const QString command = u"echo x"_qs + QString(300, QChar(0x0436));
+        std::vector<ConsoleToken> tokens;
+        QCOMPARE(readArguments(command, tokens, ScriptEncoding::Windows1251).droppedAt, -1);
+        tokens.clear();
+        QVERIFY(readArguments(command, tokens, ScriptEncoding::Utf8).droppedLongArgument);
+    }
+
+    void readsEightyArgumentsAtMost() {
+        std::vector<ConsoleToken> tokens;
+        const ArgumentsRead read = readArguments(u"echo"_qs + u" a"_qs.repeated(85), tokens);
+        QCOMPARE(int(tokens.size()), 80);
+        QVERIFY(read.droppedAt > 0);
+        QVERIFY(!read.droppedLongArgument);
+    }
+
+    void cutsACommandOverTheLimit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("commands");
+
+        const QString kept = u"echo "_qs + QString(1018, u'a'); // 1023 bytes
+        QTest::newRow("1023 bytes stay one command") << kept << QStringList{kept};
+        QTest::newRow("the next byte is lost, the rest is a command")
+            << kept + u"Xslot1"_qs << QStringList{kept, u"slot1"_qs};
+        // The tail counts its quotes afresh: the ";" after the quote is now inside quotes.
+        QTest::newRow("the tail counts its quotes afresh")
+            << u"echo \""_qs + QString(1017, u'a') + u"\"b\";c"_qs
+            << QStringList{u"echo \""_qs + QString(1017, u'a'), u"b\";c"_qs};
+    }
+
+    void cutsACommandOverTheLimit() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, commands);
+        CommandSplitter splitter(text);
+        CommandSpan span;
+        QStringList found;
+        while (splitter.next(span))
+            found << span.text.toString();
+        QCOMPARE(found, commands);
+    }
+
+    void readsTheFileBytes() {
+        // CR stays, so that it counts towards the command's length; NUL ends the file.
+        const ConsoleText text =
+            ConsoleText::fromBytes(QByteArray("say \xcf\xf0\xe8\r\nslot1\0slot2", 20));
+        QCOMPARE(text.text, u"say \u041f\u0440\u0438\r\nslot1"_qs);
+        QCOMPARE(text.nulLine, 2);
+        QCOMPARE(text.ignoredBytes, 6);
+        QCOMPARE(text.bytes, 20);
+        QCOMPARE(ConsoleText::fromText(u"a\nb"_qs).text, u"a\r\nb"_qs);
+        QCOMPARE(ConsoleText::fromText(u"\u4e2d"_qs).encoding, ScriptEncoding::Utf8);
     }
 
     void rawKeepsTheQuotes() {
