@@ -4,7 +4,7 @@
 #include "console/bindkind.h"
 #include "console/keytable.h"
 #include "console/simulator.h"
-#include "script/codepage.h"
+#include "console/tokenizer.h"
 
 #include <cstdlib>
 
@@ -42,16 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return 0;
     const size_t steps = qMin<size_t>(data[0] & 0x0f, (size - 1) / 2);
     const size_t scriptAt = 1 + 2 * steps;
-    const QString text = decodeScript(QByteArray(reinterpret_cast<const char *>(data + scriptAt),
-                                                 static_cast<qsizetype>(size - scriptAt)));
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    const qsizetype lines = (nul < 0 ? text : text.left(nul)).count(u'\n') + 1;
+    const QByteArray bytes(reinterpret_cast<const char *>(data + scriptAt),
+                           static_cast<qsizetype>(size - scriptAt));
+    // The first byte's top bit reads the script as UTF-8 text, else as a Windows-1251 file.
+    const ConsoleText text = ConsoleText::fromBytes(
+        bytes, data[0] & 0x80 ? ScriptEncoding::Utf8 : ScriptEncoding::Windows1251);
+    const qsizetype lines = text.text.count(u'\n') + 1;
 
     ConsoleSimulator simulator;
     // A script may run itself: the loop must end as a freeze.
-    simulator.setFileReader([&text](const QString &name) -> std::optional<QString> {
+    simulator.setFileReader([&bytes](const QString &name) -> std::optional<QByteArray> {
         if (name.compare(u"self.cfg", Qt::CaseInsensitive) == 0)
-            return text;
+            return bytes;
         return std::nullopt;
     });
     checkStep(simulator.runScript(text), lines);

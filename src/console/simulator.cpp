@@ -5,7 +5,6 @@
 #include "console/keytable.h"
 #include "console/knownnames.h"
 #include "console/tokenizer.h"
-#include "script/codepage.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,22 +15,15 @@ namespace {
 using console::CommandBufferSize;
 using console::MaxAliasBody;
 using console::MaxAliasName;
-using console::MaxArgumentLength;
-using console::MaxArguments;
-using console::MaxCommandLength;
 using console::MaxInfoField;
 
-// The arguments as the console keeps them: no more than it has room for, and none from an
-// argument too long for it on.
-QList<QStringView> consoleArguments(QStringView command) {
+QList<QStringView> consoleArguments(QStringView command, ScriptEncoding encoding) {
     std::vector<ConsoleToken> tokens;
-    readArguments(command, tokens);
+    readArguments(command, tokens, encoding);
     QList<QStringView> args;
-    for (const ConsoleToken &token : tokens) {
-        if (args.size() == MaxArguments || token.text.size() > MaxArgumentLength)
-            break;
+    args.reserve(qsizetype(tokens.size()));
+    for (const ConsoleToken &token : tokens)
         args.append(token.text);
-    }
     return args;
 }
 
@@ -59,12 +51,6 @@ QString joined(const QList<QStringView> &args, qsizetype from) {
     return text;
 }
 
-// A file is read as a C string: a NUL byte ends it.
-QString beforeNul(const QString &text) {
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    return nul < 0 ? text : text.left(nul);
-}
-
 QString changeKey(StateChange::Kind kind, const QString &key) {
     return QString::number(int(kind)) + u':' + key;
 }
@@ -89,7 +75,7 @@ QStringList ConsoleState::heldButtons() const {
 }
 
 ConsoleSimulator::FileReader ConsoleSimulator::filesIn(const QString &folder) {
-    return [folder](const QString &name) -> std::optional<QString> {
+    return [folder](const QString &name) -> std::optional<QByteArray> {
         const QDir dir(folder);
         QString path = dir.filePath(name);
         if (!QFile::exists(path)) {
@@ -106,19 +92,24 @@ ConsoleSimulator::FileReader ConsoleSimulator::filesIn(const QString &folder) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
-        return decodeScript(file.readAll());
+        return file.readAll();
     };
 }
 
 SimulationStep ConsoleSimulator::runScript(const QString &text, const QString &file) {
+    return runScript(ConsoleText::fromText(text), file);
+}
+
+SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const QString &file) {
     SimulationStep step;
     step.kind = SimulationStep::Kind::Script;
+    m_encoding = text.encoding;
     // The script itself goes in whatever its size: the check tells when the game would not
     // load it whole, and showing what it does is still worth more.
-    Segment segment;
-    segment.text = beforeNul(text) + u'\n';
-    segment.place = {file, 1};
-    m_bufferSize += segment.text.size();
+    Origin origin;
+    origin.place = {file, 1};
+    Segment segment(text.text + u'\n', origin, m_encoding);
+    m_bufferSize += segment.remaining;
     m_buffer.push_back(std::move(segment));
     runFrames(step);
     return step;
@@ -148,7 +139,7 @@ SimulationStep ConsoleSimulator::keyEvent(SimulationStep::Kind kind, QStringView
         text = button ? binding.text + u' ' + QString::number(step.keyNumber) : binding.text;
     else if (kind == SimulationStep::Kind::Release && button)
         text = u'-' + binding.text.mid(1) + u' ' + QString::number(step.keyNumber);
-    if (!text.isEmpty() && !addText(text + u'\n', binding.place, binding.place, false)) {
+    if (!text.isEmpty() && !addText(text + u'\n', binding.place, false)) {
         SimulatedCommand refused;
         refused.text = text;
         refused.place = binding.place;
@@ -160,27 +151,27 @@ SimulationStep ConsoleSimulator::keyEvent(SimulationStep::Kind kind, QStringView
     return step;
 }
 
-bool ConsoleSimulator::addText(const QString &text, const ScriptPlace &place,
-                               const ScriptPlace &root, bool atFront, const Segment *from,
-                               const QString &alias) {
+bool ConsoleSimulator::addText(const QString &text, const ScriptPlace &place, bool atFront,
+                               const Origin *from, const QString &alias) {
     // The buffer keeps a byte for its end; text that would not fit is dropped whole.
     if (m_bufferSize + text.size() >= CommandBufferSize)
         return false;
-    Segment segment;
-    segment.text = text;
-    segment.place = place;
-    segment.root = root;
+    Origin origin;
+    origin.place = place;
+    // A key's commands start from its bind line.
+    origin.root = from ? (from->root.line > 0 ? from->root : from->place) : place;
     if (from) {
-        segment.chain = from->chain;
-        segment.loopsTo = from->loopsTo;
+        origin.chain = from->chain;
+        origin.loopsTo = from->loopsTo;
     }
     if (!alias.isEmpty()) {
-        if (!segment.chain.contains(alias, Qt::CaseInsensitive))
-            segment.chain.append(alias);
-        else if (segment.loopsTo.isEmpty())
-            segment.loopsTo = alias;
+        if (!origin.chain.contains(alias, Qt::CaseInsensitive))
+            origin.chain.append(alias);
+        else if (origin.loopsTo.isEmpty())
+            origin.loopsTo = alias;
     }
-    m_bufferSize += text.size();
+    Segment segment(text, origin, m_encoding);
+    m_bufferSize += segment.remaining;
     if (atFront)
         m_buffer.push_front(std::move(segment));
     else
@@ -189,66 +180,59 @@ bool ConsoleSimulator::addText(const QString &text, const ScriptPlace &place,
 }
 
 void ConsoleSimulator::runFrames(SimulationStep &step) {
-    qsizetype stepCommands = 0;
+    // Only commands that aliases and files put in count towards the limits: the script's own
+    // commands and a key's binding end with their text.
+    qsizetype nestedCommands = 0;
     for (int frame = 0; !m_buffer.empty(); ++frame) {
         if (frame == FrameLimit) {
             step.end = SimulationStep::End::StillRunning;
             break;
         }
         step.frames = frame + 1;
-        if (!runFrame(step, frame, stepCommands))
+        if (!runFrame(step, frame, nestedCommands))
             break;
     }
-    step.commandsRun = stepCommands;
     step.changes = takeChanges();
 }
 
-bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &stepCommands) {
+bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nestedCommands) {
     m_waiting = false;
     qsizetype frameCommands = 0;
     while (!m_buffer.empty()) {
         Segment &front = m_buffer.front();
-        if (front.at >= front.text.size()) {
+        CommandSpan span;
+        if (!front.commands.next(span)) {
+            m_bufferSize -= front.remaining;
             m_buffer.pop_front();
             continue;
         }
-        CommandSplitter splitter(QStringView(front.text).sliced(front.at));
-        CommandSpan span;
-        splitter.next(span);
-        QStringView text = span.text;
-        qsizetype consumed = text.size() + (span.endedBy == CommandEnd::EndOfText ? 0 : 1);
-        // A longer command keeps its start; the character after it is lost and the rest runs
-        // as the next command.
-        const bool cut = text.size() > MaxCommandLength;
-        if (cut) {
-            text = text.first(MaxCommandLength);
-            consumed = MaxCommandLength + 1;
-        }
-        Segment origin;
-        origin.place = front.place;
-        origin.root = front.root.line > 0 ? front.root : front.place;
-        origin.chain = front.chain;
-        origin.loopsTo = front.loopsTo;
+        // What the buffer has left of this text: after the command, its separator and, for a
+        // command cut at the length limit, the character lost there.
+        const qsizetype done = span.text.data() + span.text.size() - front.text.constData() +
+                               (span.endedBy == CommandEnd::EndOfText ? 0 : 1);
+        const qsizetype remaining = qMax<qsizetype>(0, front.text.size() - done);
+        m_bufferSize -= front.remaining - remaining;
+        front.remaining = remaining;
+        Origin origin = front.origin;
+        origin.place.line = span.line;
         const QString keep = front.text; // the views into it outlive the segment
-        front.at += consumed;
-        m_bufferSize -= consumed;
-        if (!cut && span.endedBy == CommandEnd::LineBreak)
-            ++front.place.line;
+        const QStringView text = span.text;
 
-        const QList<QStringView> args = consoleArguments(text);
+        const QList<QStringView> args = consoleArguments(text, m_encoding);
         if (args.isEmpty())
             continue;
-        if (++frameCommands > FrameCommandLimit) {
+        const bool nested = !origin.chain.isEmpty();
+        if (nested && ++frameCommands > FrameCommandLimit) {
             step.end = SimulationStep::End::Froze;
             step.freezeChain = origin.chain;
             if (!origin.loopsTo.isEmpty())
                 step.freezeChain << origin.loopsTo;
-            step.freezePlace = origin.root;
+            step.freezePlace = origin.root.line > 0 ? origin.root : origin.place;
             m_buffer.clear();
             m_bufferSize = 0;
             return false;
         }
-        ++stepCommands;
+        ++step.commandsRun;
         SimulatedCommand command;
         command.text = text.trimmed().toString();
         command.place = origin.place;
@@ -258,7 +242,7 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &step
             step.commands.append(std::move(command));
         if (m_waiting)
             return true;
-        if (stepCommands >= StepCommandLimit) {
+        if (nested && ++nestedCommands >= StepCommandLimit) {
             step.end = SimulationStep::End::StillRunning;
             return false;
         }
@@ -266,7 +250,7 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &step
     return true;
 }
 
-void ConsoleSimulator::execute(const Segment &from, const QList<QStringView> &args,
+void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &args,
                                SimulatedCommand &command) {
     const QStringView name = args.first();
     const QString lower = name.toString().toLower();
@@ -297,7 +281,7 @@ void ConsoleSimulator::execute(const Segment &from, const QList<QStringView> &ar
         command.outcome = CommandOutcome::RanAlias;
         command.detail = alias->text;
         const AliasDefinition copy = *alias;
-        if (!addText(copy.text + u" \n"_qs, copy.place, from.root, true, &from, copy.name)) {
+        if (!addText(copy.text + u" \n"_qs, copy.place, true, &from, copy.name)) {
             command.outcome = CommandOutcome::Refused;
             command.detail = u"the command buffer is full"_qs;
         }
@@ -330,7 +314,7 @@ void ConsoleSimulator::executeAlias(const QList<QStringView> &args, const Script
         return;
     }
     const QStringView name = args.at(1);
-    if (name.size() > MaxAliasName) {
+    if (encodedLength(name, m_encoding) > MaxAliasName) {
         command.detail = u"the alias name is too long"_qs;
         return;
     }
@@ -342,7 +326,7 @@ void ConsoleSimulator::executeAlias(const QList<QStringView> &args, const Script
     QString text;
     for (qsizetype i = 2; i < args.size(); ++i) {
         text += args.at(i).first(
-            qMin(args.at(i).size(), qMax<qsizetype>(0, MaxAliasBody - 1 - text.size())));
+            qMin(args.at(i).size(), qMax<qsizetype>(0, MaxAliasBody - text.size())));
         text += u' ';
     }
     text.chop(text.isEmpty() ? 0 : 1);
@@ -412,7 +396,7 @@ void ConsoleSimulator::setBinding(int key, const QString &text, const ScriptPlac
         m_state.binds.insert(key, KeyBinding{text, place});
 }
 
-void ConsoleSimulator::executeExec(const Segment &from, const QList<QStringView> &args,
+void ConsoleSimulator::executeExec(const Origin &from, const QList<QStringView> &args,
                                    SimulatedCommand &command) {
     command.outcome = CommandOutcome::Refused;
     if (args.size() != 2) {
@@ -420,12 +404,13 @@ void ConsoleSimulator::executeExec(const Segment &from, const QList<QStringView>
         return;
     }
     const QString name = args.at(1).toString();
-    const std::optional<QString> text = m_readFile ? m_readFile(name) : std::nullopt;
-    if (!text) {
+    const std::optional<QByteArray> bytes = m_readFile ? m_readFile(name) : std::nullopt;
+    if (!bytes) {
         command.detail = u"no such file beside the script"_qs;
         return;
     }
-    if (!addText(beforeNul(*text) + u'\n', {name, 1}, from.root, true, &from, u"exec "_qs + name)) {
+    const ConsoleText text = ConsoleText::fromBytes(*bytes);
+    if (!addText(text.text + u'\n', {name, 1}, true, &from, u"exec "_qs + name)) {
         command.detail = u"the file does not fit in the command buffer"_qs;
         return;
     }
@@ -448,7 +433,7 @@ void ConsoleSimulator::executeSetinfo(const QList<QStringView> &args, SimulatedC
             command.detail = u"the info string holds no \\ or \""_qs;
             return;
         }
-        if (field.size() >= MaxInfoField) {
+        if (encodedLength(field, m_encoding) > MaxInfoField) {
             command.detail = u"an info key or value is too long"_qs;
             return;
         }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "console/tokenizer.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -120,12 +123,15 @@ struct SimulationStep {
 // turned into "-".
 class ConsoleSimulator {
   public:
-    // Reads a file that exec names, relative to the script's folder; nullopt: no such file.
-    using FileReader = std::function<std::optional<QString>(const QString &name)>;
+    // Reads the bytes of a file that exec names, relative to the script's folder; nullopt: no
+    // such file.
+    using FileReader = std::function<std::optional<QByteArray>(const QString &name)>;
 
-    // A frame that runs more commands than this never ends: the game hangs in it.
+    // A frame that runs more commands from aliases and files than this never ends: the game
+    // hangs in it.
     static constexpr qsizetype FrameCommandLimit = 10000;
-    // A step stops after this many frames or commands, however it goes on.
+    // A step stops after this many frames or commands from aliases and files, however it
+    // goes on.
     static constexpr int FrameLimit = 1000;
     static constexpr qsizetype StepCommandLimit = 50000;
     // The commands a step keeps for showing; the rest are counted only.
@@ -135,27 +141,35 @@ class ConsoleSimulator {
 
     // exec finds its files through `reader`; without one, every exec finds nothing.
     void setFileReader(FileReader reader) { m_readFile = std::move(reader); }
-    // A reader of the files in `folder`, as the game reads them (Windows-1251), names matched
-    // without regard to case as on the players' systems.
+    // A reader of the files in `folder`, names matched without regard to case as on the
+    // players' systems. Files are read as the game reads them, in Windows-1251.
     static FileReader filesIn(const QString &folder);
 
     // Runs a script as the game runs a config file; `file` names it in places ("" = the
-    // script itself).
+    // script itself). Text is taken as this program saves it (ConsoleText::fromText).
     SimulationStep runScript(const QString &text, const QString &file = {});
+    SimulationStep runScript(const ConsoleText &text, const QString &file = {});
     SimulationStep press(QStringView key);
     SimulationStep release(QStringView key);
 
     const ConsoleState &state() const { return m_state; }
 
   private:
-    // Text waiting in the command buffer, read from `at` on.
+    // Where a command came from.
+    struct Origin {
+        ScriptPlace place; // where it was written
+        ScriptPlace root;  // the script command or bind line that set it going; line 0: itself
+        QStringList chain; // the aliases (and exec files) whose text it is, outermost first
+        QString loopsTo;   // the one of `chain` that was called again, if any
+    };
+    // Text waiting in the command buffer, read command by command.
     struct Segment {
-        QString text;
-        qsizetype at = 0;
-        ScriptPlace place; // where the text at `at` was written
-        ScriptPlace root;  // the script command or bind line that put it there
-        QStringList chain; // the aliases whose text this is, outermost first
-        QString loopsTo;   // the alias of `chain` that was called again, if any
+        Segment(QString body, const Origin &from, ScriptEncoding encoding)
+            : text(std::move(body)), commands(text, from.place.line, encoding), origin(from) {}
+        QString text; // never changed: `commands` reads it
+        CommandSplitter commands;
+        Origin origin;
+        qsizetype remaining = text.size(); // counted in the buffer's size
     };
     // The first value of everything a step changes, to tell what changed at its end.
     struct Before {
@@ -166,18 +180,17 @@ class ConsoleSimulator {
     };
 
     SimulationStep keyEvent(SimulationStep::Kind kind, QStringView key);
-    bool addText(const QString &text, const ScriptPlace &place, const ScriptPlace &root,
-                 bool atFront, const Segment *from = nullptr, const QString &alias = {});
+    bool addText(const QString &text, const ScriptPlace &place, bool atFront,
+                 const Origin *from = nullptr, const QString &alias = {});
     void runFrames(SimulationStep &step);
-    bool runFrame(SimulationStep &step, int frame, qsizetype &stepCommands);
-    void execute(const Segment &from, const QList<QStringView> &args, SimulatedCommand &command);
+    bool runFrame(SimulationStep &step, int frame, qsizetype &nestedCommands);
+    void execute(const Origin &from, const QList<QStringView> &args, SimulatedCommand &command);
     void executeAlias(const QList<QStringView> &args, const ScriptPlace &place,
                       SimulatedCommand &command);
     void executeBind(const QList<QStringView> &args, const ScriptPlace &place,
                      SimulatedCommand &command);
     void executeUnbind(const QList<QStringView> &args, SimulatedCommand &command);
-    void executeExec(const Segment &from, const QList<QStringView> &args,
-                     SimulatedCommand &command);
+    void executeExec(const Origin &from, const QList<QStringView> &args, SimulatedCommand &command);
     void setBinding(int key, const QString &text, const ScriptPlace &place);
     void executeSetinfo(const QList<QStringView> &args, SimulatedCommand &command);
     void pressButton(QStringView button, const QList<QStringView> &args, bool down);
@@ -190,6 +203,7 @@ class ConsoleSimulator {
     FileReader m_readFile;
     std::deque<Segment> m_buffer;
     qsizetype m_bufferSize = 0;
+    ScriptEncoding m_encoding = ScriptEncoding::Windows1251;
     bool m_waiting = false;
     QList<Before> m_before;
     QSet<QString> m_touched;

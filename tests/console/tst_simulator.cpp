@@ -124,7 +124,7 @@ class SimulatorTest : public QObject {
             << QStringList{u"TRifle"_qs, u"TPistol"_qs, u"TRifle"_qs};
         QTest::newRow("a variable keeps its first argument only")
             << u"bind x \"sensitivity 2,5\""_qs << u"x"_qs << u"$sensitivity"_qs
-            << QStringList{u"2,5"_qs};
+            << QStringList{u"2"_qs}; // the comma is an argument of its own
     }
 
     void stateAfterEachTap() {
@@ -237,6 +237,17 @@ class SimulatorTest : public QObject {
             QVERIFY(command.text != u"echo never");
     }
 
+    // A long script runs every command of its own, however many, in one frame; only the
+    // commands shown are capped.
+    void longScriptIsNoFreeze() {
+        ConsoleSimulator simulator;
+        const qsizetype count = ConsoleSimulator::FrameCommandLimit * 2;
+        const SimulationStep step = simulator.runScript(u"slot1\n"_qs.repeated(count));
+        QCOMPARE(step.end, SimulationStep::End::Finished);
+        QCOMPARE(step.commandsRun, count);
+        QCOMPARE(step.commands.size(), ConsoleSimulator::CommandRecordLimit);
+    }
+
     void freezeInAKeyPressNamesTheBindLine() {
         ConsoleSimulator simulator;
         simulator.runScript(u"alias spin \"spin\"\nbind z spin"_qs);
@@ -303,9 +314,9 @@ class SimulatorTest : public QObject {
 
     void execRunsAFileBesideTheScript() {
         ConsoleSimulator simulator;
-        simulator.setFileReader([](const QString &name) -> std::optional<QString> {
+        simulator.setFileReader([](const QString &name) -> std::optional<QByteArray> {
             if (name == u"buy.cfg")
-                return u"alias b \"buy\"\nbind F3 b\0echo after the NUL"_qs;
+                return QByteArray("alias b \"buy\"\r\nbind F3 b\0echo after the NUL", 40);
             return std::nullopt;
         });
         const SimulationStep step = simulator.runScript(u"exec buy.cfg\necho done"_qs);
@@ -319,7 +330,7 @@ class SimulatorTest : public QObject {
     void execOfItselfFreezes() {
         ConsoleSimulator simulator;
         simulator.setFileReader(
-            [](const QString &) { return std::optional<QString>(u"exec me.cfg"_qs); });
+            [](const QString &) { return std::optional<QByteArray>("exec me.cfg"); });
         const SimulationStep step = simulator.runScript(u"exec me.cfg"_qs);
         QCOMPARE(step.end, SimulationStep::End::Froze);
         QCOMPARE(step.freezeChain, (QStringList{u"exec me.cfg"_qs, u"exec me.cfg"_qs}));
