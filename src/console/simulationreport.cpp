@@ -1,8 +1,8 @@
 #include "console/simulationreport.h"
 
 #include "console/keytable.h"
-#include "script/scriptfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -238,14 +238,16 @@ int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &e
             return 1;
         }
     }
-    const scriptfile::LoadResult loaded = scriptfile::load(file);
-    if (!loaded.ok()) {
-        err << loaded.error << u'\n';
+    // The bytes as the game reads them, CR and NUL included.
+    QFile script(file);
+    if (!script.open(QIODevice::ReadOnly)) {
+        err << u"Cannot open file "_qs << file << u".\n"_qs;
         return 1;
     }
+    const ConsoleText text = ConsoleText::fromBytes(script.readAll());
     ConsoleSimulator simulator;
     simulator.setFileReader(ConsoleSimulator::filesIn(QFileInfo(file).absolutePath()));
-    QList<SimulationStep> steps{simulator.runScript(loaded.text)};
+    QList<SimulationStep> steps{simulator.runScript(text)};
     for (const auto &[press, key] : keySteps)
         steps << (press ? simulator.press(key) : simulator.release(key));
     out << (json ? formatSimulationJson(steps, simulator.state())
