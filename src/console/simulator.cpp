@@ -360,6 +360,7 @@ void ConsoleSimulator::executeBind(const QList<QStringView> &args, const ScriptP
         return;
     }
     setBinding(key, args.at(2).toString(), place);
+    ++m_state.timesBound[key];
     command.outcome = CommandOutcome::Bound;
     command.detail = args.at(2).toString();
 }

@@ -64,6 +64,7 @@ struct AliasDefinition {
 // What the console holds between steps.
 struct ConsoleState {
     QMap<int, KeyBinding> binds;            // key number -> its binding
+    QMap<int, int> timesBound;              // key number -> bind commands run for it
     QMap<QString, AliasDefinition> aliases; // lower-case name -> alias
     QMap<QString, QString> variables;       // lower-case name -> value, the ones set so far
     QMap<QString, QString> info;            // setinfo key -> value

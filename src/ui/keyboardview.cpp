@@ -1,0 +1,256 @@
+#include "ui/keyboardview.h"
+
+#include "console/bindkind.h"
+#include "console/keytable.h"
+#include "ui/dialogs.h"
+#include "ui/keyboardpicture.h"
+#include "ui/textareas.h"
+
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace quorbind {
+namespace {
+
+struct Words {
+    const char16_t *english;
+    const char16_t *russian;
+};
+
+QString say(const Words &words, bool russian) {
+    return QString::fromUtf16(russian ? words.russian : words.english);
+}
+
+Words outcomeWords(CommandOutcome outcome) {
+    switch (outcome) {
+    case CommandOutcome::Ran:
+        return {u"ran", u"выполнена"};
+    case CommandOutcome::SentToServer:
+        return {u"sent to the server", u"отправлена серверу"};
+    case CommandOutcome::RanAlias:
+        return {u"alias", u"алиас"};
+    case CommandOutcome::DefinedAlias:
+        return {u"alias defined", u"алиас задан"};
+    case CommandOutcome::Bound:
+        return {u"key bound", u"клавиша назначена"};
+    case CommandOutcome::Unbound:
+        return {u"key freed", u"клавиша освобождена"};
+    case CommandOutcome::SetVariable:
+        return {u"set", u"установлена"};
+    case CommandOutcome::ShowedVariable:
+        return {u"value shown", u"значение показано"};
+    case CommandOutcome::SetInfo:
+        return {u"info set", u"инфо установлено"};
+    case CommandOutcome::Pressed:
+        return {u"held", u"нажата"};
+    case CommandOutcome::Released:
+        return {u"let go", u"отпущена"};
+    case CommandOutcome::Waited:
+        return {u"next frame", u"следующий кадр"};
+    case CommandOutcome::Executed:
+        return {u"file run", u"файл выполнен"};
+    case CommandOutcome::Echoed:
+        return {u"printed", u"выведено"};
+    case CommandOutcome::Refused:
+        return {u"refused", u"отклонена"};
+    }
+    return {u"ran", u"выполнена"};
+}
+
+QString shown(const std::optional<QString> &value, bool russian) {
+    return value ? u'"' + *value + u'"' : (russian ? u"(нет)"_qs : u"(none)"_qs);
+}
+
+QString placeText(const ScriptPlace &place, bool russian) {
+    return (place.file.isEmpty() ? QString() : place.file + u' ') +
+           (russian ? u"строка "_qs : u"line "_qs) + QString::number(place.line);
+}
+
+} // namespace
+
+KeyboardView::KeyboardView(QWidget *parent)
+    : QWidget(parent), m_picture(new KeyboardPicture(this)), m_status(new QLabel(this)),
+      m_reset(new QPushButton(this)), m_log(new QPlainTextEdit(this)), m_settle(new QTimer(this)) {
+    setObjectName(u"KeyboardView"_qs);
+    m_status->setObjectName(u"KeyboardStatus"_qs);
+    m_status->setWordWrap(true);
+    m_reset->setObjectName(u"KeyboardReset"_qs);
+    m_log->setObjectName(u"KeyboardLog"_qs);
+    m_log->setReadOnly(true);
+    m_log->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(SettleMilliseconds);
+
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(m_status, 1);
+    bar->addWidget(m_reset);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_picture, 3);
+    layout->addLayout(bar);
+    layout->addWidget(m_log, 2);
+
+    connect(m_settle, &QTimer::timeout, this, &KeyboardView::runScript);
+    connect(m_reset, &QPushButton::clicked, this, &KeyboardView::reset);
+    connect(m_picture, &KeyboardPicture::keyClicked, this, &KeyboardView::clickKey);
+    applyCaptions();
+    runScript();
+}
+
+void KeyboardView::setScript(const QString &text, const QString &folder) {
+    m_text = text;
+    m_folder = folder;
+    m_settle->start();
+}
+
+void KeyboardView::follow(QPlainTextEdit *area, std::function<QString()> folder) {
+    m_followed = area;
+    m_followedFolder = std::move(folder);
+    connect(area, &QPlainTextEdit::textChanged, this, [this] {
+        setScript(exactText(m_followed), m_followedFolder ? m_followedFolder() : QString());
+    });
+    setScript(exactText(area), m_followedFolder ? m_followedFolder() : QString());
+}
+
+void KeyboardView::runPendingScript() {
+    if (m_settle->isActive()) {
+        m_settle->stop();
+        runScript();
+    }
+}
+
+void KeyboardView::setRussian(bool russian) {
+    m_russian = russian;
+    m_picture->setRussian(russian);
+    applyCaptions();
+    showStatus(m_scriptStep);
+}
+
+void KeyboardView::applyCaptions() {
+    m_reset->setText(m_russian ? u"Сброс"_qs : u"Reset"_qs);
+    m_log->setPlaceholderText(m_russian
+                                  ? u"Щёлкните клавишу: здесь появятся выполненные команды."_qs
+                                  : u"Click a key to see the commands it runs."_qs);
+    setWindowTitle(m_russian ? u"Клавиатура"_qs : u"Keyboard"_qs);
+}
+
+void KeyboardView::runScript() {
+    m_simulator = ConsoleSimulator();
+    if (!m_folder.isEmpty())
+        m_simulator.setFileReader(ConsoleSimulator::filesIn(m_folder));
+    m_scriptStep = m_simulator.runScript(m_text);
+    m_log->clear();
+    showStatus(m_scriptStep);
+    showFaces();
+}
+
+void KeyboardView::reset() {
+    m_settle->stop();
+    runScript();
+}
+
+void KeyboardView::showStatus(const SimulationStep &step) {
+    const bool ru = m_russian;
+    QString text;
+    if (step.end == SimulationStep::End::Froze)
+        text = (ru ? u"Скрипт не завершается, игра зависнет ("_qs
+                   : u"The script never ends: the game hangs ("_qs) +
+               placeText(step.freezePlace, ru) + u"; "_qs + step.freezeChain.join(u" \u2192 "_qs) +
+               u")."_qs;
+    else
+        text = (ru ? u"Назначено клавиш: "_qs : u"Keys bound: "_qs) +
+               QString::number(m_simulator.state().binds.size());
+    m_status->setText(text);
+}
+
+void KeyboardView::showFaces() {
+    const ConsoleState &state = m_simulator.state();
+    QHash<QString, KeyFace> faces;
+    for (auto it = state.binds.cbegin(); it != state.binds.cend(); ++it) {
+        const BindSummary summary = summarizeBind(it->text, state);
+        KeyFace face;
+        face.label = summary.label;
+        face.kind = summary.kind;
+        face.bindText = it->text;
+        face.boundTwice = state.timesBound.value(it.key()) > 1;
+        faces.insert(engineKeyName(it.key()), face);
+    }
+    m_picture->setFaces(std::move(faces));
+}
+
+void KeyboardView::clickKey(const QString &key) {
+    runPendingScript();
+    logStep(m_simulator.press(key));
+    logStep(m_simulator.release(key));
+    m_log->appendPlainText(QString());
+    showFaces();
+}
+
+void KeyboardView::logStep(const SimulationStep &step) {
+    const bool ru = m_russian;
+    const bool press = step.kind == SimulationStep::Kind::Press;
+    QStringList lines;
+    lines << (press ? (ru ? u"Нажатие "_qs : u"Press "_qs)
+                    : (ru ? u"Отпускание "_qs : u"Release "_qs)) +
+                 step.key + u':';
+    if (step.commands.isEmpty() && step.end == SimulationStep::End::Finished)
+        lines << (ru ? u"  ничего не выполняется"_qs : u"  nothing runs"_qs);
+    for (const SimulatedCommand &command : step.commands) {
+        QString line = u"  "_qs + (ru ? u"кадр "_qs : u"frame "_qs) +
+                       QString::number(command.frame + 1) + u", "_qs +
+                       placeText(command.place, ru) + u": "_qs + command.text + u"  \u2014 "_qs +
+                       say(outcomeWords(command.outcome), ru);
+        if (!command.detail.isEmpty())
+            line += u": "_qs + command.detail;
+        lines << line;
+    }
+    if (step.commandsRun > step.commands.size())
+        lines << (ru ? u"  … и ещё команд: "_qs : u"  … and more commands: "_qs) +
+                     QString::number(step.commandsRun - step.commands.size());
+    if (step.end == SimulationStep::End::Froze)
+        lines << (ru ? u"  ЗАВИСАНИЕ: команды не кончаются, игра зависнет; алиасы "_qs
+                     : u"  FREEZE: the commands never end and the game hangs; aliases "_qs) +
+                     step.freezeChain.join(u" \u2192 "_qs);
+    else if (step.end == SimulationStep::End::StillRunning)
+        lines << (ru ? u"  всё ещё выполняется после кадров: "_qs
+                     : u"  still running after frames: "_qs) +
+                     QString::number(step.frames);
+    for (const StateChange &change : step.changes)
+        lines << (ru ? u"  изменено: "_qs : u"  changed: "_qs) + change.name + u' ' +
+                     shown(change.before, ru) + u" \u2192 "_qs + shown(change.after, ru);
+    m_log->appendPlainText(lines.join(u'\n'));
+}
+
+QImage KeyboardView::renderPicture(int width) const {
+    const QSize hint = m_picture->sizeHint();
+    const QSize size(width, width * hint.height() / hint.width());
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    m_picture->paintPicture(painter, size);
+    return image;
+}
+
+bool KeyboardView::exportPicture(Dialogs &dialogs) {
+    const Dialogs::FileChoice choice =
+        dialogs.saveFile(this, m_russian ? u"Рисунок PNG|*.png"_qs : u"PNG picture|*.png"_qs);
+    if (!choice.accepted || choice.fileName.isEmpty())
+        return false;
+    QString fileName = choice.fileName;
+    if (!fileName.endsWith(u".png", Qt::CaseInsensitive))
+        fileName += u".png"_qs;
+    runPendingScript();
+    if (!renderPicture().save(fileName, "PNG")) {
+        dialogs.showError(
+            this, (m_russian ? u"Не удалось записать файл "_qs : u"Cannot create file "_qs) +
+                      fileName + u'.');
+        return false;
+    }
+    return true;
+}
+
+} // namespace quorbind

@@ -1,0 +1,152 @@
+#include "ui/dialogs.h"
+#include "ui/keyboardpicture.h"
+#include "ui/keyboardview.h"
+#include "windowtesting.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorbind;
+using quorbind::testing::control;
+
+namespace {
+
+// Answers the save dialog with the names it is given, in order; records errors.
+class AnsweringDialogs : public Dialogs {
+  public:
+    QList<FileChoice> saveAnswers;
+    QStringList errors;
+
+    void showMessage(QWidget *, const QString &) override {}
+    void showError(QWidget *, const QString &text) override { errors << text; }
+    FileChoice openFile(QWidget *, const QString &, const QString &) override { return {}; }
+    FileChoice saveFile(QWidget *, const QString &) override {
+        return saveAnswers.isEmpty() ? FileChoice{} : saveAnswers.takeFirst();
+    }
+    SaveChoice askSaveChanges(QWidget *) override { return SaveChoice::Cancel; }
+};
+
+const QString Script = u"alias +jd \"+jump;+duck\"\nalias -jd \"-jump;-duck\"\n"
+                       "bind SPACE +jd\n"
+                       "alias TPistol \"slot2;alias Weap TRifle\"\n"
+                       "alias TRifle \"slot1;alias Weap TPistol\"\nTRifle\nbind q Weap\n"
+                       "bind x slot3\nbind x slot4\n"_qs;
+
+} // namespace
+
+class KeyboardViewTest : public QObject {
+    Q_OBJECT
+  private:
+    QPlainTextEdit *m_area = nullptr;
+    KeyboardView *m_view = nullptr;
+
+    KeyboardPicture *picture() const {
+        return control<KeyboardPicture>(m_view, u"KeyboardPicture"_qs);
+    }
+    QString log() const {
+        return control<QPlainTextEdit>(m_view, u"KeyboardLog"_qs)->toPlainText();
+    }
+
+    void click(const QString &key) {
+        const QRect rect = picture()->keyRect(key);
+        QVERIFY2(!rect.isEmpty(), qPrintable(key));
+        QTest::mouseClick(picture(), Qt::LeftButton, {}, rect.center());
+    }
+
+  private Q_SLOTS:
+    void init() {
+        m_area = new QPlainTextEdit;
+        m_area->setObjectName(u"CompileWnd"_qs);
+        m_view = new KeyboardView;
+        m_view->follow(m_area);
+        m_view->resize(1100, 650);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view));
+        m_area->setPlainText(Script);
+        QTRY_VERIFY(m_view->simulator().state().binding(u"SPACE"));
+    }
+
+    void cleanup() {
+        delete m_view;
+        delete m_area;
+    }
+
+    void clickingAKeyShowsItsCommands() {
+        click(u"SPACE"_qs);
+        const QString text = log();
+        for (const QString &command :
+             {u"+jd 32"_qs, u"+jump"_qs, u"+duck"_qs, u"-jd 32"_qs, u"-jump"_qs, u"-duck"_qs})
+            QVERIFY2(text.contains(command), qPrintable(text));
+        QVERIFY(text.indexOf(u"+duck") < text.indexOf(u"-jd 32"));
+        QVERIFY(m_view->simulator().state().held.isEmpty());
+    }
+
+    void clickingATogglesShowsTheChangeAndResetUndoesIt() {
+        click(u"q"_qs);
+        QVERIFY2(log().contains(u"Weap \"TPistol\" \u2192 \"TRifle\""_qs), qPrintable(log()));
+        QCOMPARE(m_view->simulator().state().alias(u"Weap")->text, u"TRifle"_qs);
+        QTest::mouseClick(control<QPushButton>(m_view, u"KeyboardReset"_qs), Qt::LeftButton);
+        QCOMPARE(m_view->simulator().state().alias(u"Weap")->text, u"TPistol"_qs);
+        QVERIFY(log().isEmpty());
+    }
+
+    void restingOnAKeyTellsItsBinding() {
+        const QString key = picture()->keyAt(picture()->keyRect(u"q"_qs).center());
+        QCOMPARE(key, u"q"_qs);
+        QCOMPARE(picture()->toolTipFor(key), u"q: Weap"_qs);
+        QCOMPARE(picture()->toolTipFor(u"F12"_qs), u"F12: not bound"_qs);
+    }
+
+    void pictureFollowsTheText() {
+        const QImage before = m_view->renderPicture(800);
+        m_area->appendPlainText(u"bind MOUSE4 \"say hello\""_qs);
+        QTRY_VERIFY(m_view->simulator().state().binding(u"MOUSE4"));
+        QVERIFY(m_view->renderPicture(800) != before);
+        QVERIFY(log().isEmpty());
+    }
+
+    // The script binds x twice: its key carries the red corner, a key bound once does not.
+    void keyBoundTwiceIsMarked() {
+        const QImage shot = picture()->grab().toImage();
+        const auto corner = [&](const QString &key) {
+            const QRect rect = picture()->keyRect(key);
+            return shot.pixelColor(rect.topRight() + QPoint(-3, 3));
+        };
+        QVERIFY(corner(u"x"_qs).red() > 180 && corner(u"x"_qs).green() < 80);
+        QVERIFY(corner(u"q"_qs).green() > 150);
+    }
+
+    void freezeIsShownInTheStatus() {
+        m_area->setPlainText(u"alias spin \"echo;spin\"\nspin\n"_qs);
+        const QLabel *status = control<QLabel>(m_view, u"KeyboardStatus"_qs);
+        QTRY_VERIFY(status->text().contains(u"spin \u2192 spin"_qs));
+        m_view->setRussian(true);
+        QVERIFY(status->text().startsWith(u"Скрипт не завершается"_qs));
+        QCOMPARE(control<QPushButton>(m_view, u"KeyboardReset"_qs)->text(), u"Сброс"_qs);
+    }
+
+    void exportWritesAPng() {
+        QTemporaryDir dir;
+        AnsweringDialogs dialogs;
+        dialogs.saveAnswers = {{true, dir.filePath(u"keys"_qs)}};
+        QVERIFY(m_view->exportPicture(dialogs));
+        QImage written(dir.filePath(u"keys.png"_qs), "PNG");
+        QVERIFY(!written.isNull());
+        QCOMPARE(written, m_view->renderPicture().convertToFormat(written.format()));
+
+        QVERIFY(!m_view->exportPicture(dialogs)); // cancelled: nothing written, nothing said
+        QVERIFY(dialogs.errors.isEmpty());
+
+        dialogs.saveAnswers = {{true, dir.filePath(u"no/such/folder/keys.png"_qs)}};
+        QVERIFY(!m_view->exportPicture(dialogs));
+        QCOMPARE(dialogs.errors.size(), 1);
+    }
+};
+
+QTEST_MAIN(KeyboardViewTest)
+#include "tst_keyboardview.moc"
