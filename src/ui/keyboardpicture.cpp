@@ -110,7 +110,7 @@ void KeyboardPicture::paintPicture(QPainter &painter, const QSizeF &size) const 
     captionFont.setPixelSize(qMax(7, int(scale.unit * 0.24)));
     QFont labelFont = captionFont;
     labelFont.setBold(true);
-    labelFont.setPixelSize(qMax(7, int(scale.unit * 0.25)));
+    labelFont.setPixelSize(qMax(7, int(scale.unit * 0.21)));
 
     const QList<KeyCap> &caps = keyboardLayout();
     const QList<QString> &names = layoutKeyNames();

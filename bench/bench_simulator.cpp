@@ -1,0 +1,115 @@
+// The console simulator and the keyboard picture on the script "Create" writes when every key
+// picker is set, with a buy alias and a name cycle added: one key press and release, running
+// the whole script, and drawing the picture.
+#include "builder/configbuilder.h"
+#include "console/keytable.h"
+#include "console/simulator.h"
+#include "model/keynames.h"
+#include "model/settings.h"
+#include "tools/buyalias.h"
+#include "tools/cyclealiases.h"
+#include "ui/keyboardpicture.h"
+#include "ui/keyboardview.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+using namespace quorbind;
+
+namespace {
+
+QString fullScript() {
+    QStringList keys = KeyNames();
+    keys.removeAll(u"`"_qs);
+    Settings settings;
+    const QStringList &pickers = KeyPickerNames();
+    for (qsizetype at = 0; at < pickers.size(); ++at)
+        settings.keys.insert(pickers.at(at), keys.at(at));
+    settings.ticked = {u"cbHelp"_qs, u"cbLeftH"_qs, u"cbMission"_qs, u"cbVGUI"_qs, u"cbCross"_qs};
+    settings.sensitivityTenths = 25;
+    settings.playerName = u"Player One"_qs;
+    QStringList script = buildConfig(settings) + InsertAliasLines();
+
+    BuyAliasInputs buy;
+    buy.name = u"buyAK"_qs;
+    buy.primaryWeapon = 6;
+    buy.secondaryWeapon = 4;
+    buy.primaryClips = 6;
+    buy.secondaryClips = 2;
+    buy.armor = 1;
+    buy.flashbangs = 1;
+    buy.he = buy.smoke = buy.defusalKit = buy.nightVision = true;
+    buy.key = settings.key(u"ComboAB"_qs);
+    script += *generateBuyAlias(buy);
+
+    CycleInputs cycle;
+    cycle.mode = CycleMode::Names;
+    for (int n = 0; n < CycleFieldCount; ++n) {
+        cycle.values[size_t(n)] = u"Player %1"_qs.arg(n + 1);
+        cycle.enabled[size_t(n)] = true;
+    }
+    cycle.fwdKey = settings.key(u"FwdKey"_qs);
+    cycle.bwdKey = settings.key(u"BwdKey"_qs);
+    script += generateCycleAliases(cycle).lines;
+    return script.join(u'\n');
+}
+
+// The key whose press runs the most commands: the buy alias, a menu selection at a time.
+void BM_SimulatorKeyPressAndRelease(benchmark::State &state) {
+    ConsoleSimulator simulator;
+    simulator.runScript(fullScript());
+    QString busiest;
+    qsizetype most = -1;
+    for (auto it = simulator.state().binds.cbegin(); it != simulator.state().binds.cend(); ++it) {
+        ConsoleSimulator trial = simulator;
+        const QString key = engineKeyName(it.key());
+        const qsizetype run = trial.press(key).commandsRun;
+        if (run > most) {
+            most = run;
+            busiest = key;
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(simulator.press(busiest));
+        benchmark::DoNotOptimize(simulator.release(busiest));
+    }
+    state.counters["commands"] = static_cast<double>(most);
+}
+BENCHMARK(BM_SimulatorKeyPressAndRelease)->Unit(benchmark::kMicrosecond);
+
+void BM_SimulatorRunScript(benchmark::State &state) {
+    const QString script = fullScript();
+    for (auto _ : state) {
+        ConsoleSimulator simulator;
+        benchmark::DoNotOptimize(simulator.runScript(script));
+    }
+}
+BENCHMARK(BM_SimulatorRunScript)->Unit(benchmark::kMicrosecond);
+
+// Drawing the whole picture at the size the view opens with.
+void BM_KeyboardPictureRedraw(benchmark::State &state) {
+    KeyboardView view;
+    view.setScript(fullScript());
+    view.runPendingScript();
+    const QSize size = view.picture()->sizeHint();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        view.picture()->paintPicture(painter, size);
+    }
+}
+BENCHMARK(BM_KeyboardPictureRedraw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
