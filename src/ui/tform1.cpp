@@ -16,6 +16,7 @@
 #include "ui/generalcontrolstab.h"
 #include "ui/header.h"
 #include "ui/icons.h"
+#include "ui/keyboardcommands.h"
 #include "ui/languageswitch.h"
 #include "ui/maincontrolstab.h"
 #include "ui/rightpanel.h"
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -177,6 +179,12 @@ void TForm1::connectCommands() {
     new CycleCommands(
         m_cycle, m_config->CompileWnd, m_dialogs, [this] { return LangRussian; }, this);
     new ChatCommands(m_chat, m_config->CompileWnd, this);
+    new KeyboardCommands(this, {m_config->CompileWnd, m_dialogs,
+                                [this] {
+                                    const QString file = m_files->CurrentFileName();
+                                    return file.isEmpty() ? QString() : QFileInfo(file).path();
+                                },
+                                [this] { return LangRussian; }});
     auto *checks = new CheckCommands(m_config, this);
     connect(m_menu.CheckScript1, &QAction::triggered, checks, [this, checks] {
         m_pages->setCurrentWidget(m_config);

@@ -3,6 +3,7 @@
 #include "ui/keyboardview.h"
 #include "windowtesting.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -145,6 +146,27 @@ class KeyboardViewTest : public QObject {
         dialogs.saveAnswers = {{true, dir.filePath(u"no/such/folder/keys.png"_qs)}};
         QVERIFY(!m_view->exportPicture(dialogs));
         QCOMPARE(dialogs.errors.size(), 1);
+    }
+
+    // The main window's File menu opens the view of the script area and exports its picture.
+    void mainWindowMenu() {
+        AnsweringDialogs dialogs;
+        const auto windows = quorbind::testing::openWindows(&dialogs);
+        TForm1 *form = windows->Form1.get();
+        form->CompileWnd()->setPlainText(u"bind MOUSE5 \"say_team hold\""_qs);
+        control<QAction>(form, u"KeyboardPicture1"_qs)->trigger();
+        KeyboardView *view = control<KeyboardView>(form, u"KeyboardView"_qs);
+        QVERIFY(view->isVisible());
+        QVERIFY(view->simulator().state().binding(u"MOUSE5"));
+        form->CompileWnd()->appendPlainText(u"bind MOUSE4 +attack"_qs);
+        QTRY_VERIFY(view->simulator().state().binding(u"MOUSE4"));
+
+        QTemporaryDir dir;
+        dialogs.saveAnswers = {{true, dir.filePath(u"mine.png"_qs)}};
+        control<QAction>(form, u"ExportKeyboardPicture1"_qs)->trigger();
+        QVERIFY(!QImage(dir.filePath(u"mine.png"_qs), "PNG").isNull());
+        QCOMPARE(control<QAction>(form, u"ExportKeyboardPicture1"_qs)->text(),
+                 u"Export keyboard picture\u2026"_qs);
     }
 };
 
