@@ -1,8 +1,10 @@
 // The console simulator and the keyboard picture on the script "Create" writes when every key
 // picker is set, with a buy alias and a name cycle added: one key press and release, running
 // the whole script, and drawing the picture.
+#include "benchscript.h"
 #include "builder/configbuilder.h"
 #include "console/keytable.h"
+#include "console/simulationcheck.h"
 #include "console/simulator.h"
 #include "model/keynames.h"
 #include "model/settings.h"
@@ -88,6 +90,22 @@ void BM_SimulatorRunScript(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_SimulatorRunScript)->Unit(benchmark::kMicrosecond);
+
+// What the check would add: the script and every key it binds, on the 1 MB script the check's
+// own benchmark reads.
+void BM_SimulateScriptAndKeys1MB(benchmark::State &state) {
+    const QString text = benchScriptText(1024 * 1024);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(simulateScriptAndKeys(text));
+}
+BENCHMARK(BM_SimulateScriptAndKeys1MB)->Unit(benchmark::kMillisecond);
+
+void BM_SimulateScriptAndKeysOneConfig(benchmark::State &state) {
+    const QString text = fullScript();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(simulateScriptAndKeys(text));
+}
+BENCHMARK(BM_SimulateScriptAndKeysOneConfig)->Unit(benchmark::kMicrosecond);
 
 // Drawing the whole picture at the size the view opens with.
 void BM_KeyboardPictureRedraw(benchmark::State &state) {
