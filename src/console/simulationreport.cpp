@@ -18,6 +18,8 @@ QString stepTitle(const SimulationStep &step) {
         return u"press "_qs + step.key;
     case SimulationStep::Kind::Release:
         return u"release "_qs + step.key;
+    case SimulationStep::Kind::PressAndRelease:
+        return u"press-and-release "_qs + step.key;
     }
     return {};
 }

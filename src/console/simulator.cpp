@@ -123,6 +123,28 @@ SimulationStep ConsoleSimulator::release(QStringView key) {
     return keyEvent(SimulationStep::Kind::Release, key);
 }
 
+SimulationStep ConsoleSimulator::pressAndRelease(QStringView key) {
+    return keyEvent(SimulationStep::Kind::PressAndRelease, key);
+}
+
+void ConsoleSimulator::addKeyText(const KeyBinding &binding, bool press, int key,
+                                  SimulationStep &step) {
+    const bool button = binding.text.startsWith(u'+');
+    QString text;
+    if (press && !binding.text.isEmpty())
+        text = button ? binding.text + u' ' + QString::number(key) : binding.text;
+    else if (!press && button)
+        text = u'-' + binding.text.mid(1) + u' ' + QString::number(key);
+    if (!text.isEmpty() && !addText(text + u'\n', binding.place, false)) {
+        SimulatedCommand refused;
+        refused.text = text;
+        refused.place = binding.place;
+        refused.outcome = CommandOutcome::Refused;
+        refused.detail = u"the command buffer is full"_qs;
+        step.commands.append(refused);
+    }
+}
+
 SimulationStep ConsoleSimulator::keyEvent(SimulationStep::Kind kind, QStringView key) {
     SimulationStep step;
     step.kind = kind;
@@ -133,20 +155,10 @@ SimulationStep ConsoleSimulator::keyEvent(SimulationStep::Kind kind, QStringView
         return step;
     }
     const KeyBinding binding = m_state.binds.value(step.keyNumber);
-    const bool button = binding.text.startsWith(u'+');
-    QString text;
-    if (kind == SimulationStep::Kind::Press && !binding.text.isEmpty())
-        text = button ? binding.text + u' ' + QString::number(step.keyNumber) : binding.text;
-    else if (kind == SimulationStep::Kind::Release && button)
-        text = u'-' + binding.text.mid(1) + u' ' + QString::number(step.keyNumber);
-    if (!text.isEmpty() && !addText(text + u'\n', binding.place, false)) {
-        SimulatedCommand refused;
-        refused.text = text;
-        refused.place = binding.place;
-        refused.outcome = CommandOutcome::Refused;
-        refused.detail = u"the command buffer is full"_qs;
-        step.commands.append(refused);
-    }
+    if (kind != SimulationStep::Kind::Release)
+        addKeyText(binding, true, step.keyNumber, step);
+    if (kind != SimulationStep::Kind::Press)
+        addKeyText(binding, false, step.keyNumber, step);
     runFrames(step);
     return step;
 }

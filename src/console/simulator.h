@@ -91,7 +91,8 @@ struct StateChange {
 // One run of the console: the script, a key press or a key release, with every frame the
 // commands it set going took.
 struct SimulationStep {
-    enum class Kind : quint8 { Script, Press, Release };
+    // PressAndRelease: both at once, as the game sends a turn of the mouse wheel.
+    enum class Kind : quint8 { Script, Press, Release, PressAndRelease };
     enum class End : quint8 {
         Finished,     // the buffer emptied
         Froze,        // one frame ran past the command limit: the game would hang there
@@ -152,6 +153,9 @@ class ConsoleSimulator {
     SimulationStep runScript(const ConsoleText &text, const QString &file = {});
     SimulationStep press(QStringView key);
     SimulationStep release(QStringView key);
+    // A press and its release sent together, before any command runs: what a turn of the mouse
+    // wheel (MWHEELUP, MWHEELDOWN) does.
+    SimulationStep pressAndRelease(QStringView key);
 
     const ConsoleState &state() const { return m_state; }
 
@@ -181,6 +185,7 @@ class ConsoleSimulator {
     };
 
     SimulationStep keyEvent(SimulationStep::Kind kind, QStringView key);
+    void addKeyText(const KeyBinding &binding, bool press, int key, SimulationStep &step);
     bool addText(const QString &text, const ScriptPlace &place, bool atFront,
                  const Origin *from = nullptr, const QString &alias = {});
     void runFrames(SimulationStep &step);

@@ -185,19 +185,25 @@ void KeyboardView::showFaces() {
 
 void KeyboardView::clickKey(const QString &key) {
     runPendingScript();
-    logStep(m_simulator.press(key));
-    logStep(m_simulator.release(key));
+    // A turn of the wheel reaches the game as a press and its release at once.
+    if (key.startsWith(u"MWHEEL")) {
+        logStep(m_simulator.pressAndRelease(key));
+    } else {
+        logStep(m_simulator.press(key));
+        logStep(m_simulator.release(key));
+    }
     m_log->appendPlainText(QString());
     showFaces();
 }
 
 void KeyboardView::logStep(const SimulationStep &step) {
     const bool ru = m_russian;
-    const bool press = step.kind == SimulationStep::Kind::Press;
+    const Words title = step.kind == SimulationStep::Kind::Press ? Words{u"Press ", u"Нажатие "}
+                        : step.kind == SimulationStep::Kind::Release
+                            ? Words{u"Release ", u"Отпускание "}
+                            : Words{u"Turn ", u"Поворот "};
     QStringList lines;
-    lines << (press ? (ru ? u"Нажатие "_qs : u"Press "_qs)
-                    : (ru ? u"Отпускание "_qs : u"Release "_qs)) +
-                 step.key + u':';
+    lines << say(title, ru) + step.key + u':';
     if (step.commands.isEmpty() && step.end == SimulationStep::End::Finished)
         lines << (ru ? u"  ничего не выполняется"_qs : u"  nothing runs"_qs);
     for (const SimulatedCommand &command : step.commands) {

@@ -7,7 +7,8 @@ using namespace quorbind;
 
 namespace {
 
-// Runs "press KEY" / "release KEY" / "tap KEY" (press, then release) steps after the script.
+// Runs "press KEY" / "release KEY" / "tap KEY" (press, then release) / "turn KEY" (press and
+// release sent together, as the wheel does) steps after the script.
 QList<SimulationStep> runSteps(ConsoleSimulator &simulator, const QStringList &steps) {
     QList<SimulationStep> results;
     for (const QString &step : steps) {
@@ -17,6 +18,8 @@ QList<SimulationStep> runSteps(ConsoleSimulator &simulator, const QStringList &s
             results << simulator.press(key);
         if (action == u"release" || action == u"tap")
             results << simulator.release(key);
+        if (action == u"turn")
+            results << simulator.pressAndRelease(key);
     }
     return results;
 }
@@ -94,6 +97,10 @@ class SimulatorTest : public QObject {
             << u"bind k \"bind j slot3\""_qs
             << QStringList{u"press j"_qs, u"press k"_qs, u"press j"_qs}
             << QStringList{u""_qs, u"bind j slot3"_qs, u"slot3"_qs};
+        QTest::newRow("a wheel turn sends press and release before either runs")
+            << u"alias +w \"wait;+jump\"\nalias -w -jump\nbind MWHEELUP +w"_qs
+            << QStringList{u"turn MWHEELUP"_qs}
+            << QStringList{u"+w 240; wait | +jump; -w 240; -jump"_qs};
         QTest::newRow("upper-case letter binds a key never sent")
             << u"bind A slot1"_qs << QStringList{u"press a"_qs, u"press A"_qs}
             << QStringList{u""_qs, u"slot1"_qs};

@@ -87,6 +87,14 @@ class KeyboardViewTest : public QObject {
         QVERIFY(m_view->simulator().state().held.isEmpty());
     }
 
+    void clickingTheWheelTurnsIt() {
+        m_area->appendPlainText(u"bind MWHEELDOWN +jump"_qs);
+        QTRY_VERIFY(m_view->simulator().state().binding(u"MWHEELDOWN"));
+        click(u"MWHEELDOWN"_qs);
+        QVERIFY2(log().startsWith(u"Turn MWHEELDOWN:"_qs), qPrintable(log()));
+        QVERIFY(log().contains(u"+jump 239"_qs) && log().contains(u"-jump 239"_qs));
+    }
+
     void clickingATogglesShowsTheChangeAndResetUndoesIt() {
         click(u"q"_qs);
         QVERIFY2(log().contains(u"Weap \"TPistol\" \u2192 \"TRifle\""_qs), qPrintable(log()));
