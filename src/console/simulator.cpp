@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace quorbind {
 namespace {
 
@@ -17,6 +19,7 @@ using console::MaxAliasBody;
 using console::MaxAliasName;
 using console::MaxInfoField;
 
+// The arguments as the console keeps them (the reader drops what the game drops).
 QList<QStringView> consoleArguments(QStringView command, ScriptEncoding encoding) {
     std::vector<ConsoleToken> tokens;
     readArguments(command, tokens, encoding);
@@ -76,6 +79,10 @@ QStringList ConsoleState::heldButtons() const {
 
 ConsoleSimulator::FileReader ConsoleSimulator::filesIn(const QString &folder) {
     return [folder](const QString &name) -> std::optional<QByteArray> {
+        // The game reads no file outside its folders; neither does this.
+        if (name.contains(u"..") || name.contains(u'\\') || name.contains(u':') ||
+            name.contains(u'~') || name.startsWith(u'/'))
+            return std::nullopt;
         const QDir dir(folder);
         QString path = dir.filePath(name);
         if (!QFile::exists(path)) {

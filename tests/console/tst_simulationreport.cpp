@@ -1,5 +1,6 @@
 #include "console/simulationreport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -101,6 +102,30 @@ class SimulationReportTest : public QObject {
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.contains(u"FREEZE"_qs) && run.out.contains(u"a -> b -> a"_qs),
                  qPrintable(run.out));
+    }
+
+    // exec reads files beside the script, in any case, and none outside its folder.
+    void execReadsOnlyFilesBesideTheScript() {
+        QVERIFY(QDir(m_dir.path()).mkpath(u"sub"_qs));
+        const QString path = m_dir.filePath(u"sub/main.cfg"_qs);
+        writeFile(m_dir.filePath(u"sub/Near.Cfg"_qs), "echo near");
+        writeFile(path, "exec near.cfg\nexec ../buy.cfg\nexec missing.cfg\n");
+        const Run run = simulate({path, u"--format"_qs, u"json"_qs});
+        const QJsonArray commands = QJsonDocument::fromJson(run.out.toUtf8())
+                                        .object()
+                                        .value(u"steps")
+                                        .toArray()
+                                        .at(0)
+                                        .toObject()
+                                        .value(u"commands")
+                                        .toArray();
+        QStringList outcomes;
+        for (const QJsonValue &command : commands)
+            outcomes << command.toObject().value(u"command").toString() + u' ' +
+                            command.toObject().value(u"outcome").toString();
+        QCOMPARE(outcomes,
+                 (QStringList{u"exec near.cfg executed"_qs, u"echo near echoed"_qs,
+                              u"exec ../buy.cfg refused"_qs, u"exec missing.cfg refused"_qs}));
     }
 
     void badInvocations_data() {
