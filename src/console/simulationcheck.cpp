@@ -20,6 +20,10 @@ void noteFreeze(const SimulationStep &step, const QString &key, ScriptSimulation
 } // namespace
 
 ScriptSimulation simulateScriptAndKeys(const QString &text) {
+    return simulateScriptAndKeys(ConsoleText::fromText(text));
+}
+
+ScriptSimulation simulateScriptAndKeys(const ConsoleText &text) {
     ScriptSimulation result;
     ConsoleSimulator afterScript;
     noteFreeze(afterScript.runScript(text), {}, result);

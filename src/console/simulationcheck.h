@@ -34,5 +34,6 @@ struct ScriptSimulation {
 // state the script left. Files the script runs with exec are not read. Both lists are in line
 // order.
 ScriptSimulation simulateScriptAndKeys(const QString &text);
+ScriptSimulation simulateScriptAndKeys(const ConsoleText &text);
 
 } // namespace quorbind
