@@ -88,9 +88,13 @@ QSet<QString> variableSet() {
 
 } // namespace
 
-bool isConsoleVariable(QStringView name) {
+const QSet<QString> &ConsoleVariableNames() {
     static const QSet<QString> names = variableSet();
-    return names.contains(name.toString().toLower());
+    return names;
+}
+
+bool isConsoleVariable(QStringView name) {
+    return ConsoleVariableNames().contains(name.toString().toLower());
 }
 
 } // namespace quorbind

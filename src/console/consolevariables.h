@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+#include <QString>
 #include <QStringView>
 
 namespace quorbind {
@@ -8,5 +10,7 @@ namespace quorbind {
 // name followed by a value sets it, and no alias may take its name. Ignores case. Names come
 // from the variables the engine and the game's libraries register.
 bool isConsoleVariable(QStringView name);
+// The same names, in lower case.
+const QSet<QString> &ConsoleVariableNames();
 
 } // namespace quorbind

@@ -54,8 +54,17 @@ QString joined(const QList<QStringView> &args, qsizetype from) {
     return text;
 }
 
-QString changeKey(StateChange::Kind kind, const QString &key) {
-    return QString::number(int(kind)) + u':' + key;
+// The commands whose effect the simulator follows.
+enum class Modelled : quint8 { None, Alias, Bind, Unbind, Wait, Exec, Echo, Setinfo };
+
+Modelled modelledCommand(const QString &lower) {
+    static const QHash<QString, Modelled> commands = {
+        {u"alias"_qs, Modelled::Alias},   {u"bind"_qs, Modelled::Bind},
+        {u"unbind"_qs, Modelled::Unbind}, {u"unbindall"_qs, Modelled::Unbind},
+        {u"wait"_qs, Modelled::Wait},     {u"exec"_qs, Modelled::Exec},
+        {u"echo"_qs, Modelled::Echo},     {u"setinfo"_qs, Modelled::Setinfo},
+    };
+    return commands.value(lower, Modelled::None);
 }
 
 } // namespace
@@ -253,7 +262,9 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
         }
         ++step.commandsRun;
         SimulatedCommand command;
-        command.text = text.trimmed().toString();
+        // Only the commands kept for showing need their text.
+        if (step.commands.size() < CommandRecordLimit)
+            command.text = text.trimmed().toString();
         command.place = origin.place;
         command.frame = frame;
         execute(origin, args, command);
@@ -271,32 +282,47 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
 
 void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &args,
                                SimulatedCommand &command) {
-    const QStringView name = args.first();
-    const QString lower = name.toString().toLower();
-    if (lower == u"alias") {
+    const QString lower = args.first().toString().toLower();
+    // Every variable is a name the game knows.
+    const bool known = KnownConsoleNames().contains(lower);
+    const bool variable = known && ConsoleVariableNames().contains(lower);
+    switch (modelledCommand(lower)) {
+    case Modelled::Alias:
         executeAlias(args, from.place, command);
-    } else if (lower == u"bind") {
+        return;
+    case Modelled::Bind:
         executeBind(args, from.place, command);
-    } else if (lower == u"unbind" || lower == u"unbindall") {
+        return;
+    case Modelled::Unbind:
         executeUnbind(args, command);
-    } else if (lower == u"wait") {
+        return;
+    case Modelled::Wait:
         m_waiting = true;
         command.outcome = CommandOutcome::Waited;
-    } else if (lower == u"exec") {
+        return;
+    case Modelled::Exec:
         executeExec(from, args, command);
-    } else if (lower == u"echo") {
+        return;
+    case Modelled::Echo:
         command.outcome = CommandOutcome::Echoed;
         command.detail = joined(args, 1);
-    } else if (lower == u"setinfo") {
+        return;
+    case Modelled::Setinfo:
         executeSetinfo(args, command);
-    } else if (isKnownConsoleName(lower) && !isConsoleVariable(lower)) {
+        return;
+    case Modelled::None:
+        break;
+    }
+    if (known && !variable) {
         command.outcome = CommandOutcome::Ran;
         if (lower.startsWith(u'+') || lower.startsWith(u'-')) {
             pressButton(QStringView(lower).sliced(1), args, lower.startsWith(u'+'));
             command.outcome =
                 lower.startsWith(u'+') ? CommandOutcome::Pressed : CommandOutcome::Released;
         }
-    } else if (const AliasDefinition *alias = m_state.alias(lower)) {
+    } else if (const auto found = m_state.aliases.constFind(lower);
+               found != m_state.aliases.cend()) {
+        const AliasDefinition *alias = &*found;
         command.outcome = CommandOutcome::RanAlias;
         command.detail = alias->text;
         const AliasDefinition copy = *alias;
@@ -304,7 +330,7 @@ void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &arg
             command.outcome = CommandOutcome::Refused;
             command.detail = u"the command buffer is full"_qs;
         }
-    } else if (isConsoleVariable(lower)) {
+    } else if (variable) {
         if (args.size() == 1) {
             command.outcome = CommandOutcome::ShowedVariable;
             command.detail = m_state.variables.value(lower);
@@ -494,10 +520,10 @@ void ConsoleSimulator::pressButton(QStringView button, const QList<QStringView> 
 
 void ConsoleSimulator::remember(StateChange::Kind kind, const QString &key, const QString &name,
                                 const std::optional<QString> &value) {
-    const QString id = changeKey(kind, key);
-    if (m_touched.contains(id))
+    QSet<QString> &touched = m_touched[size_t(kind)];
+    if (touched.contains(key))
         return;
-    m_touched.insert(id);
+    touched.insert(key);
     m_before.append(Before{kind, key, name, value});
 }
 
@@ -534,7 +560,8 @@ QList<StateChange> ConsoleSimulator::takeChanges() {
             changes.append(StateChange{before.kind, before.name, before.value, after});
     }
     m_before.clear();
-    m_touched.clear();
+    for (QSet<QString> &touched : m_touched)
+        touched.clear();
     return changes;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -212,7 +213,7 @@ class ConsoleSimulator {
     ScriptEncoding m_encoding = ScriptEncoding::Windows1251;
     bool m_waiting = false;
     QList<Before> m_before;
-    QSet<QString> m_touched;
+    std::array<QSet<QString>, 5> m_touched; // by StateChange::Kind: keys already in m_before
 };
 
 const char *commandOutcomeName(CommandOutcome outcome);
