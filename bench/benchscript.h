@@ -19,8 +19,10 @@ inline QString benchScriptText(qsizetype minimumCharacters) {
     settings.sensitivityTenths = 25;
     settings.playerName = u"Игрок Первый"_qs;
     QString block = buildConfig(settings).join(u'\n') + u'\n';
-    block += *chatBind(u"Прикрой меня, иду на точку А"_qs, u"F5"_qs, true) + u'\n';
-    block += *chatBind(u"Всем удачи!"_qs, u"F6"_qs, false) + u'\n';
+    // Chat binds as players write them by hand; the chat tool refuses the first one, whose words
+    // the game would drop.
+    block += u"bind \"F5\" \"say_team Прикрой меня, иду на точку А\"\n"_qs;
+    block += *chatBind(u"- Всем удачи!"_qs, u"F6"_qs, false) + u'\n';
 
     QString text;
     text.reserve(minimumCharacters + block.size());

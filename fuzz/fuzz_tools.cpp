@@ -159,8 +159,14 @@ void fuzzChat(FuzzInput &input) {
     const QString chosenKey = key(input);
     const QString message = typed(input, 40);
     const std::optional<QString> line = chatBind(message, chosenKey, team);
+    // The game drops the words before the first one that starts with an ASCII character.
+    const bool dropped =
+        std::any_of(message.begin(), message.end(), [](QChar c) { return c.unicode() > u' '; }) &&
+        std::find_if(message.begin(), message.end(), [](QChar c) {
+            return c.unicode() > u' ';
+        })->unicode() >= 0x80;
     const bool refuse = message.isEmpty() || message.contains(u';') || message.contains(u"//"_qs) ||
-                        chosenKey.isEmpty();
+                        chosenKey.isEmpty() || dropped;
     check(line.has_value() == !refuse);
     if (!line)
         return;

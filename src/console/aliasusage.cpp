@@ -6,7 +6,8 @@ namespace {
 // "+name" and "-name" go together: the game runs the "-" one when the key of the "+" one is
 // let go.
 QString twinOf(const QString &name) {
-    if (name.size() < 2)
+    // A name with a blank in it is never a command word, so it has no twin to be called by.
+    if (name.size() < 2 || name.contains(u' '))
         return {};
     if (name.startsWith(u'+'))
         return u'-' + name.sliced(1);

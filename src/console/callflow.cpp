@@ -1,5 +1,6 @@
 #include "console/callflow.h"
 
+#include "console/commandwords.h"
 #include "console/consolekeys.h"
 #include "console/consolelimits.h"
 
@@ -15,7 +16,8 @@ CallFlow::CallFlow(const ScriptTree &tree, const AliasInventory &inventory, Find
     : m_tree(tree), m_inventory(inventory), m_findings(findings),
       m_aliases(size_t(tree.nameCount()), -1), m_pressAliases(size_t(tree.nameCount()), -1),
       m_plainAt(tree.nodes().size(), 0), m_running(tree.nodes().size(), 0),
-      m_stepLimit(16 * qsizetype(tree.nodes().size()) + 65536) {}
+      m_stepLimit(16 * qsizetype(tree.nodes().size()) + 65536),
+      m_specialId(tree.findName(u"special"_qs)) {}
 
 void CallFlow::run() {
     for (qsizetype index = 0; index < m_tree.topLevelCount(); ++index)
@@ -56,8 +58,11 @@ void CallFlow::execute(qsizetype index) {
             setInfo(node);
     }
     // The game looks for its own commands first, then for aliases, then for variables.
-    if (m_tree.isKnown(node.nameId))
+    const KnownName &known = m_tree.knownName(node.nameId);
+    if (m_tree.isKnown(node.nameId) && known.sinceVersion.isEmpty()) {
+        reportSpecial(node);
         return;
+    }
     const qsizetype definition = lookup(node.nameId);
     if (definition >= 0) {
         expand(definition);
@@ -65,13 +70,33 @@ void CallFlow::execute(qsizetype index) {
     }
     if (m_exhausted && m_inventory.isDefined(node.nameId))
         return;
+    if (!m_elsewhere.isEmpty() && m_elsewhere.contains(m_tree.nameText(node.nameId)))
+        return;
     const quint64 call = quint64(quint32(node.line)) << 32 | quint32(node.nameId);
     if (m_reported.contains(call))
         return;
     m_reported.insert(call);
-    report(m_findings, node, Severity::Error, CheckId::UnknownCommand,
-           quotedForSentence(node.argument(0)) +
-               u" is neither a command of the game nor an alias defined before it runs."_qs);
+    // A top-level call of an alias the script defines only further down.
+    const qsizetype first = m_inventory.firstDefinition[size_t(node.nameId)];
+    const int definedOnLine =
+        m_phase == Phase::TopLevel && first >= 0 && m_tree.node(first).line > node.line
+            ? m_tree.node(first).line
+            : 0;
+    reportCommandWord(m_tree, node, definedOnLine, m_unreadFiles, m_findings);
+}
+
+// The client command "special" runs the alias "_special" in Team Fortress Classic only; the
+// Counter-Strike client keeps it switched off.
+void CallFlow::reportSpecial(const ScriptNode &node) {
+    if (node.nameId != m_specialId || !m_inventory.isDefined(m_tree.findName(u"_special"_qs)))
+        return;
+    const quint64 call = quint64(quint32(node.line)) << 32 | quint32(node.nameId);
+    if (m_reported.contains(call))
+        return;
+    m_reported.insert(call);
+    report(m_findings, node, Severity::Warning, CheckId::SpecialNotRun,
+           u"\"special\" runs the alias \"_special\" only in Team Fortress Classic; in this "
+           u"game it does not, so the script's \"_special\" never runs from here."_qs);
 }
 
 void CallFlow::expand(qsizetype definition) {
@@ -140,9 +165,9 @@ void CallFlow::setInfo(const ScriptNode &node) {
     QString key;
     QStringView value;
     if (node.is(NameCommand) && node.argumentCount() >= 2) {
+        // A variable takes its first argument; the game cuts the name.
         key = u"name"_qs;
-        value = node.restOfCommand().first(
-            std::min(node.restOfCommand().size(), console::MaxPlayerName));
+        value = node.argument(1).first(std::min(node.argument(1).size(), console::MaxPlayerName));
     } else if (node.is(SetinfoCommand) && node.argumentCount() == 3) {
         key = node.argument(1).toString();
         value = node.argument(2);
@@ -150,11 +175,17 @@ void CallFlow::setInfo(const ScriptNode &node) {
         return;
     }
     // The game refuses such fields outright; their own checks say so.
-    if (key.size() > console::MaxInfoField || value.size() > console::MaxInfoField ||
+    if (m_tree.bytes(key) > console::MaxInfoField || m_tree.bytes(value) > console::MaxInfoField ||
         key.contains(u'"') || key.contains(u'\\') || value.contains(u'"') || value.contains(u'\\'))
         return;
-    const qsizetype length = 2 + key.size() + value.size(); // "\key\value"
-    const qsizetype total = m_infoTotal - m_infoLength.value(key, 0) + length;
+    const qsizetype length = 2 + m_tree.bytes(key) + m_tree.bytes(value); // "\key\value"
+    qsizetype total = m_infoTotal - m_infoLength.value(key, 0) + length;
+    // These keys are never refused: the game pushes other keys out to make room for them.
+    static const QSet<QString> pushing = {u"name"_qs,     u"model"_qs,       u"rate"_qs,
+                                          u"topcolor"_qs, u"bottomcolor"_qs, u"cl_updaterate"_qs,
+                                          u"cl_lw"_qs,    u"cl_lc"_qs};
+    if (total > console::MaxUserinfo && pushing.contains(key.toLower()))
+        total = console::MaxUserinfo;
     if (total > console::MaxUserinfo) {
         report(m_findings, node, Severity::Error, CheckId::UserinfoTooLong,
                u"With this line the player's info would take "_qs + QString::number(total) +

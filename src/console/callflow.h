@@ -23,6 +23,10 @@ namespace quorbind {
 class CallFlow {
   public:
     CallFlow(const ScriptTree &tree, const AliasInventory &inventory, FindingList &findings);
+    // Some script file the script runs could not be read: a name it may define is a note.
+    void setUnreadFiles(bool unread) { m_unreadFiles = unread; }
+    // Aliases that script files the script runs define, in lower case.
+    void setAliasesDefinedElsewhere(QSet<QString> names) { m_elsewhere = std::move(names); }
     void run();
 
   private:
@@ -36,11 +40,14 @@ class CallFlow {
     void unbindKey(const ScriptNode &node);
     void setInfo(const ScriptNode &node);
     void reportKeysBoundTwice();
+    void reportSpecial(const ScriptNode &node);
 
     const ScriptTree &m_tree;
     const AliasInventory &m_inventory;
     FindingList &m_findings;
     Phase m_phase = Phase::TopLevel;
+    bool m_unreadFiles = false;
+    QSet<QString> m_elsewhere;
 
     std::vector<qsizetype> m_aliases; // name id -> defining node along the top level, or -1
     // What one key press defines on top of them, and which names it touched.
@@ -63,6 +70,7 @@ class CallFlow {
     qsizetype m_steps = 0;
     qsizetype m_stepLimit = 0;
     bool m_exhausted = false;
+    int m_specialId; // the name id of "special", or -1
 
     QHash<QString, QList<qsizetype>> m_bindsOfKey; // key -> bind nodes since the last unbind
     QList<QString> m_boundKeys;                    // those keys in the order first bound

@@ -139,42 +139,58 @@ void checkAlias(const ScriptTree &tree, const ScriptNode &node, FindingList &fin
                    u"."_qs);
 }
 
-void checkName(const ScriptTree &, const ScriptNode &node, FindingList &findings) {
+// A variable takes its first argument only: "sensitivity 2,5" sets 2, "name John Smith" sets
+// "John".
+void checkVariableValue(const ScriptNode &node, FindingList &findings) {
+    if (node.argumentCount() < 3)
+        return;
+    const QChar *begin = node.tokens[1].raw().data();
+    const QStringView last = node.tokens.back().raw();
+    const QStringView written(begin, last.data() + last.size());
+    report(findings, node, Severity::Error, CheckId::ValueCut,
+           u"The game sets "_qs + node.argument(0).toString() + u" to "_qs +
+               quotedForSentence(node.argument(1)) + u", its first argument only, not to "_qs +
+               quotedForSentence(written) + u"; put the value in quotes."_qs);
+}
+
+void checkName(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
     if (node.argumentCount() < 2)
         return;
-    const QStringView name = node.restOfCommand();
-    if (name.size() > MaxPlayerName)
+    const QStringView name = node.argument(1);
+    const qsizetype bytes = tree.bytes(name);
+    if (bytes > MaxPlayerName)
         report(findings, node, Severity::Error, CheckId::NameTooLong,
-               u"The name has "_qs + number(name.size()) +
-                   u" characters, and the game cuts it to "_qs + number(MaxPlayerName) + u"."_qs);
-    if (holdsQuoteOrBackslash(name))
+               u"The name takes "_qs + number(bytes) + u" bytes, and the game cuts it to "_qs +
+                   number(MaxPlayerName) + u"."_qs);
+    if (holdsQuoteOrBackslash(name) || name.contains(u".."))
         report(findings, node, Severity::Error, CheckId::NameBadCharacter,
-               u"A name with a double quote or a backslash does not reach the game as written."_qs);
+               u"A name that holds \"..\", a double quote or a backslash becomes "
+               u"\"unnamed\" in the game."_qs);
     if (!isAscii(name))
         report(findings, node, Severity::Note, CheckId::NonAscii,
                u"The name holds characters outside ASCII, which the game may show as squares or "
                u"drop."_qs);
 }
 
-void checkInfoField(const ScriptNode &node, QStringView field, const QString &what,
-                    FindingList &findings) {
+void checkInfoField(const ScriptTree &tree, const ScriptNode &node, QStringView field,
+                    const QString &what, FindingList &findings) {
+    const qsizetype bytes = tree.bytes(field);
     if (holdsQuoteOrBackslash(field))
         report(findings, node, Severity::Error, CheckId::SetinfoBadCharacter,
                u"The game refuses an info "_qs + what +
                    u" that holds a double quote or a backslash."_qs);
-    if (field.size() > MaxInfoField)
+    if (bytes > MaxInfoField)
         report(findings, node, Severity::Error, CheckId::SetinfoTooLong,
-               u"The info "_qs + what + u" has "_qs + number(field.size()) +
-                   u" characters, and the game refuses more than "_qs + number(MaxInfoField) +
-                   u"."_qs);
-    else if (field.size() > SafeInfoField)
+               u"The info "_qs + what + u" takes "_qs + number(bytes) +
+                   u" bytes, and the game refuses more than "_qs + number(MaxInfoField) + u"."_qs);
+    else if (bytes > SafeInfoField)
         report(findings, node, Severity::Warning, CheckId::SetinfoTooLong,
-               u"The info "_qs + what + u" has "_qs + number(field.size()) +
-                   u" characters, and only up to "_qs + number(SafeInfoField) +
+               u"The info "_qs + what + u" takes "_qs + number(bytes) +
+                   u" bytes, and only up to "_qs + number(SafeInfoField) +
                    u" pass every server."_qs);
 }
 
-void checkSetinfo(const ScriptTree &, const ScriptNode &node, FindingList &findings) {
+void checkSetinfo(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
     const qsizetype arguments = node.argumentCount() - 1;
     if (arguments != 2) {
         report(findings, node, arguments > 2 ? Severity::Error : Severity::Warning,
@@ -184,8 +200,8 @@ void checkSetinfo(const ScriptTree &, const ScriptNode &node, FindingList &findi
                    number(arguments) + (arguments == 1 ? u" argument."_qs : u" arguments."_qs));
         return;
     }
-    checkInfoField(node, node.argument(1), u"key"_qs, findings);
-    checkInfoField(node, node.argument(2), u"value"_qs, findings);
+    checkInfoField(tree, node, node.argument(1), u"key"_qs, findings);
+    checkInfoField(tree, node, node.argument(2), u"value"_qs, findings);
 }
 
 // The server receives the raw text from where the second argument starts. Where an argument
@@ -240,6 +256,8 @@ constexpr std::array<CommandCheck, 7> CommandChecks = {{
 void checkCommand(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
     checkLimits(node, findings);
     checkGluedComment(node, findings);
+    if (tree.knownName(node.nameId).kind == NameKind::ClientVariable)
+        checkVariableValue(node, findings);
     for (const CommandCheck &entry : CommandChecks) {
         if (node.is(entry.command)) {
             entry.check(tree, node, findings);

@@ -58,10 +58,13 @@ QString canonicalKeyName(QStringView name) {
 KeyNameKind classifyKeyName(QStringView name) {
     static const EngineKeys keys = engineKeys();
     if (name.size() == 1) {
+        // The game takes a one-character key name as the key that types that character.
         const char16_t c = name[0].unicode();
-        if (c < 128 && keys.characters.test(c))
+        if (c >= u'A' && c <= u'Z')
+            return KeyNameKind::UpperCaseLetter;
+        if ((c > u' ' && c < 127) || (c < 128 && keys.characters.test(c)))
             return KeyNameKind::Known;
-        return c >= u'A' && c <= u'Z' ? KeyNameKind::UpperCaseLetter : KeyNameKind::Unknown;
+        return KeyNameKind::Unknown;
     }
     const auto found =
         std::lower_bound(keys.names.cbegin(), keys.names.cend(), name, lessIgnoringCase);

@@ -20,7 +20,7 @@ QString severityName(Severity severity) {
 }
 
 QString checkIdName(CheckId check) {
-    static constexpr std::array<const char16_t *, 27> names = {
+    static constexpr std::array<const char16_t *, 36> names = {
         u"UnmatchedQuote",   u"CommandTooLong",
         u"TooManyArguments", u"ArgumentTooLong",
         u"ScriptTooBig",     u"CommandAfterComment",
@@ -34,9 +34,13 @@ QString checkIdName(CheckId check) {
         u"SetinfoArguments", u"SetinfoBadCharacter",
         u"SetinfoTooLong",   u"UserinfoTooLong",
         u"NonAscii",         u"NulByte",
-        u"ChatDropped",
+        u"ChatDropped",      u"ServerSetting",
+        u"LaterEngineName",  u"LaterVersion",
+        u"ValueCut",         u"ExecMissing",
+        u"EssentialUnbound", u"SensitivityZero",
+        u"MissingSemicolon", u"SpecialNotRun",
     };
-    static_assert(names.size() == size_t(CheckId::ChatDropped) + 1);
+    static_assert(names.size() == size_t(CheckIdCount));
     return QString::fromUtf16(names.at(size_t(check)));
 }
 

@@ -39,8 +39,18 @@ enum class CheckId {
     UserinfoTooLong,
     NonAscii,
     NulByte,
-    ChatDropped, // words of a chat message the game never sends
+    ChatDropped,      // words of a chat message the game never sends
+    ServerSetting,    // does nothing on someone else's server
+    LaterEngineName,  // a name of the later engine generation's games
+    LaterVersion,     // only later versions of the game know the name
+    ValueCut,         // a variable set from its first argument only
+    ExecMissing,      // exec of a file that is not beside the script
+    EssentialUnbound, // after unbindall, no key for an action a player needs
+    SensitivityZero,
+    MissingSemicolon, // a command word standing as an argument
+    SpecialNotRun,    // "special" where the script defines "_special"
 };
+inline constexpr int CheckIdCount = int(CheckId::SpecialNotRun) + 1;
 
 struct Finding {
     int line = 0; // from 1

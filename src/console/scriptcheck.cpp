@@ -4,7 +4,15 @@
 #include "console/callflow.h"
 #include "console/commandchecks.h"
 #include "console/consolelimits.h"
+#include "console/playchecks.h"
 #include "console/scripttree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
 
 namespace quorbind {
 namespace {
@@ -28,6 +36,19 @@ void checkScriptSize(const ConsoleText &text, FindingList &findings) {
                          u"run it line by line."_qs);
 }
 
+// An open quote before a single word, or before nothing, reads as the word would unquoted:
+// no blank, ";", "//" or single-character token in it that the quote would swallow.
+bool openQuoteChangesNothing(const ScriptNode &node) {
+    QStringView rest = node.text.sliced(node.openQuoteAt + 1);
+    while (!rest.isEmpty() && rest.back().unicode() <= u' ')
+        rest.chop(1);
+    if (rest.contains(u"//"))
+        return false;
+    return std::none_of(rest.begin(), rest.end(), [](QChar c) {
+        return c.unicode() <= u' ' || QStringView(u";\"{}()',:").contains(c);
+    });
+}
+
 bool quoteLeftOpen(const ScriptNode &node) {
     return node.openQuoteAt >= 0 && (node.commentAt < 0 || node.openQuoteAt < node.commentAt);
 }
@@ -36,10 +57,16 @@ bool quoteLeftOpen(const ScriptNode &node) {
 // is reported at the first command it lets run.
 void checkWrittenCommand(const ScriptNode &node, int &lineOfCommentReport, FindingList &findings) {
     const QStringView text = node.text;
-    if (quoteLeftOpen(node))
-        report(findings, node, Severity::Warning, CheckId::UnmatchedQuote,
-               u"A quote opened on this line is never closed, so the rest of the line, any "
-               u"\";\" included, becomes one argument."_qs);
+    if (quoteLeftOpen(node)) {
+        if (openQuoteChangesNothing(node))
+            report(findings, node, Severity::Note, CheckId::UnmatchedQuote,
+                   u"A quote opened on this line is never closed; the game reads what follows it "
+                   u"as one argument, which here is what the line means."_qs);
+        else
+            report(findings, node, Severity::Warning, CheckId::UnmatchedQuote,
+                   u"A quote opened on this line is never closed, so the rest of the line, any "
+                   u"\";\" included, becomes one argument."_qs);
+    }
     if (node.endedBy == CommandEnd::LengthLimit)
         report(findings, node, Severity::Error, CheckId::CommandTooLong,
                u"This command takes "_qs + QString::number(node.writtenBytes) +
@@ -53,6 +80,70 @@ void checkWrittenCommand(const ScriptNode &node, int &lineOfCommentReport, Findi
     }
 }
 
+// What the files a script runs with exec define, followed from file to file.
+struct ExecutedFiles {
+    QSet<QString> aliases; // lower case
+    bool missing = false;
+};
+
+// The file names the script's exec commands are given.
+void collectExecs(const ScriptTree &tree, QStringList &names) {
+    const int exec = tree.findName(u"exec"_qs);
+    if (exec < 0)
+        return;
+    for (const ScriptNode &node : tree.nodes()) {
+        if (node.nameId == exec && node.argumentCount() >= 2)
+            names << node.argument(1).toString();
+    }
+}
+
+// Reads one file that exec runs: its aliases, and the files it runs in turn.
+bool readExecuted(const QString &name, const ExecFileReader &readExec, ScriptEncoding encoding,
+                  ExecutedFiles &executed, QStringList &nested) {
+    const std::optional<QByteArray> bytes = readExec(name);
+    if (!bytes) {
+        executed.missing = true;
+        return false;
+    }
+    const ConsoleText text = ConsoleText::fromBytes(*bytes, encoding);
+    const ScriptTree tree(text.text, text.encoding);
+    collectExecs(tree, nested);
+    for (const ScriptNode &node : tree.nodes()) {
+        if (node.defines())
+            executed.aliases.insert(node.argument(1).toString().toLower());
+    }
+    return true;
+}
+
+ExecutedFiles followExec(const ScriptTree &tree, const ExecFileReader &readExec,
+                         FindingList &findings) {
+    ExecutedFiles executed;
+    QSet<QString> seen;
+    QStringList nested;
+    const int exec = tree.findName(u"exec"_qs);
+    for (const ScriptNode &node : tree.nodes()) {
+        if (node.nameId != exec || node.argumentCount() < 2)
+            continue;
+        const QString name = node.argument(1).toString();
+        if (seen.contains(name.toLower()))
+            continue;
+        seen.insert(name.toLower());
+        if (!readExecuted(name, readExec, tree.encoding(), executed, nested))
+            report(findings, node, Severity::Note, CheckId::ExecMissing,
+                   u"There is no file "_qs + quotedForSentence(name) +
+                       u" beside this script, so what it would define is not known here."_qs);
+    }
+    // The files those files run, each once.
+    while (!nested.isEmpty()) {
+        const QString name = nested.takeFirst();
+        if (seen.contains(name.toLower()))
+            continue;
+        seen.insert(name.toLower());
+        readExecuted(name, readExec, tree.encoding(), executed, nested);
+    }
+    return executed;
+}
+
 } // namespace
 
 QList<Finding> checkScript(const QString &text) {
@@ -63,10 +154,13 @@ QList<Finding> checkScriptBytes(QByteArrayView bytes, ScriptEncoding encoding) {
     return checkConsoleText(ConsoleText::fromBytes(bytes, encoding));
 }
 
-QList<Finding> checkConsoleText(const ConsoleText &text) {
+QList<Finding> checkConsoleText(const ConsoleText &text, const ExecFileReader &readExec) {
     FindingList findings;
     checkScriptSize(text, findings);
     const ScriptTree tree(text.text, text.encoding);
+    ExecutedFiles executed;
+    if (readExec)
+        executed = followExec(tree, readExec, findings);
     int lineOfCommentReport = 0;
     for (qsizetype index = 0; index < tree.topLevelCount(); ++index)
         checkWrittenCommand(tree.node(index), lineOfCommentReport, findings);
@@ -74,8 +168,36 @@ QList<Finding> checkConsoleText(const ConsoleText &text) {
         checkCommand(tree, node, findings);
     const AliasInventory inventory = takeAliasInventory(tree);
     checkAliasUsage(tree, inventory, findings);
-    CallFlow(tree, inventory, findings).run();
+    const bool runsOtherFiles = tree.findName(u"exec"_qs) >= 0;
+    checkPlayability(tree, runsOtherFiles, findings);
+    CallFlow flow(tree, inventory, findings);
+    flow.setAliasesDefinedElsewhere(executed.aliases);
+    flow.setUnreadFiles(executed.missing);
+    flow.run();
     return findings.take();
+}
+
+ExecFileReader execFilesBeside(const QString &scriptPath) {
+    const QDir folder = QFileInfo(scriptPath).absoluteDir();
+    return [folder](const QString &name) -> std::optional<QByteArray> {
+        QString path = folder.filePath(name);
+        if (!QFileInfo(path).isFile()) {
+            // The game's folder on Windows ignores case; look for the name so.
+            const QFileInfo wanted(path);
+            const QStringList entries = wanted.absoluteDir().entryList(QDir::Files);
+            const auto found =
+                std::find_if(entries.cbegin(), entries.cend(), [&](const QString &entry) {
+                    return entry.compare(wanted.fileName(), Qt::CaseInsensitive) == 0;
+                });
+            if (found == entries.cend())
+                return std::nullopt;
+            path = wanted.absoluteDir().filePath(*found);
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll();
+    };
 }
 
 } // namespace quorbind

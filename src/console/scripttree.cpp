@@ -147,7 +147,9 @@ int ScriptTree::intern(QStringView name) {
         return *found;
     const int id = int(m_names.size());
     m_names.push_back(m_lowered);
-    m_known.push_back(KnownConsoleNames().contains(m_lowered));
+    static const KnownName unknown;
+    const auto known = KnownNameTable().constFind(m_lowered);
+    m_known.push_back(known == KnownNameTable().cend() ? &unknown : &*known);
     m_nameIds.insert(m_names.back(), id);
     return id;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/finding.h"
+#include "console/knownnames.h"
 #include "console/tokenizer.h"
 
 #include <QHash>
@@ -89,8 +90,13 @@ class ScriptTree {
 
     int nameCount() const { return int(m_names.size()); }
     const QString &nameText(int id) const { return m_names[size_t(id)]; }
-    // Whether the game knows the name as a command or variable.
-    bool isKnown(int id) const { return m_known[size_t(id)]; }
+    // Whether the client itself knows the name as a command or variable.
+    bool isKnown(int id) const {
+        const NameKind kind = m_known[size_t(id)]->kind;
+        return kind == NameKind::ClientCommand || kind == NameKind::ClientVariable;
+    }
+    // What the game makes of the name.
+    const KnownName &knownName(int id) const { return *m_known[size_t(id)]; }
     // The id of a lower-case name, or -1 when the script never uses it.
     int findName(const QString &lowerName) const { return m_nameIds.value(lowerName, -1); }
 
@@ -107,7 +113,7 @@ class ScriptTree {
     std::deque<QString> m_joinedTexts; // stable homes for stored texts the game joins
     QHash<QString, int> m_nameIds;
     std::vector<QString> m_names;
-    std::vector<char> m_known;
+    std::vector<const KnownName *> m_known; // into the table of known names
     QString m_lowered; // reused, so that a name seen before costs no allocation
 };
 

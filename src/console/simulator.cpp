@@ -1,7 +1,6 @@
 #include "console/simulator.h"
 
 #include "console/consolelimits.h"
-#include "console/consolevariables.h"
 #include "console/keytable.h"
 #include "console/knownnames.h"
 #include "console/tokenizer.h"
@@ -283,9 +282,7 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
 void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &args,
                                SimulatedCommand &command) {
     const QString lower = args.first().toString().toLower();
-    // Every variable is a name the game knows.
-    const bool known = KnownConsoleNames().contains(lower);
-    const bool variable = known && ConsoleVariableNames().contains(lower);
+    const NameKind kind = KnownNameTable().value(lower).kind;
     switch (modelledCommand(lower)) {
     case Modelled::Alias:
         executeAlias(args, from.place, command);
@@ -313,7 +310,7 @@ void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &arg
     case Modelled::None:
         break;
     }
-    if (known && !variable) {
+    if (kind == NameKind::ClientCommand) {
         command.outcome = CommandOutcome::Ran;
         if (lower.startsWith(u'+') || lower.startsWith(u'-')) {
             pressButton(QStringView(lower).sliced(1), args, lower.startsWith(u'+'));
@@ -330,7 +327,7 @@ void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &arg
             command.outcome = CommandOutcome::Refused;
             command.detail = u"the command buffer is full"_qs;
         }
-    } else if (variable) {
+    } else if (kind == NameKind::ClientVariable) {
         if (args.size() == 1) {
             command.outcome = CommandOutcome::ShowedVariable;
             command.detail = m_state.variables.value(lower);
@@ -344,8 +341,13 @@ void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &arg
         }
     } else {
         // The server gets the command word and, when there is more, the text from the second
-        // argument on.
-        command.outcome = CommandOutcome::SentToServer;
+        // argument on; the game's code there handles its own commands.
+        command.outcome = kind == NameKind::GameCommand ? CommandOutcome::GameCommand
+                                                        : CommandOutcome::SentToServer;
+        if (kind == NameKind::ServerSetting)
+            command.detail = u"a server setting: it does nothing on someone else's server"_qs;
+        else if (kind == NameKind::LaterEngine)
+            command.detail = u"a name of later versions of the game"_qs;
         if (lower.startsWith(u'+') || lower.startsWith(u'-'))
             pressButton(QStringView(lower).sliced(1), args, lower.startsWith(u'+'));
     }
@@ -363,7 +365,7 @@ void ConsoleSimulator::executeAlias(const QList<QStringView> &args, const Script
         command.detail = u"the alias name is too long"_qs;
         return;
     }
-    if (isConsoleVariable(name)) {
+    if (lookUpConsoleName(name).kind == NameKind::ClientVariable) {
         command.detail = u"a console variable has that name"_qs;
         return;
     }
@@ -571,6 +573,8 @@ const char *commandOutcomeName(CommandOutcome outcome) {
         return "ran";
     case CommandOutcome::SentToServer:
         return "sent-to-server";
+    case CommandOutcome::GameCommand:
+        return "game-command";
     case CommandOutcome::RanAlias:
         return "ran-alias";
     case CommandOutcome::DefinedAlias:

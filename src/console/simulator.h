@@ -27,6 +27,7 @@ struct ScriptPlace {
 enum class CommandOutcome : quint8 {
     Ran,            // a command of the game that changes nothing the simulator keeps
     SentToServer,   // a name the client does not know: sent to the server as it stands
+    GameCommand,    // sent to the server, whose game code handles it (buy, menuselect, ...)
     RanAlias,       // an alias: its text runs next, ahead of what remains
     DefinedAlias,   // alias NAME TEXT
     Bound,          // bind KEY TEXT

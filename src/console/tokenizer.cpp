@@ -3,6 +3,9 @@
 #include "console/consolelimits.h"
 #include "script/codepage.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <array>
 
 namespace quorbind {
@@ -95,6 +98,17 @@ ConsoleText ConsoleText::fromBytes(QByteArrayView bytes, ScriptEncoding encoding
     for (qsizetype at = 0; at < bytes.size(); ++at)
         out[at] = QChar(table[quint8(bytes[at])]);
     return result;
+}
+
+ConsoleText ConsoleText::fromFileBytes(QByteArrayView bytes) {
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char b) { return quint8(b) < 0x80; });
+    if (ascii)
+        return fromBytes(bytes, ScriptEncoding::Windows1251);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(bytes);
+    return fromBytes(bytes,
+                     decoder.hasError() ? ScriptEncoding::Windows1251 : ScriptEncoding::Utf8);
 }
 
 ConsoleText ConsoleText::fromText(const QString &text) {

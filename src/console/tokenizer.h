@@ -49,6 +49,9 @@ struct ConsoleText {
 
     static ConsoleText fromBytes(QByteArrayView bytes,
                                  ScriptEncoding encoding = ScriptEncoding::Windows1251);
+    // A file's bytes in the encoding they hold: UTF-8 when they are valid UTF-8 and hold a
+    // byte of 0x80 or more, Windows-1251 otherwise.
+    static ConsoleText fromFileBytes(QByteArrayView bytes);
     // Text as the program saves it: Windows-1251 with CR LF line breaks; text that has a
     // character Windows-1251 lacks is taken as UTF-8.
     static ConsoleText fromText(const QString &text);

@@ -2,6 +2,7 @@
 
 #include "tools/chatbind.h"
 #include "ui/chattab.h"
+#include "ui/dialogs.h"
 #include "ui/keypicker.h"
 #include "ui/textareas.h"
 
@@ -12,16 +13,47 @@
 
 namespace quorbind {
 
-ChatCommands::ChatCommands(ChatTab *chat, QPlainTextEdit *compileWnd, QObject *parent)
-    : QObject(parent), m_chat(chat), m_compileWnd(compileWnd) {
+namespace {
+
+// What the game would do with a message whose first words it drops, and what works.
+QString droppedWordsMessage(const QString &message, bool russian) {
+    const QString sent = sentChatText(message);
+    if (russian)
+        return (sent.isEmpty() ? u"Игра не отправит это сообщение: она пропускает слова, пока "
+                                 u"не встретит слово, начинающееся с латинской буквы, цифры "
+                                 u"или знака."_qs
+                               : u"Игра отправит только «"_qs + sent +
+                                     u"»: она пропускает слова, пока не встретит слово, "
+                                     u"начинающееся с латинской буквы, цифры или знака."_qs) +
+               u" Начните сообщение с такого символа, например «- "_qs + message.trimmed() +
+               u"»."_qs;
+    return (sent.isEmpty() ? u"The game would not send this message: it skips the words before "
+                             u"the first one that starts with a Latin letter, a digit or a "
+                             u"sign."_qs
+                           : u"The game would send only \""_qs + sent +
+                                 u"\": it skips the words before the first one that starts "
+                                 u"with a Latin letter, a digit or a sign."_qs) +
+           u" Start the message with such a character, for example \"- "_qs + message.trimmed() +
+           u"\"."_qs;
+}
+
+} // namespace
+
+ChatCommands::ChatCommands(ChatTab *chat, QPlainTextEdit *compileWnd, Dialogs *dialogs,
+                           std::function<bool()> russian, QObject *parent)
+    : QObject(parent), m_chat(chat), m_compileWnd(compileWnd), m_dialogs(dialogs),
+      m_russian(std::move(russian)) {
     connect(chat->bbSay, &QPushButton::clicked, this, &ChatCommands::bbSayClick);
 }
 
 void ChatCommands::bbSayClick() {
-    const std::optional<QString> line = chatBind(
-        m_chat->MsgText->text(), m_chat->ComboMsgKey->keyValue(), m_chat->CheckTeam->isChecked());
+    const QString message = m_chat->MsgText->text();
+    const QString key = m_chat->ComboMsgKey->keyValue();
+    const std::optional<QString> line = chatBind(message, key, m_chat->CheckTeam->isChecked());
     if (line)
         appendLines(m_compileWnd, {*line});
+    else if (chatBindRefusal(message, key) == ChatRefusal::FirstWordsDropped && m_dialogs)
+        m_dialogs->showMessage(m_chat->window(), droppedWordsMessage(message, m_russian()));
 }
 
 } // namespace quorbind

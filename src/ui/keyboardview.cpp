@@ -33,6 +33,8 @@ Words outcomeWords(CommandOutcome outcome) {
         return {u"ran", u"выполнена"};
     case CommandOutcome::SentToServer:
         return {u"sent to the server", u"отправлена серверу"};
+    case CommandOutcome::GameCommand:
+        return {u"for the game server", u"для игрового сервера"};
     case CommandOutcome::RanAlias:
         return {u"alias", u"алиас"};
     case CommandOutcome::DefinedAlias:

@@ -178,7 +178,8 @@ void TForm1::connectCommands() {
     new AliasCommands(m_aliases, m_config, this);
     new CycleCommands(
         m_cycle, m_config->CompileWnd, m_dialogs, [this] { return LangRussian; }, this);
-    new ChatCommands(m_chat, m_config->CompileWnd, this);
+    new ChatCommands(
+        m_chat, m_config->CompileWnd, m_dialogs, [this] { return LangRussian; }, this);
     new KeyboardCommands(this, {m_config->CompileWnd, m_dialogs,
                                 [this] {
                                     const QString file = m_files->CurrentFileName();

@@ -30,8 +30,17 @@ Settings everyPickerSet() {
     return settings;
 }
 
+// The given pickers set, and those of the actions a player cannot do without (shoot, move,
+// jump) and a sensitivity, so that the script is one the game can be played with.
 Settings withKeys(const QList<std::pair<QString, QString>> &keys, const QString &name = {}) {
     Settings settings;
+    settings.sensitivityTenths = 25;
+    settings.keys.insert(u"ComboForward"_qs, u"UPARROW"_qs);
+    settings.keys.insert(u"ComboBack"_qs, u"DOWNARROW"_qs);
+    settings.keys.insert(u"ComboLeft"_qs, u"LEFTARROW"_qs);
+    settings.keys.insert(u"ComboRight"_qs, u"RIGHTARROW"_qs);
+    settings.keys.insert(u"ComboJump"_qs, u"INS"_qs);
+    settings.keys.insert(u"ComboAt"_qs, u"MOUSE1"_qs);
     for (const auto &[picker, key] : keys)
         settings.keys.insert(picker, key);
     settings.playerName = name;
@@ -96,7 +105,7 @@ class GeneratedScriptsTest : public QObject {
         QTest::addColumn<QStringList>("script");
 
         const Settings every = everyPickerSet();
-        QTest::newRow("nothing set") << buildConfig(Settings{});
+        QTest::newRow("only the essential actions set") << buildConfig(withKeys({}));
         QTest::newRow("every picker set, every box ticked") << buildConfig(every);
         QTest::newRow("create pressed twice") << buildConfig(every) + buildConfig(every);
         QTest::newRow("weapons without the ammunition pickers")
@@ -168,6 +177,19 @@ class GeneratedScriptsTest : public QObject {
 
     // The pickers offer ";" as a key; a bare ";" would end the bind command, so the generators
     // quote it, and the checker must find the quoted form sound while still flagging a bare one.
+    // With nothing set, the script unbinds every key, binds only the console key and sets the
+    // sensitivity to 0: the check says so, and finds nothing else.
+    void nothingSetLeavesTheEssentialActionsUnbound() {
+        const QList<Finding> findings = checkScript(buildConfig(Settings{}).join(u'\n'));
+        QVERIFY(std::any_of(findings.begin(), findings.end(),
+                            [](const Finding &f) { return f.check == CheckId::EssentialUnbound; }));
+        for (const Finding &finding : findings)
+            QVERIFY2(finding.severity == Severity::Note ||
+                         finding.check == CheckId::EssentialUnbound ||
+                         finding.check == CheckId::SensitivityZero,
+                     qPrintable(finding.sentence));
+    }
+
     void semicolonKeyFromTheGenerators() {
         const QStringList script = buildConfig(withKeys({{u"ComboSlot1"_qs, u";"_qs}}));
         QVERIFY(script.contains(u"bind \";\" slot1"_qs));

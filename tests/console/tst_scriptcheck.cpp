@@ -1,6 +1,9 @@
 #include "console/knownnames.h"
 #include "console/scriptcheck.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quorbind;
@@ -47,7 +50,7 @@ class ScriptCheckTest : public QObject {
         QTest::newRow("command too long")
             << u"echo"_qs + repeated(u' ' + QString(200, u'x'), 6)
             // The game runs the tail as a command of its own.
-            << QStringList{u"1:Error:CommandTooLong"_qs, u"1:Error:UnknownCommand"_qs};
+            << QStringList{u"1:Error:CommandTooLong"_qs, u"1:Warning:UnknownCommand"_qs};
         QTest::newRow("too many arguments")
             << u"echo"_qs + repeated(u" a"_qs, 85) << QStringList{u"1:Error:TooManyArguments"_qs};
         QTest::newRow("argument too long")
@@ -59,7 +62,8 @@ class ScriptCheckTest : public QObject {
         QTest::newRow("alias body over the command limit")
             << lines({u"alias big \""_qs + repeated(u"slot1;"_qs, 180) + u'"', u"big"_qs})
             << QStringList{u"1:Warning:UnmatchedQuote"_qs, u"1:Error:CommandTooLong"_qs,
-                           u"1:Error:ArgumentTooLong"_qs, u"1:Error:UnknownCommand"_qs};
+                           u"1:Note:UnmatchedQuote"_qs, u"1:Error:ArgumentTooLong"_qs,
+                           u"1:Error:UnknownCommand"_qs};
         QTest::newRow("script over the command buffer")
             << repeated(u"echo a\n"_qs, 2100) << QStringList{u"1:Warning:ScriptTooBig"_qs};
         QTest::newRow("script that fits the command buffer")
@@ -73,7 +77,7 @@ class ScriptCheckTest : public QObject {
             << u"// note; // more"_qs << QStringList{};
         QTest::newRow("slashes glued to a word")
             << u"bind x slot1// fast"_qs
-            << QStringList{u"1:Warning:GluedComment"_qs, u"1:Error:UnknownCommand"_qs};
+            << QStringList{u"1:Warning:GluedComment"_qs, u"1:Warning:UnknownCommand"_qs};
         QTest::newRow("comment after a blank is fine")
             << u"bind x slot1 // pistol"_qs << QStringList{};
         QTest::newRow("slashes inside quotes are fine")
@@ -99,16 +103,77 @@ class ScriptCheckTest : public QObject {
                       u"Bind \"`\" toggleconsole"_qs})
             << QStringList{};
         QTest::newRow("quoted semicolon key is fine") << u"bind \";\" slot1"_qs << QStringList{};
+        QTest::newRow("one-character keys")
+            << lines({u"bind \"~\" toggleconsole"_qs, u"bind \"+\" sizeup"_qs, u"bind ^ slot1"_qs,
+                      u"bind \"\\\" +attack2"_qs})
+            << QStringList{};
+
+        // What the game makes of each kind of name.
+        QTest::newRow("names the game writes into its own config")
+            << lines({u"cl_lw \"1\""_qs, u"hpk_maxsize \"4\""_qs, u"bind \"j\" \"+jlook\""_qs,
+                      u"voice_scale \"1\""_qs, u"suitvolume \"0.25\""_qs, u"sv_aim \"0\""_qs})
+            << QStringList{};
+        QTest::newRow("engine, client and weapon commands")
+            << lines({u"bind ESCAPE cancelselect"_qs, u"bind F5 snapshot"_qs,
+                      u"bind x stopsound"_qs, u"cl_bobup 0.5"_qs, u"bind k weapon_ak47"_qs})
+            << QStringList{};
+        QTest::newRow("buy command of later versions")
+            << u"bind k ak47"_qs << QStringList{u"1:Note:LaterVersion"_qs};
+        QTest::newRow("server settings")
+            << lines({u"mp_timelimit 20"_qs, u"sv_madeup 1"_qs})
+            << QStringList{u"1:Warning:ServerSetting"_qs, u"2:Warning:ServerSetting"_qs};
+        QTest::newRow("later engine's setting")
+            << u"cl_crosshairsize 3"_qs << QStringList{u"1:Warning:LaterEngineName"_qs};
+        QTest::newRow("plugin command goes to the server")
+            << u"bind k amx_menu"_qs << QStringList{u"1:Warning:UnknownCommand"_qs};
+        QTest::newRow("text run as commands")
+            << lines({u"===== binds ====="_qs, u"1) buy"_qs, u"/net settings"_qs,
+                      u"This config was made by me"_qs})
+            << QStringList{u"1:Error:UnknownCommand"_qs, u"2:Error:UnknownCommand"_qs,
+                           u"3:Error:UnknownCommand"_qs, u"4:Error:UnknownCommand"_qs};
+
+        // Values the game cuts.
+        QTest::newRow("variable takes its first argument")
+            << lines({u"name O'Neil"_qs, u"sensitivity 2,5"_qs, u"name John Smith"_qs,
+                      u"name \"John Smith\""_qs, u"sensitivity 2.5"_qs})
+            << QStringList{u"1:Error:ValueCut"_qs, u"2:Error:ValueCut"_qs, u"3:Error:ValueCut"_qs};
+        QTest::newRow("name the game makes unnamed")
+            << u"name \"a..b\""_qs << QStringList{u"1:Error:NameBadCharacter"_qs};
+        QTest::newRow("open quote before one word")
+            << u"gl_fog \"0"_qs << QStringList{u"1:Note:UnmatchedQuote"_qs};
+        // Will it play.
+        QTest::newRow("unbindall leaves actions unbound")
+            << lines({u"unbindall"_qs, u"bind MOUSE1 +attack"_qs, u"bind w +forward"_qs,
+                      u"bind s +back"_qs, u"bind a +moveleft"_qs, u"bind d +moveright"_qs,
+                      u"alias +bhop \"+jump\""_qs, u"alias -bhop \"-jump\""_qs,
+                      u"bind SPACE +bhop"_qs})
+            << QStringList{u"1:Warning:EssentialUnbound"_qs};
+        QTest::newRow("no unbindall, nothing to miss") << u"bind w +forward"_qs << QStringList{};
+        QTest::newRow("sensitivity zero")
+            << lines({u"sensitivity 0"_qs, u"sensitivity \"0.0\""_qs, u"sensitivity 0.5"_qs})
+            << QStringList{u"1:Warning:SensitivityZero"_qs, u"2:Warning:SensitivityZero"_qs};
+        QTest::newRow("missing semicolon") << u"bind k \"buy;menuselect 3 wait;menuselect 1\""_qs
+                                           << QStringList{u"1:Warning:MissingSemicolon"_qs};
+        QTest::newRow("command names where they are meant")
+            << lines({u"bind k \"use weapon_knife\""_qs, u"cl_setautobuy m4a1 ak47"_qs})
+            << QStringList{u"2:Note:LaterVersion"_qs};
+        QTest::newRow("special where _special is defined")
+            << lines({u"alias _special \"+jump;wait;-jump\""_qs, u"bind k special"_qs})
+            << QStringList{u"1:Note:UnusedAlias"_qs, u"2:Warning:SpecialNotRun"_qs};
+        QTest::newRow("empty alias is the twin")
+            << lines({u"alias +jumpScroll \"+jump\""_qs, u"alias -jumpScroll"_qs,
+                      u"bind k +jumpScroll"_qs})
+            << QStringList{};
 
         // Calls of unknown names, following the script as it runs.
         QTest::newRow("bind calls an alias defined nowhere")
-            << u"bind x PB"_qs << QStringList{u"1:Error:UnknownCommand"_qs};
+            << u"bind x PB"_qs << QStringList{u"1:Warning:UnknownCommand"_qs};
         QTest::newRow("top-level call before the definition")
             << lines({u"TRifle"_qs, u"alias TRifle \"slot1\""_qs})
-            << QStringList{u"1:Error:UnknownCommand"_qs};
+            << QStringList{u"1:Warning:UnknownCommand"_qs};
         QTest::newRow("alias body calls names defined nowhere")
             << lines({u"alias buyak \"buy;m4;m1\""_qs, u"bind x buyak"_qs})
-            << QStringList{u"1:Error:UnknownCommand"_qs, u"1:Error:UnknownCommand"_qs};
+            << QStringList{u"1:Warning:UnknownCommand"_qs, u"1:Warning:UnknownCommand"_qs};
         QTest::newRow("alias defined later, called only from a bind")
             << lines({u"bind x Later"_qs, u"alias Later \"slot1\""_qs}) << QStringList{};
         QTest::newRow("alias defined by an alias the script runs")
@@ -124,7 +189,7 @@ class ScriptCheckTest : public QObject {
         QTest::newRow("cycle never started")
             << lines({u"alias T1 \"slot1;alias Fwd T2\""_qs, u"alias T2 \"slot2;alias Fwd T1\""_qs,
                       u"bind x Fwd"_qs})
-            << QStringList{u"3:Error:UnknownCommand"_qs};
+            << QStringList{u"3:Warning:UnknownCommand"_qs};
         QTest::newRow("bound action defines before it calls")
             << lines({u"alias setup \"alias go slot1\""_qs, u"bind x \"setup;go\""_qs})
             << QStringList{};
@@ -141,7 +206,7 @@ class ScriptCheckTest : public QObject {
         QTest::newRow("alias name too long, so the call finds nothing")
             << lines({u"alias "_qs + QString(32, u'a') + u" \"slot1\""_qs,
                       u"bind x "_qs + QString(32, u'a')})
-            << QStringList{u"1:Error:AliasNameTooLong"_qs, u"2:Error:UnknownCommand"_qs};
+            << QStringList{u"1:Error:AliasNameTooLong"_qs, u"2:Warning:UnknownCommand"_qs};
         QTest::newRow("longest alias name is fine")
             << lines({u"alias "_qs + QString(31, u'a') + u" \"slot1\""_qs,
                       u"bind x "_qs + QString(31, u'a')})
@@ -165,7 +230,9 @@ class ScriptCheckTest : public QObject {
         QTest::newRow("key bound twice") << lines({u"bind F1 slot1"_qs, u"bind f1 slot2"_qs})
                                          << QStringList{u"1:Note:KeyBoundTwice"_qs};
         QTest::newRow("key bound again after unbindall")
-            << lines({u"bind F1 slot1"_qs, u"unbindall"_qs, u"bind F1 slot2"_qs}) << QStringList{};
+            << lines({u"bind F1 slot1"_qs, u"unbindall"_qs, u"bind F1 slot2"_qs})
+            // Nothing after the unbindall binds the actions a player needs, one finding each.
+            << QStringList(7, u"2:Warning:EssentialUnbound"_qs);
 
         // Player name and info.
         QTest::newRow("name too long")
@@ -173,7 +240,8 @@ class ScriptCheckTest : public QObject {
         QTest::newRow("name with a backslash")
             << u"name \"Bad\\Guy\""_qs << QStringList{u"1:Error:NameBadCharacter"_qs};
         QTest::newRow("name with quotes inside")
-            << u"name \"He said \"hi\"\""_qs << QStringList{u"1:Error:NameBadCharacter"_qs};
+            // The quotes split it: the game sets the name to "He said ".
+            << u"name \"He said \"hi\"\""_qs << QStringList{u"1:Error:ValueCut"_qs};
         QTest::newRow("name outside ASCII")
             << u"name \"Вася\""_qs << QStringList{u"1:Note:NonAscii"_qs};
         QTest::newRow("names that are fine")
@@ -265,6 +333,70 @@ class ScriptCheckTest : public QObject {
         const QList<Finding> findings = checkScript(script);
         for (const Finding &finding : findings)
             QVERIFY(finding.severity == Severity::Note);
+    }
+
+    void followsExecIntoOtherFiles_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("findings");
+
+        QTest::newRow("aliases of the files it runs, and of the files they run")
+            << lines({u"bind k buyak"_qs, u"bind j jt"_qs, u"exec userconfig.cfg"_qs})
+            << QStringList{};
+        QTest::newRow("a file that is not there")
+            << lines({u"exec missing.cfg"_qs, u"bind k nowhere"_qs})
+            << QStringList{u"1:Note:ExecMissing"_qs, u"2:Note:UnknownCommand"_qs};
+        QTest::newRow("a name no file defines")
+            << lines({u"exec userconfig.cfg"_qs, u"bind k nowhere"_qs})
+            << QStringList{u"2:Warning:UnknownCommand"_qs};
+    }
+
+    void followsExecIntoOtherFiles() {
+        QFETCH(QString, script);
+        QFETCH(QStringList, findings);
+        // The second file runs the first again: each file is read once.
+        const QHash<QString, QByteArray> files = {
+            {u"userconfig.cfg"_qs, "alias buyak \"buy;menuselect 4\"\r\nexec more.cfg\r\n"},
+            {u"more.cfg"_qs, "alias jt \"+jump\"\nexec userconfig.cfg"},
+        };
+        int reads = 0;
+        const ExecFileReader reader = [&](const QString &name) -> std::optional<QByteArray> {
+            ++reads;
+            const auto found = files.constFind(name.toLower());
+            return found == files.cend() ? std::nullopt : std::optional<QByteArray>(*found);
+        };
+        QCOMPARE(describe(checkConsoleText(ConsoleText::fromText(script), reader)).join(u", "),
+                 findings.join(u", "));
+        QVERIFY(reads <= 2);
+    }
+
+    void findsExecFilesBesideTheScriptIgnoringCase() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile other(folder.filePath(u"UserConfig.CFG"_qs));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("alias buyak buy\r\n");
+        other.close();
+        const ExecFileReader reader = execFilesBeside(folder.filePath(u"config.cfg"_qs));
+        QCOMPARE(reader(u"userconfig.cfg"_qs), std::optional<QByteArray>("alias buyak buy\r\n"));
+        QVERIFY(!reader(u"autoexec.cfg"_qs));
+    }
+
+    // docs/checks.md has one entry for every check the checker can report, and no other.
+    void everyCheckIsDocumented() {
+        QFile file(QStringLiteral(QUORBIND_SOURCE_DIR "/docs/checks.md"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(file.readAll());
+        static const QRegularExpression heading(u"^### `(\\w+)`"_qs,
+                                                QRegularExpression::MultilineOption);
+        QStringList documented;
+        for (const QRegularExpressionMatch &match : heading.globalMatch(text))
+            documented << match.captured(1);
+        QStringList checks;
+        for (int id = 0; id < CheckIdCount; ++id)
+            checks << checkIdName(CheckId(id));
+        documented.sort();
+        checks.sort();
+        QCOMPARE(documented, checks);
     }
 
     void knownNamesAreRead() {

@@ -282,6 +282,11 @@ class SimulatorTest : public QObject {
         QTest::newRow("known command") << u"slot1"_qs << CommandOutcome::Ran << u""_qs;
         QTest::newRow("unknown name goes to the server")
             << u"kick_everyone now"_qs << CommandOutcome::SentToServer << u""_qs;
+        QTest::newRow("the game's own command goes to its server")
+            << u"menuselect 4"_qs << CommandOutcome::GameCommand << u""_qs;
+        QTest::newRow("a server setting does nothing on a client")
+            << u"mp_friendlyfire 1"_qs << CommandOutcome::SentToServer
+            << u"a server setting: it does nothing on someone else's server"_qs;
         QTest::newRow("variable set")
             << u"sensitivity 3"_qs << CommandOutcome::SetVariable << u"3"_qs;
         QTest::newRow("variable shown")

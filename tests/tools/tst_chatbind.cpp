@@ -24,6 +24,23 @@ class ChatBindTest : public QObject {
         QVERIFY(!chatBind(message, key, true).has_value());
     }
 
+    // The game would drop the first words, so no line is written, and the reason says what the
+    // game would send.
+    void refusesMessagesWhoseFirstWordsTheGameDrops_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("all Cyrillic") << u"Привет всем"_qs << QString();
+        QTest::newRow("Cyrillic, then ASCII") << u" Привет gg"_qs << u"gg"_qs;
+        QTest::newRow("Cyrillic, then a comma") << u"Привет, друг"_qs << u", друг"_qs;
+    }
+    void refusesMessagesWhoseFirstWordsTheGameDrops() {
+        QFETCH(QString, message);
+        QFETCH(QString, sent);
+        QVERIFY(!chatBind(message, u"k"_qs, false).has_value());
+        QCOMPARE(chatBindRefusal(message, u"k"_qs), ChatRefusal::FirstWordsDropped);
+        QCOMPARE(sentChatText(message), sent);
+    }
+
     void lines_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("key");
@@ -38,8 +55,10 @@ class ChatBindTest : public QObject {
             << u" "_qs << u"k"_qs << true << u"bind \"k\" \"say_team  \""_qs;
         QTest::newRow("single slashes pass")
             << u"a/b/c/"_qs << u"/"_qs << false << u"bind \"/\" \"say a/b/c/\""_qs;
-        QTest::newRow("cyrillic unchanged")
-            << u"Привет"_qs << u"MOUSE2"_qs << false << u"bind \"MOUSE2\" \"say Привет\""_qs;
+        QTest::newRow("cyrillic after an ASCII word unchanged")
+            << u"gl Привет"_qs << u"MOUSE2"_qs << false << u"bind \"MOUSE2\" \"say gl Привет\""_qs;
+        QTest::newRow("cyrillic after a sign unchanged")
+            << u"- Привет"_qs << u"k"_qs << true << u"bind \"k\" \"say_team - Привет\""_qs;
         QTest::newRow("backslash key")
             << u"x"_qs << u"\\"_qs << false << u"bind \"\\\" \"say x\""_qs;
     }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -76,6 +77,12 @@ class TestCheckScript : public QObject {
     void generatedScriptChecksClean() {
         for (const char16_t *picker : {u"ComboJD", u"ComboRPS", u"ComboR4143", u"ComboCR"})
             control<KeyPicker>(QString::fromUtf16(picker))->setCurrentIndex(40);
+        // The actions a player cannot do without, each on a key of its own, and a sensitivity.
+        int index = 41;
+        for (const char16_t *picker :
+             {u"ComboForward", u"ComboBack", u"ComboLeft", u"ComboRight", u"ComboJump", u"ComboAt"})
+            control<KeyPicker>(QString::fromUtf16(picker))->setCurrentIndex(index++);
+        control<QScrollBar>(u"ScrollBar1"_qs)->setValue(25);
         control<QLineEdit>(u"Edit2"_qs)->setText(u"Player"_qs);
         QTest::mouseClick(control<QPushButton>(u"bbCompile"_qs), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(u"bbAlias"_qs), Qt::LeftButton);

@@ -526,6 +526,22 @@ class TestToolCommands : public QObject {
         QTest::newRow("comment") << u"a//b"_qs << true << u"f9"_qs << QString();
         QTest::newRow("no key") << u"hello"_qs << false << QString() << QString();
     }
+
+    // The game would drop the message's first words: nothing is written, and the player is
+    // told what the game would send and what works.
+    void insertScriptTellsWhyTheGameWouldDropTheMessage() {
+        showTab(u"TabSheet8"_qs);
+        script()->setPlainText(u"bind w +forward\n"_qs);
+        // Typed with a Russian keyboard layout, which the test keyboard does not have.
+        control<QLineEdit>(u"MsgText"_qs)->setText(u"Привет gg"_qs);
+        pick(u"ComboMsgKey"_qs, u"f9"_qs);
+        click(u"bbSay"_qs);
+        QCOMPARE(script()->toPlainText(), u"bind w +forward\n"_qs);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages.first().text.contains(u"\"gg\""_qs));
+        QVERIFY(dialogs.messages.first().text.contains(u"\"- Привет gg\""_qs));
+        QCOMPARE(dialogs.messages.first().parent, form);
+    }
     void insertScript() {
         QFETCH(QString, message);
         QFETCH(bool, team);

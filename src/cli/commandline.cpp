@@ -1,0 +1,99 @@
+#include "cli/commandline.h"
+
+#include "version.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace quorbind::cli {
+namespace {
+
+void printHelp(QTextStream &out) {
+    out << "Usage: quorbind [COMMAND [ARGUMENTS...]]\n"
+           "With no command, opens the window.\n\nCommands:\n";
+    for (const Subcommand &command : subcommands())
+        out << "  quorbind " << command.name << ' ' << command.usage << "\n      "
+            << command.summary << '\n';
+    out << "  quorbind --help\n      Shows this text.\n"
+           "  quorbind --version\n      Shows the program's version.\n\n"
+           "Exit status: 0 when nothing at or above warning was found, 1 when something was,\n"
+           "2 for a usage problem or a file that cannot be read.\n";
+}
+
+bool isOption(const QString &argument, const char *longName, const char *shortName) {
+    return argument == QLatin1StringView(longName) || argument == QLatin1StringView(shortName);
+}
+
+} // namespace
+
+bool wantsCommandLine(int argc, char **argv) {
+    if (argc < 2)
+        return false;
+    const QString first = QString::fromLocal8Bit(argv[1]);
+    if (isOption(first, "--help", "-h") || isOption(first, "--version", "-v"))
+        return true;
+    for (const Subcommand &command : subcommands()) {
+        if (first == QLatin1StringView(command.name))
+            return true;
+    }
+    return false;
+}
+
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    if (arguments.isEmpty() || isOption(arguments.first(), "--help", "-h")) {
+        printHelp(out);
+        return arguments.isEmpty() ? UsageOrFileError : Clean;
+    }
+    if (isOption(arguments.first(), "--version", "-v")) {
+        out << "quorbind " << version::number << " (build " << version::build << ", for game "
+            << version::game << ")\n";
+        return Clean;
+    }
+    for (const Subcommand &command : subcommands()) {
+        if (arguments.first() == QLatin1StringView(command.name))
+            return command.run(arguments.mid(1), out, err);
+    }
+    err << "quorbind: unknown command \"" << arguments.first() << "\"; see quorbind --help.\n";
+    return UsageOrFileError;
+}
+
+#ifdef Q_OS_WIN
+// The program is built for the window, so Windows gives it no console: write to the console
+// of the command prompt that started it, unless the output already goes to a file or a pipe.
+void attachParentConsole() {
+    const auto unset = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    if (!(unset(STD_OUTPUT_HANDLE) || unset(STD_ERROR_HANDLE)) ||
+        !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    FILE *stream = nullptr;
+    if (unset(STD_OUTPUT_HANDLE) || _fileno(stdout) < 0)
+        freopen_s(&stream, "CONOUT$", "w", stdout);
+    if (unset(STD_ERROR_HANDLE) || _fileno(stderr) < 0)
+        freopen_s(&stream, "CONOUT$", "w", stderr);
+}
+#endif
+
+int run(int argc, char **argv) {
+#ifdef Q_OS_WIN
+    attachParentConsole();
+#endif
+    // Qt Core only: no display, no windowing system.
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int status = run(QCoreApplication::arguments().mid(1), out, err);
+    out.flush();
+    err.flush();
+    return status;
+}
+
+} // namespace quorbind::cli

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+namespace quorbind::cli {
+
+// The program run from a command line, without any window: "quorbind check FILE...",
+// "quorbind explain FILE", "--help", "--version". Runs on Qt Core alone, so it works where
+// there is no display.
+
+// Whether the arguments (argv[1] on) ask for the command line rather than the window.
+bool wantsCommandLine(int argc, char **argv);
+
+// Runs the command line and returns the exit status: 0 when nothing at or above warning was
+// found, 1 when something was, 2 for a usage problem or a file that cannot be read.
+int run(int argc, char **argv);
+
+// The same with the arguments after the program name and the streams to write to.
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+// Exit statuses.
+enum ExitStatus : int { Clean = 0, FoundProblems = 1, UsageOrFileError = 2 };
+
+// One subcommand, "quorbind NAME ARGUMENTS...". To add one, write a function of this shape
+// and add a row to the table in subcommands.cpp; --help lists it from there.
+struct Subcommand {
+    const char *name;
+    const char *usage;   // what follows the name, e.g. "[--format gcc|json] FILE..."
+    const char *summary; // one line for --help
+    int (*run)(const QStringList &arguments, QTextStream &out, QTextStream &err);
+};
+
+// Every subcommand, in the order --help lists them.
+const QList<Subcommand> &subcommands();
+
+} // namespace quorbind::cli

@@ -1,0 +1,184 @@
+#include "cli/commandline.h"
+
+#include "console/scriptcheck.h"
+#include "console/tokenizer.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <optional>
+#include <vector>
+
+namespace quorbind::cli {
+namespace {
+
+QString severityWord(Severity severity) {
+    return severityName(severity).toLower();
+}
+
+std::optional<Severity> severityFromWord(const QString &word) {
+    for (Severity severity : {Severity::Error, Severity::Warning, Severity::Note}) {
+        if (word == severityWord(severity))
+            return severity;
+    }
+    return std::nullopt;
+}
+
+// Reads the file whole; on failure says why on `err`.
+std::optional<QByteArray> readFile(const QString &path, QTextStream &err) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "quorbind: cannot read " << path << ": " << file.errorString() << '\n';
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// "--name value" or "--name=value"; advances `at` past what it takes.
+std::optional<QString> optionValue(const QStringList &arguments, qsizetype &at, const QString &name,
+                                   bool &missing) {
+    const QString &argument = arguments.at(at);
+    if (argument.startsWith(name + u'='))
+        return argument.sliced(name.size() + 1);
+    if (argument != name)
+        return std::nullopt;
+    if (at + 1 >= arguments.size()) {
+        missing = true;
+        return QString();
+    }
+    return arguments.at(++at);
+}
+
+struct FileFindings {
+    QString file;
+    QList<Finding> findings;
+};
+
+int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    bool json = false;
+    Severity shown = Severity::Note;
+    QStringList files;
+    bool optionsEnded = false;
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        const QString &argument = arguments.at(at);
+        if (optionsEnded || !argument.startsWith(u'-') || argument == u"-") {
+            files << argument;
+            continue;
+        }
+        if (argument == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        bool missing = false;
+        if (const auto format = optionValue(arguments, at, u"--format"_qs, missing)) {
+            if (missing || (*format != u"gcc" && *format != u"json")) {
+                err << "quorbind check: --format takes gcc or json.\n";
+                return UsageOrFileError;
+            }
+            json = *format == u"json";
+        } else if (const auto level = optionValue(arguments, at, u"--severity"_qs, missing)) {
+            const std::optional<Severity> severity =
+                missing ? std::nullopt : severityFromWord(*level);
+            if (!severity) {
+                err << "quorbind check: --severity takes error, warning or note.\n";
+                return UsageOrFileError;
+            }
+            shown = *severity;
+        } else {
+            err << "quorbind check: unknown option \"" << argument << "\"; see quorbind --help.\n";
+            return UsageOrFileError;
+        }
+    }
+    if (files.isEmpty()) {
+        err << "quorbind check: no file given; see quorbind --help.\n";
+        return UsageOrFileError;
+    }
+
+    bool unreadable = false;
+    bool problems = false;
+    std::vector<FileFindings> results;
+    for (const QString &path : std::as_const(files)) {
+        const std::optional<QByteArray> bytes = readFile(path, err);
+        if (!bytes) {
+            unreadable = true;
+            continue;
+        }
+        FileFindings result{
+            path, checkConsoleText(ConsoleText::fromFileBytes(*bytes), execFilesBeside(path))};
+        for (const Finding &finding : std::as_const(result.findings))
+            problems = problems || finding.severity != Severity::Note;
+        results.push_back(std::move(result));
+    }
+
+    // Severity counts from Error (0) up, so "shown" is the least severe one printed.
+    QJsonArray array;
+    for (const FileFindings &result : results) {
+        for (const Finding &finding : result.findings) {
+            if (int(finding.severity) > int(shown))
+                continue;
+            if (json)
+                array.append(QJsonObject{{u"file"_qs, result.file},
+                                         {u"line"_qs, finding.line},
+                                         {u"severity"_qs, severityWord(finding.severity)},
+                                         {u"id"_qs, checkIdName(finding.check)},
+                                         {u"message"_qs, finding.sentence}});
+            else
+                out << result.file << ':' << finding.line << ": " << severityWord(finding.severity)
+                    << ": " << finding.sentence << " [" << checkIdName(finding.check) << "]\n";
+        }
+    }
+    if (json)
+        out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+    if (unreadable)
+        return UsageOrFileError;
+    return problems ? FoundProblems : Clean;
+}
+
+int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    if (arguments.size() != 1 ||
+        (arguments.first().startsWith(u'-') && arguments.first() != u"-")) {
+        err << "quorbind explain: give exactly one file; see quorbind --help.\n";
+        return UsageOrFileError;
+    }
+    const std::optional<QByteArray> bytes = readFile(arguments.first(), err);
+    if (!bytes)
+        return UsageOrFileError;
+    const ConsoleText text = ConsoleText::fromFileBytes(*bytes);
+    CommandSplitter splitter(text.text, 1, text.encoding);
+    CommandSpan span;
+    std::vector<ConsoleToken> tokens;
+    while (splitter.next(span)) {
+        tokens.clear();
+        readArguments(span.text, tokens, text.encoding);
+        if (tokens.empty())
+            continue;
+        QJsonArray args;
+        for (const ConsoleToken &token : tokens)
+            args.append(token.text.toString());
+        // The line first, as people read it; a JSON object would sort its keys.
+        out << "{\"line\": " << span.line
+            << ", \"args\": " << QJsonDocument(args).toJson(QJsonDocument::Compact) << "}\n";
+    }
+    return Clean;
+}
+
+} // namespace
+
+const QList<Subcommand> &subcommands() {
+    static const QList<Subcommand> table = {
+        {"check", "[--format gcc|json] [--severity error|warning|note] FILE...",
+         "Reads each script file as the game does and lists what the game will do differently "
+         "from what the lines say.",
+         check},
+        {"explain", "FILE",
+         "Prints, as JSON Lines, every command the game runs from the file, in order, with its "
+         "arguments as the game reads them.",
+         explain},
+    };
+    return table;
+}
+
+} // namespace quorbind::cli

@@ -1,0 +1,132 @@
+#include "console/playchecks.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+namespace quorbind {
+namespace {
+
+constexpr std::array<const char16_t *, 7> EssentialActions = {
+    u"+attack", u"+forward", u"+back", u"+moveleft", u"+moveright", u"+jump", u"toggleconsole",
+};
+
+// The arguments a command takes, for the commands players chain most; -1 for the others.
+// "+" and "-" commands take the key number the game adds.
+int argumentsTaken(const QString &word) {
+    static const QHash<QString, int> taken = {
+        {u"menuselect"_qs, 1}, {u"impulse"_qs, 1},  {u"wait"_qs, 0},     {u"buy"_qs, 0},
+        {u"buyequip"_qs, 0},   {u"buyammo1"_qs, 0}, {u"buyammo2"_qs, 0}, {u"lastinv"_qs, 0},
+        {u"drop"_qs, 0},       {u"invnext"_qs, 0},  {u"invprev"_qs, 0},  {u"nightvision"_qs, 0},
+        {u"chooseteam"_qs, 0}, {u"radio1"_qs, 0},   {u"radio2"_qs, 0},   {u"radio3"_qs, 0},
+        {u"slot1"_qs, 0},      {u"slot2"_qs, 0},    {u"slot3"_qs, 0},    {u"slot4"_qs, 0},
+        {u"slot5"_qs, 0},      {u"slot6"_qs, 0},    {u"slot7"_qs, 0},    {u"slot8"_qs, 0},
+        {u"slot9"_qs, 0},      {u"slot10"_qs, 0},
+    };
+    if (word.startsWith(u'+') || word.startsWith(u'-'))
+        return 1;
+    if (word.startsWith(u"weapon_"))
+        return 0;
+    return taken.value(word, -1);
+}
+
+bool isCommand(const KnownName &known) {
+    return known.kind == NameKind::ClientCommand || known.kind == NameKind::GameCommand;
+}
+
+// Marks the names the commands begin to end lead to, through the aliases the script defines.
+// One walk for all binds: only the union is wanted.
+void markReached(const ScriptTree &tree, qsizetype begin, qsizetype end,
+                 const std::vector<std::vector<qsizetype>> &definitions, std::vector<char> &reached,
+                 int depth) {
+    if (depth > 16)
+        return;
+    for (qsizetype child = begin; child < end; ++child) {
+        const int name = tree.node(child).nameId;
+        if (reached[size_t(name)])
+            continue;
+        reached[size_t(name)] = 1;
+        for (qsizetype definition : definitions[size_t(name)])
+            markReached(tree, tree.node(definition).childBegin, tree.node(definition).childEnd,
+                        definitions, reached, depth + 1);
+    }
+}
+
+void checkEssentialBinds(const ScriptTree &tree, FindingList &findings) {
+    qsizetype lastUnbindall = -1;
+    for (qsizetype index = 0; index < tree.topLevelCount(); ++index) {
+        if (tree.node(index).is(UnbindallCommand))
+            lastUnbindall = index;
+    }
+    if (lastUnbindall < 0)
+        return;
+    std::vector<std::vector<qsizetype>> definitions(size_t(tree.nameCount()));
+    for (qsizetype index = 0; index < qsizetype(tree.nodes().size()); ++index) {
+        if (tree.node(index).defines())
+            definitions[size_t(tree.node(index).aliasId)].push_back(index);
+    }
+    std::vector<char> reached(size_t(tree.nameCount()), 0);
+    for (qsizetype index = lastUnbindall + 1; index < tree.topLevelCount(); ++index) {
+        const ScriptNode &node = tree.node(index);
+        if (node.binds())
+            markReached(tree, node.childBegin, node.childEnd, definitions, reached, 0);
+    }
+    const ScriptNode &unbindall = tree.node(lastUnbindall);
+    for (const char16_t *action : EssentialActions) {
+        const QString name = QString::fromUtf16(action);
+        const int id = tree.findName(name);
+        if (id < 0 || !reached[size_t(id)])
+            report(findings, unbindall, Severity::Warning, CheckId::EssentialUnbound,
+                   u"After this unbindall no key is bound to "_qs + quotedForSentence(name) +
+                       u" by the end of the script."_qs);
+    }
+}
+
+void checkSensitivity(const ScriptNode &node, FindingList &findings) {
+    if (node.argumentCount() < 2)
+        return;
+    // The game reads the value as atof does: what is no number is 0.
+    const QByteArray value = node.argument(1).toLatin1();
+    if (std::atof(value.constData()) == 0.0)
+        report(findings, node, Severity::Warning, CheckId::SensitivityZero,
+               u"With sensitivity "_qs + quotedForSentence(node.argument(1)) +
+                   u" the mouse does not turn the view."_qs);
+}
+
+void checkMissingSemicolon(const ScriptNode &node, int taken, FindingList &findings) {
+    for (qsizetype at = taken + 1; at < node.argumentCount(); ++at) {
+        const ConsoleToken &token = node.tokens[size_t(at)];
+        if (token.quoted || !isCommand(lookUpConsoleName(token.text)))
+            continue;
+        report(findings, node, Severity::Warning, CheckId::MissingSemicolon,
+               quotedForSentence(token.text) + u" stands as an argument of "_qs +
+                   quotedForSentence(node.argument(0)) +
+                   u", so the game never runs it; a \";\" before it is probably missing."_qs);
+        return;
+    }
+}
+
+} // namespace
+
+void checkPlayability(const ScriptTree &tree, bool runsOtherFiles, FindingList &findings) {
+    if (!runsOtherFiles)
+        checkEssentialBinds(tree, findings);
+    // Per name, once: the lookups by text cost more than the checks.
+    const int sensitivity = tree.findName(u"sensitivity"_qs);
+    std::vector<qint8> taken(size_t(tree.nameCount()), -1);
+    for (int name = 0; name < tree.nameCount(); ++name) {
+        if (isCommand(tree.knownName(name)))
+            taken[size_t(name)] = qint8(argumentsTaken(tree.nameText(name)));
+    }
+    for (const ScriptNode &node : tree.nodes()) {
+        if (node.nameId == sensitivity)
+            checkSensitivity(node, findings);
+        if (taken[size_t(node.nameId)] >= 0)
+            checkMissingSemicolon(node, taken[size_t(node.nameId)], findings);
+    }
+}
+
+} // namespace quorbind
