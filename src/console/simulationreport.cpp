@@ -7,8 +7,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace quorbind {
 namespace {
+
+// The exit statuses of the command line: 1 for something found, 2 for a usage or file error.
+enum : int { Done = 0, FoundFreeze = 1, UsageOrFileError = 2 };
 
 QString stepTitle(const SimulationStep &step) {
     switch (step.kind) {
@@ -212,7 +217,7 @@ int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &e
         const bool takesValue = arg == u"--press" || arg == u"--release" || arg == u"--format";
         if (takesValue && i + 1 >= args.size()) {
             err << arg << u" needs a value\n"_qs << usage;
-            return 2;
+            return UsageOrFileError;
         }
         if (arg == u"--press" || arg == u"--release") {
             keySteps.append({arg == u"--press", args.at(++i)});
@@ -220,33 +225,33 @@ int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &e
             const QString format = args.at(++i);
             if (format != u"json" && format != u"text") {
                 err << u"unknown format "_qs << format << u'\n' << usage;
-                return 2;
+                return UsageOrFileError;
             }
             json = format == u"json";
         } else if (arg.startsWith(u"--") || !file.isEmpty()) {
             err << u"unexpected argument "_qs << arg << u'\n' << usage;
-            return 2;
+            return UsageOrFileError;
         } else {
             file = arg;
         }
     }
     if (file.isEmpty()) {
         err << usage;
-        return 2;
+        return UsageOrFileError;
     }
     for (const auto &[press, key] : keySteps) {
         if (engineKeyNumber(key) < 0) {
             err << u"The game knows no key named \""_qs << key << u"\".\n"_qs;
-            return 1;
+            return UsageOrFileError;
         }
     }
     // The bytes as the game reads them, CR and NUL included.
     QFile script(file);
     if (!script.open(QIODevice::ReadOnly)) {
         err << u"Cannot open file "_qs << file << u".\n"_qs;
-        return 1;
+        return UsageOrFileError;
     }
-    const ConsoleText text = ConsoleText::fromBytes(script.readAll());
+    const ConsoleText text = ConsoleText::fromFileBytes(script.readAll());
     ConsoleSimulator simulator;
     simulator.setFileReader(ConsoleSimulator::filesIn(QFileInfo(file).absolutePath()));
     QList<SimulationStep> steps{simulator.runScript(text)};
@@ -255,7 +260,10 @@ int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &e
     out << (json ? formatSimulationJson(steps, simulator.state())
                  : formatSimulationText(steps, simulator.state()));
     out.flush();
-    return 0;
+    const bool froze = std::any_of(steps.cbegin(), steps.cend(), [](const SimulationStep &step) {
+        return step.end == SimulationStep::End::Froze;
+    });
+    return froze ? FoundFreeze : Done;
 }
 
 } // namespace quorbind

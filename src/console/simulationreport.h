@@ -22,10 +22,10 @@ QJsonObject simulationStepJson(const SimulationStep &step);
 QJsonObject consoleStateJson(const ConsoleState &state);
 
 // "simulate FILE [--press KEY]... [--release KEY]... [--format text|json]": runs the script
-// file (Windows-1251, exec finding the files beside it), then the key steps in the order
-// given, and prints them and the final state to `out`. Returns the exit status: 0 done, 1 the
-// file could not be read or a key has no such name (said on `err`), 2 the arguments are
-// wrong (usage on `err`). `args` are the arguments after "simulate".
+// file (Windows-1251, or UTF-8 when its bytes are; exec finding the files beside it), then the key
+// steps in the order given, and prints them and the final state to `out`. Returns the exit status:
+// 0 done, 1 a step froze, 2 the arguments are wrong, a key has no such name or the file cannot be
+// read (said on `err`). `args` are the arguments after "simulate".
 int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 
 } // namespace quorbind

@@ -3,12 +3,10 @@
 #include "console/consolelimits.h"
 #include "console/keytable.h"
 #include "console/knownnames.h"
+#include "console/scriptcheck.h"
 #include "console/tokenizer.h"
 
 #include <QDir>
-#include <QFile>
-
-#include <algorithm>
 
 namespace quorbind {
 namespace {
@@ -86,28 +84,13 @@ QStringList ConsoleState::heldButtons() const {
 }
 
 ConsoleSimulator::FileReader ConsoleSimulator::filesIn(const QString &folder) {
-    return [folder](const QString &name) -> std::optional<QByteArray> {
+    const ExecFileReader beside = execFilesBeside(QDir(folder).filePath(u"script"_qs));
+    return [beside](const QString &name) -> std::optional<QByteArray> {
         // The game reads no file outside its folders; neither does this.
         if (name.contains(u"..") || name.contains(u'\\') || name.contains(u':') ||
             name.contains(u'~') || name.startsWith(u'/'))
             return std::nullopt;
-        const QDir dir(folder);
-        QString path = dir.filePath(name);
-        if (!QFile::exists(path)) {
-            // The players' systems match file names without regard to case.
-            const QStringList entries = dir.entryList(QDir::Files);
-            const auto found =
-                std::find_if(entries.cbegin(), entries.cend(), [&](const QString &e) {
-                    return e.compare(name, Qt::CaseInsensitive) == 0;
-                });
-            if (found == entries.cend())
-                return std::nullopt;
-            path = dir.filePath(*found);
-        }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return file.readAll();
+        return beside(name);
     };
 }
 

@@ -99,7 +99,7 @@ class SimulationReportTest : public QObject {
         const QString path = m_dir.filePath(u"loop.cfg"_qs);
         writeFile(path, "alias a \"b\"\nalias b \"a\"\nbind x a\n");
         const Run run = simulate({path, u"--press"_qs, u"x"_qs});
-        QCOMPARE(run.status, 0);
+        QCOMPARE(run.status, 1);
         QVERIFY2(run.out.contains(u"FREEZE"_qs) && run.out.contains(u"a -> b -> a"_qs),
                  qPrintable(run.out));
     }
@@ -140,10 +140,10 @@ class SimulationReportTest : public QObject {
             << QStringList{u"x.cfg"_qs, u"--format"_qs, u"xml"_qs} << 2 << u"unknown format"_qs;
         QTest::newRow("two files")
             << QStringList{u"a.cfg"_qs, u"b.cfg"_qs} << 2 << u"unexpected argument b.cfg"_qs;
-        QTest::newRow("unknown key") << QStringList{u"x.cfg"_qs, u"--press"_qs, u"NOKEY"_qs} << 1
+        QTest::newRow("unknown key") << QStringList{u"x.cfg"_qs, u"--press"_qs, u"NOKEY"_qs} << 2
                                      << u"The game knows no key named \"NOKEY\"."_qs;
         QTest::newRow("missing file")
-            << QStringList{u"/nonexistent/x.cfg"_qs} << 1 << u"Cannot open file"_qs;
+            << QStringList{u"/nonexistent/x.cfg"_qs} << 2 << u"Cannot open file"_qs;
     }
 
     void badInvocations() {
