@@ -1,6 +1,7 @@
 #include "cli/commandline.h"
 
 #include "console/scriptcheck.h"
+#include "console/simulationreport.h"
 #include "console/tokenizer.h"
 
 #include <QFile>
@@ -179,6 +180,10 @@ const QList<Subcommand> &subcommands() {
          "Prints, as JSON Lines, every command the game runs from the file, in order, with its "
          "arguments as the game reads them.",
          explain},
+        {"simulate", "FILE [--press KEY]... [--release KEY]... [--format text|json]",
+         "Runs the script and then each key press and release in order, as the game's console "
+         "does, and prints the commands each step ran and the state at the end.",
+         runSimulateCommand},
     };
     return table;
 }

@@ -19,6 +19,7 @@
 #include "ui/header.h"
 #include "ui/helpwindow.h"
 #include "ui/icons.h"
+#include "ui/keyboardcommands.h"
 #include "ui/language.h"
 #include "ui/languageswitch.h"
 #include "ui/maincontrolstab.h"
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -181,6 +183,12 @@ void MainWindow::connectCommands() {
     new CycleCommands(m_cycle, m_config->CompileWnd, m_dialogs, *m_language, this);
     new ChatCommands(
         m_chat, m_config->CompileWnd, m_dialogs, [this] { return m_language->isRussian(); }, this);
+    new KeyboardCommands(this, {m_config->CompileWnd, m_dialogs,
+                                [this] {
+                                    const QString file = m_files->CurrentFileName();
+                                    return file.isEmpty() ? QString() : QFileInfo(file).path();
+                                },
+                                [this] { return m_language->isRussian(); }});
     auto *checks = new CheckCommands(m_config, this);
     connect(m_menu.CheckScript1, &QAction::triggered, checks, [this, checks] {
         m_pages->setCurrentWidget(m_config);

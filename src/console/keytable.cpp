@@ -1,0 +1,80 @@
+#include "console/keytable.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace quorbind {
+namespace {
+
+struct NamedKey {
+    const char16_t *name;
+    int number;
+};
+
+// The numbers of the Half-Life SDK's key definitions, which the engine's client library and
+// input code share; the names are the ones the console reads and writes.
+constexpr NamedKey NamedKeys[] = {
+    {u"TAB", 9},          {u"ENTER", 13},         {u"ESCAPE", 27},      {u"SPACE", 32},
+    {u"BACKSPACE", 127},  {u"UPARROW", 128},      {u"DOWNARROW", 129},  {u"LEFTARROW", 130},
+    {u"RIGHTARROW", 131}, {u"ALT", 132},          {u"CTRL", 133},       {u"SHIFT", 134},
+    {u"F1", 135},         {u"F2", 136},           {u"F3", 137},         {u"F4", 138},
+    {u"F5", 139},         {u"F6", 140},           {u"F7", 141},         {u"F8", 142},
+    {u"F9", 143},         {u"F10", 144},          {u"F11", 145},        {u"F12", 146},
+    {u"INS", 147},        {u"DEL", 148},          {u"PGDN", 149},       {u"PGUP", 150},
+    {u"HOME", 151},       {u"END", 152},          {u"KP_HOME", 160},    {u"KP_UPARROW", 161},
+    {u"KP_PGUP", 162},    {u"KP_LEFTARROW", 163}, {u"KP_5", 164},       {u"KP_RIGHTARROW", 165},
+    {u"KP_END", 166},     {u"KP_DOWNARROW", 167}, {u"KP_PGDN", 168},    {u"KP_ENTER", 169},
+    {u"KP_INS", 170},     {u"KP_DEL", 171},       {u"KP_SLASH", 172},   {u"KP_MINUS", 173},
+    {u"KP_PLUS", 174},    {u"CAPSLOCK", 175},     {u"JOY1", 203},       {u"JOY2", 204},
+    {u"JOY3", 205},       {u"JOY4", 206},         {u"MWHEELDOWN", 239}, {u"MWHEELUP", 240},
+    {u"MOUSE1", 241},     {u"MOUSE2", 242},       {u"MOUSE3", 243},     {u"MOUSE4", 244},
+    {u"MOUSE5", 245},     {u"PAUSE", 255},        {u"SEMICOLON", ';'},
+};
+
+// The joystick's extra buttons, AUX1 to AUX32.
+constexpr int FirstAuxKey = 207;
+constexpr int AuxKeyCount = 32;
+
+int auxKeyNumber(QStringView name) {
+    if (name.size() < 4 || name.size() > 5 || name.first(3).compare(u"AUX", Qt::CaseInsensitive))
+        return -1;
+    bool ok = false;
+    const int n = name.sliced(3).toInt(&ok);
+    if (!ok || n < 1 || n > AuxKeyCount || name[3] == u'0' || name[3] == u'+')
+        return -1;
+    return FirstAuxKey + n - 1;
+}
+
+} // namespace
+
+int engineKeyNumber(QStringView name) {
+    if (name.isEmpty())
+        return -1;
+    if (name.size() == 1) {
+        // The engine takes the name's first byte; a byte of 0x80 or more is a negative char
+        // there and names no key.
+        const char16_t c = name[0].unicode();
+        return c < 128 ? int(c) : -1;
+    }
+    for (const NamedKey &key : NamedKeys) {
+        if (name.compare(QStringView(key.name), Qt::CaseInsensitive) == 0)
+            return key.number;
+    }
+    return auxKeyNumber(name);
+}
+
+QString engineKeyName(int number) {
+    for (const NamedKey &key : NamedKeys) {
+        if (key.number == number)
+            return QString::fromUtf16(key.name);
+    }
+    if (number >= FirstAuxKey && number < FirstAuxKey + AuxKeyCount)
+        return u"AUX"_s + QString::number(number - FirstAuxKey + 1);
+    if (number >= 0 && number < 128)
+        return QString(QChar(char16_t(number)));
+    return u"#"_s + QString::number(number);
+}
+
+} // namespace quorbind
