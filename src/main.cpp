@@ -1,10 +1,10 @@
 #include "cli/commandline.h"
-#include "ui/application.h"
+#include "window/windowmodule.h"
 
 int main(int argc, char *argv[]) {
-    // "quorbind check FILE..." and the like run before anything of the window is created, so
-    // they need no display.
+    // "quorbind check FILE..." and the like run before anything of the window is loaded, so
+    // they need no display and no Qt Gui.
     if (quorbind::cli::wantsCommandLine(argc, argv))
         return quorbind::cli::run(argc, argv);
-    return quorbind::runApplication(argc, argv);
+    return quorbind::runWindowModule(argc, argv);
 }
