@@ -91,26 +91,8 @@ void checkKeyName(const ScriptNode &node, FindingList &findings) {
     }
 }
 
-// On release the game sends the "-" form of the first command of the action only.
-void checkHeldAfterRelease(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
-    if (!node.binds() || !node.storedText.startsWith(u'+') || node.childBegin == node.childEnd)
-        return;
-    const QStringView first = tree.node(node.childBegin).argument(0);
-    for (qsizetype child = node.childBegin + 1; child < node.childEnd; ++child) {
-        const QStringView held = tree.node(child).argument(0);
-        if (held.startsWith(u'+')) {
-            report(findings, node, Severity::Warning, CheckId::HeldAfterRelease,
-                   u"When the key is let go the game releases only "_s +
-                       quotedForSentence(u'-' + first.sliced(1).toString()) + u", so "_s +
-                       quotedForSentence(held) + u" stays pressed."_s);
-            return;
-        }
-    }
-}
-
-void checkBind(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
+void checkBind(const ScriptTree &, const ScriptNode &node, FindingList &findings) {
     checkKeyName(node, findings);
-    checkHeldAfterRelease(tree, node, findings);
 }
 
 void checkUnbind(const ScriptTree &, const ScriptNode &node, FindingList &findings) {

@@ -22,7 +22,7 @@ QString severityName(Severity severity) {
 }
 
 QString checkIdName(CheckId check) {
-    static constexpr std::array<const char16_t *, 36> names = {
+    static constexpr std::array<const char16_t *, 37> names = {
         u"UnmatchedQuote",   u"CommandTooLong",
         u"TooManyArguments", u"ArgumentTooLong",
         u"ScriptTooBig",     u"CommandAfterComment",
@@ -41,6 +41,7 @@ QString checkIdName(CheckId check) {
         u"ValueCut",         u"ExecMissing",
         u"EssentialUnbound", u"SensitivityZero",
         u"MissingSemicolon", u"SpecialNotRun",
+        u"Freeze",
     };
     static_assert(names.size() == size_t(CheckIdCount));
     return QString::fromUtf16(names.at(size_t(check)));

@@ -49,8 +49,9 @@ enum class CheckId {
     SensitivityZero,
     MissingSemicolon, // a command word standing as an argument
     SpecialNotRun,    // "special" where the script defines "_special"
+    Freeze,           // aliases calling each other without end: the game hangs
 };
-inline constexpr int CheckIdCount = int(CheckId::SpecialNotRun) + 1;
+inline constexpr int CheckIdCount = int(CheckId::Freeze) + 1;
 
 struct Finding {
     int line = 0; // from 1

@@ -6,6 +6,7 @@
 #include "console/consolelimits.h"
 #include "console/playchecks.h"
 #include "console/scripttree.h"
+#include "console/simulationcheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,35 @@ ExecutedFiles followExec(const ScriptTree &tree, const ExecFileReader &readExec,
     return executed;
 }
 
+// What only running the script and pressing its keys shows: the binds in force at its end,
+// pressed and let go one by one.
+void checkSimulation(const ConsoleText &text, FindingList &findings) {
+    const ScriptSimulation simulation = simulateScriptAndKeys(text);
+    for (const SimulatedFreeze &freeze : simulation.freezes) {
+        const QString who = freeze.key.isEmpty()
+                                ? u"Running this line"_s
+                                : u"Pressing or letting go "_s + quotedForSentence(freeze.key);
+        // A chain that comes back to its start is a loop; one that does not ran so many
+        // commands in one frame (aliases each calling the next twice over) that it never ends
+        // in practice.
+        const QString chain = freeze.chain.join(u" → "_s);
+        QString how;
+        if (freeze.chain.isEmpty())
+            how = u"starts commands that never end"_s;
+        else if (freeze.chain.size() > 1 && freeze.chain.first() == freeze.chain.last())
+            how = u"sets off aliases calling each other without end ("_s + chain + u')';
+        else
+            how = u"runs so many commands in one frame (aliases "_s + chain + u')';
+        findings.add(freeze.place.line, Severity::Error, CheckId::Freeze,
+                     who + u' ' + how + u", and the game hangs."_s);
+    }
+    for (const SimulatedHeldButtons &held : simulation.held)
+        findings.add(held.place.line, Severity::Warning, CheckId::HeldAfterRelease,
+                     u"When "_s + quotedForSentence(held.key) + u" is let go, "_s +
+                         held.buttons.join(u", "_s) + u" stay"_s +
+                         (held.buttons.size() == 1 ? u"s"_s : QString()) + u" pressed."_s);
+}
+
 } // namespace
 
 QList<Finding> checkScript(const QString &text) {
@@ -176,6 +206,7 @@ QList<Finding> checkConsoleText(const ConsoleText &text, const ExecFileReader &r
     flow.setAliasesDefinedElsewhere(executed.aliases);
     flow.setUnreadFiles(executed.missing);
     flow.run();
+    checkSimulation(text, findings);
     return findings.take();
 }
 

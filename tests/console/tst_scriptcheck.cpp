@@ -161,9 +161,10 @@ class ScriptCheckTest : public QObject {
             << lines({u"alias _special \"+jump;wait;-jump\""_s, u"bind k special"_s})
             << QStringList{u"1:Note:UnusedAlias"_s, u"2:Warning:SpecialNotRun"_s};
         QTest::newRow("empty alias is the twin")
+            // The twin is there, but it releases nothing: "+jump" stays held.
             << lines({u"alias +jumpScroll \"+jump\""_s, u"alias -jumpScroll"_s,
                       u"bind k +jumpScroll"_s})
-            << QStringList{};
+            << QStringList{u"3:Warning:HeldAfterRelease"_s};
 
         // Calls of unknown names, following the script as it runs.
         QTest::newRow("bind calls an alias defined nowhere")
@@ -196,7 +197,8 @@ class ScriptCheckTest : public QObject {
         QTest::newRow("names are compared without case")
             << lines({u"alias Go \"SLOT1\""_s, u"BIND x go"_s}) << QStringList{};
         QTest::newRow("aliases calling each other")
-            << lines({u"alias a \"b\""_s, u"alias b \"a\""_s, u"a"_s}) << QStringList{};
+            << lines({u"alias a \"b\""_s, u"alias b \"a\""_s, u"a"_s})
+            << QStringList{u"3:Error:Freeze"_s};
         QTest::newRow("jump bound with slot10")
             << u"bind SPACE \"+jump;slot10\""_s << QStringList{};
 
@@ -215,7 +217,8 @@ class ScriptCheckTest : public QObject {
             << u"alias rate \"slot1\""_s << QStringList{u"1:Error:AliasNameTaken"_s};
         QTest::newRow("plus alias without its twin")
             << lines({u"alias +fire \"+attack\""_s, u"bind MOUSE1 +fire"_s})
-            << QStringList{u"1:Warning:MissingTwin"_s};
+            // Letting go runs the unknown "-fire": "+attack" stays held.
+            << QStringList{u"1:Warning:MissingTwin"_s, u"2:Warning:HeldAfterRelease"_s};
         QTest::newRow("minus alias without its twin")
             << u"alias -fire \"-attack\""_s
             << QStringList{u"1:Warning:MissingTwin"_s, u"1:Note:UnusedAlias"_s};
@@ -225,6 +228,20 @@ class ScriptCheckTest : public QObject {
             << QStringList{};
         QTest::newRow("second press held after release")
             << u"bind SPACE \"+jump;+duck\""_s << QStringList{u"1:Warning:HeldAfterRelease"_s};
+        QTest::newRow("plus alias pressing two, released through its twin")
+            << lines({u"alias +ad \"+attack;+duck\""_s, u"alias -ad \"-attack;-duck\""_s,
+                      u"bind k +ad"_s})
+            << QStringList{};
+        QTest::newRow("held bind replaced later")
+            << lines({u"bind k \"+jump;+duck\""_s, u"bind k +jump"_s})
+            << QStringList{u"1:Note:KeyBoundTwice"_s};
+
+        // Freezes.
+        QTest::newRow("key running an alias that calls itself")
+            << lines({u"alias loop \"slot1;loop\""_s, u"bind x loop"_s})
+            << QStringList{u"2:Error:Freeze"_s};
+        QTest::newRow("loop with a wait is no freeze")
+            << lines({u"alias loop \"wait;loop\""_s, u"bind x loop"_s}) << QStringList{};
 
         // Keys bound twice.
         QTest::newRow("key bound twice") << lines({u"bind F1 slot1"_s, u"bind f1 slot2"_s})
@@ -296,8 +313,12 @@ class ScriptCheckTest : public QObject {
             << u"// buy; bind x slot1"_s << 0 << u"\"bind x slot1\""_s;
         QTest::newRow("the twin to write")
             << lines({u"alias +Fire \"+attack\""_s, u"bind x +Fire"_s}) << 0 << u"\"-Fire\""_s;
-        QTest::newRow("the command left pressed")
-            << u"bind x \"+jump;+duck\""_s << 0 << u"\"+duck\""_s;
+        QTest::newRow("the command left pressed") << u"bind x \"+jump;+duck\""_s << 0 << u"+duck"_s;
+        QTest::newRow("the key whose press freezes")
+            << lines({u"alias loop \"slot1;loop\""_s, u"bind x loop"_s}) << 0 << u"\"x\""_s;
+        QTest::newRow("the aliases of the loop")
+            << lines({u"alias a \"b\""_s, u"alias b \"a\""_s, u"bind x a"_s}) << 0
+            << u"a → b → a"_s;
     }
 
     void sentencesNameWhatMatters() {
@@ -324,7 +345,8 @@ class ScriptCheckTest : public QObject {
         for (int n = 1; n <= 40; ++n)
             script << u"alias a%1 \"a%2;a%2\""_s.arg(n).arg(n - 1);
         script << u"a40"_s << u"bind x \"a40;a39\""_s;
-        QCOMPARE(describe(checkScript(lines(script))), QStringList{});
+        // Checked at once; running a40 never ends in one frame, which is a hang.
+        QCOMPARE(describe(checkScript(lines(script))), QStringList{u"42:Error:Freeze"_s});
     }
 
     void aliasesNestedThroughUnquotedArguments() {
