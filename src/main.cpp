@@ -6,5 +6,5 @@ int main(int argc, char *argv[]) {
     // they need no display.
     if (quorbind::cli::wantsCommandLine(argc, argv))
         return quorbind::cli::run(argc, argv);
-    return quorbind::runApplication(argc, argv);
+    return quorbind::runApplication(argc, argv, quorbind::cli::fileToOpen(argc, argv));
 }

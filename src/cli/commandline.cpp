@@ -16,7 +16,8 @@ namespace {
 
 void printHelp(QTextStream &out) {
     out << "Usage: quorbind [COMMAND [ARGUMENTS...]]\n"
-           "With no command, opens the window.\n\nCommands:\n";
+           "With no command, opens the window; \"quorbind FILE\" opens it with that script.\n\n"
+           "Commands:\n";
     for (const Subcommand &command : subcommands())
         out << "  quorbind " << command.name << ' ' << command.usage << "\n      "
             << command.summary << '\n';
@@ -43,6 +44,13 @@ bool wantsCommandLine(int argc, char **argv) {
             return true;
     }
     return false;
+}
+
+QString fileToOpen(int argc, char **argv) {
+    // Options are Qt's own ("-style fusion") and stay for it.
+    if (argc < 2 || argv[1][0] == '-')
+        return {};
+    return QString::fromLocal8Bit(argv[1]);
 }
 
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err) {

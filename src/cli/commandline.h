@@ -13,6 +13,10 @@ namespace quorbind::cli {
 // Whether the arguments (argv[1] on) ask for the command line rather than the window.
 bool wantsCommandLine(int argc, char **argv);
 
+// "quorbind FILE": the script the window opens at start, or empty. Only asked when the
+// arguments are not for the command line.
+QString fileToOpen(int argc, char **argv);
+
 // Runs the command line and returns the exit status: 0 when nothing at or above warning was
 // found, 1 when something was, 2 for a usage problem or a file that cannot be read.
 int run(int argc, char **argv);

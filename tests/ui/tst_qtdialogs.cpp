@@ -83,6 +83,7 @@ class TestQtDialogs : public QObject {
     void confirm();
     void askChangedFile_data();
     void askChangedFile();
+    void openDialog_data();
     void openDialog();
     void openCancelled();
     void saveDialogAddsNoSuffix();
@@ -230,20 +231,31 @@ void TestQtDialogs::askChangedFile() {
     QCOMPARE(dialogs.askChangedFile(nullptr, u"changed"_s), choice);
 }
 
-// A typed name without extension gets "cs"; a missing file may be chosen.
+// A typed name without extension gets "cs", one with an extension keeps it; a missing file
+// may be chosen.
+void TestQtDialogs::openDialog_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("no extension") << u"mine"_s << u"mine.cs"_s;
+    QTest::newRow("cfg") << u"autoexec.cfg"_s << u"autoexec.cfg"_s;
+    QTest::newRow("another kind") << u"notes.txt"_s << u"notes.txt"_s;
+}
+
 void TestQtDialogs::openDialog() {
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(dialog->nameFilters(), ScriptNameFilters);
         QVERIFY(selects(dialog, 0));
-        typeAndAccept(dialog, dir.path(), u"mine"_s);
+        typeAndAccept(dialog, dir.path(), typed);
     });
     QtDialogs dialogs;
     const Dialogs::FileChoice choice = dialogs.openFile(nullptr, ScriptFilter, u"cs"_s);
     QVERIFY(choice.accepted);
-    QCOMPARE(choice.fileName, dir.filePath(u"mine.cs"_s));
+    QCOMPARE(choice.fileName, dir.filePath(chosen));
 }
 
 void TestQtDialogs::openCancelled() {
