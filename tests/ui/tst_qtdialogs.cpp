@@ -90,6 +90,8 @@ class TestQtDialogs : public QObject {
     void saveDialogAsksBeforeOverwriting_data();
     void saveDialogAsksBeforeOverwriting();
     void eachDialogRemembersItsLastChoice();
+    void keptMemoryStartsTheDialog_data();
+    void keptMemoryStartsTheDialog();
 };
 
 void TestQtDialogs::cleanup() {
@@ -339,6 +341,36 @@ void TestQtDialogs::eachDialogRemembersItsLastChoice() {
         });
         QVERIFY(!dialogs.openFile(nullptr, ScriptFilter, u"cs"_s).accepted);
     }
+}
+
+// The memory kept from the last run: a filter the list no longer holds (the other
+// language's) leaves the first one selected.
+void TestQtDialogs::keptMemoryStartsTheDialog_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<qsizetype>("selected");
+    QTest::newRow("a filter of the list") << ScriptNameFilters.at(1) << qsizetype(1);
+    QTest::newRow("a filter no longer there") << u"Файлы настроек (*.cfg *.cs)"_s << qsizetype(0);
+}
+
+void TestQtDialogs::keptMemoryStartsTheDialog() {
+    QFETCH(QString, filter);
+    QFETCH(qsizetype, selected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QtDialogs dialogs;
+    dialogs.setMemory(QtDialogs::FileDialog::Save, {dir.path(), filter, u"kept.cfg"_s});
+    answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
+        QVERIFY(selects(dialog, selected));
+        QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+        QCOMPARE(dialog->selectedFiles(), QStringList(dir.filePath(u"kept.cfg"_s)));
+        typeAndAccept(dialog, dir.path(), u"kept.cfg"_s);
+    });
+    const Dialogs::FileChoice choice = dialogs.saveFile(nullptr, ScriptFilter);
+    QVERIFY(choice.accepted);
+    QCOMPARE(dialogs.memory(QtDialogs::FileDialog::Save),
+             (DialogMemory{QDir(dir.path()).absolutePath(), ScriptNameFilters.at(selected),
+                           u"kept.cfg"_s}));
+    QCOMPARE(dialogs.memory(QtDialogs::FileDialog::Open), DialogMemory());
 }
 
 QTEST_MAIN(TestQtDialogs)
