@@ -16,7 +16,8 @@ namespace {
 
 void printHelp(QTextStream &out) {
     out << "Usage: quorbind [COMMAND [ARGUMENTS...]]\n"
-           "With no command, opens the window.\n\nCommands:\n";
+           "With no command, opens the window; \"quorbind FILE\" opens it with that script.\n\n"
+           "Commands:\n";
     for (const Subcommand &command : subcommands())
         out << "  quorbind " << command.name << ' ' << command.usage << "\n      "
             << command.summary << '\n';

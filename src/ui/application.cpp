@@ -48,18 +48,34 @@ ProgramWindows::ProgramWindows() = default;
 ProgramWindows::~ProgramWindows() = default;
 
 std::unique_ptr<ProgramWindows> createWindows(Dialogs *dialogs, MainWindow::TabBuilding building) {
+    return createWindows(dialogs, StartOptions{building, nullptr, {}});
+}
+
+std::unique_ptr<ProgramWindows> createWindows(Dialogs *dialogs, StartOptions options) {
     auto windows = std::make_unique<ProgramWindows>();
-    windows->Form1 = std::make_unique<MainWindow>(dialogs, nullptr, building);
-    centreOnScreen(windows->Form1.get());
+    windows->Form1 = std::make_unique<MainWindow>(dialogs, nullptr, options.building);
+    std::optional<QPoint> keptPosition;
+    if (options.settings) {
+        windows->keeper = std::make_unique<SettingsKeeper>(
+            std::move(options.settings), *windows->Form1, dynamic_cast<QtDialogs *>(dialogs));
+        windows->keeper->restore();
+        keptPosition = windows->keeper->windowPosition();
+    }
+    if (keptPosition)
+        windows->Form1->move(*keptPosition);
+    else
+        centreOnScreen(windows->Form1.get());
     windows->Form1->show();
     windows->Form3 = std::make_unique<HelpWindow>();
     windows->Form1->mainMenu().Save1->setEnabled(false);
     windows->AboutBox = std::make_unique<AboutWindow>();
     windows->Form1->setSecondaryWindows(windows->Form3.get(), windows->AboutBox.get());
+    if (!options.fileToOpen.isEmpty())
+        windows->Form1->openFile(options.fileToOpen);
     return windows;
 }
 
-int runApplication(int argc, char *argv[]) {
+int runApplication(int argc, char *argv[], const QString &fileToOpen) {
     if (!displayAvailable()) {
         std::fputs("quorbind: no display found (DISPLAY is not set); run it on a desktop, or "
                    "under a virtual one: xvfb-run -a build/src/quorbind\n",
@@ -70,8 +86,14 @@ int runApplication(int argc, char *argv[]) {
     QApplication::setApplicationName(u"Quorbind"_s);
     QApplication::setWindowIcon(programIcon());
     QtDialogs dialogs;
-    const auto windows = createWindows(&dialogs, MainWindow::TabBuilding::AfterFirstPaint);
-    if (const QString folder = screenshotFolder(); !folder.isEmpty())
+    // Screenshots show the window as it first comes, whatever this user kept.
+    const QString folder = screenshotFolder();
+    const auto windows =
+        createWindows(&dialogs, {MainWindow::TabBuilding::AfterFirstPaint,
+                                 folder.isEmpty() ? std::make_unique<PersistentSettings>()
+                                                  : std::unique_ptr<PersistentSettings>(),
+                                 fileToOpen});
+    if (!folder.isEmpty())
         return takeScreenshots(*windows, folder);
     if (exitWhenShown())
         reportShownAndQuit(*windows->Form1);

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "ui/mainwindow.h"
+#include "ui/persistentsettings.h"
+#include "ui/settingskeeper.h"
+
+#include <QString>
 
 #include <memory>
 
@@ -17,6 +21,8 @@ struct ProgramWindows {
     std::unique_ptr<MainWindow> Form1;
     std::unique_ptr<HelpWindow> Form3;
     std::unique_ptr<AboutWindow> AboutBox;
+    // What is kept between runs, when start-up was given settings; it goes before the windows.
+    std::unique_ptr<SettingsKeeper> keeper;
 
     ProgramWindows();
     ~ProgramWindows();
@@ -30,7 +36,19 @@ struct ProgramWindows {
 std::unique_ptr<ProgramWindows>
 createWindows(Dialogs *dialogs, MainWindow::TabBuilding building = MainWindow::TabBuilding::Now);
 
-// Start-up: checks that a display can be had, creates the windows and runs the event loop.
-int runApplication(int argc, char *argv[]);
+// What start-up may be given besides the dialogs.
+struct StartOptions {
+    MainWindow::TabBuilding building = MainWindow::TabBuilding::Now;
+    // What was kept from the last run, put back before the window shows (language, recent
+    // files, dialogs, the window's place) and written back as it changes. Null keeps nothing.
+    std::unique_ptr<PersistentSettings> settings;
+    // A script opened once the window is up ("quorbind FILE"); empty opens none.
+    QString fileToOpen;
+};
+std::unique_ptr<ProgramWindows> createWindows(Dialogs *dialogs, StartOptions options);
+
+// Start-up: checks that a display can be had, creates the windows and runs the event loop;
+// fileToOpen, if given, is opened in the window.
+int runApplication(int argc, char *argv[], const QString &fileToOpen = {});
 
 } // namespace quorbind

@@ -2,6 +2,7 @@
 
 #include "script/filemessages.h"
 #include "ui/dialogs.h"
+#include "ui/language.h"
 #include "ui/textareas.h"
 
 #include <QAction>
@@ -21,8 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace quorbind {
 namespace {
-
-const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_s;
 
 QString native(const QString &path) {
     return QDir::toNativeSeparators(path);
@@ -58,6 +57,7 @@ FileCommands::FileCommands(QPlainTextEdit *area, QAction *save, Dialogs *dialogs
     connect(m_area, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_replacing)
             m_editedSinceStored = true;
+        Q_EMIT stateChanged();
     });
 
     m_settle->setSingleShot(true);
@@ -105,23 +105,45 @@ EncodedScript FileCommands::scriptBytes() const {
     return encodeScript(text(), m_encoding);
 }
 
+QString FileCommands::scriptFilter() const {
+    // Both kinds of script first, so that a file saved under either name shows; the two
+    // kinds apart; then every file, for a script saved under some other name.
+    const bool russian = m_language && m_language->isRussian();
+    return (russian ? u"Файлы настроек|*.cfg;*.cs|"_s : u"Config files|*.cfg;*.cs|"_s) +
+           u"Config files *.cs|*.cs|default config files *.cfg|*.cfg|"_s +
+           (russian ? u"Все файлы|*"_s : u"All files|*"_s);
+}
+
 void FileCommands::Open1Click() {
     if (!m_dialogs || !mayDropText())
         return;
-    const Dialogs::FileChoice choice = m_dialogs->openFile(m_window, ScriptFilter, u"cs"_s);
+    const Dialogs::FileChoice choice = m_dialogs->openFile(m_window, scriptFilter(), u"cs"_s);
     if (!choice.accepted)
         return;
     // A missing name or a folder is no file to open; the dialog lets either be typed.
     const QFileInfo info(choice.fileName);
     if ((!info.exists() && !info.isSymLink()) || info.isDir())
         return;
-    const scriptfile::LoadResult loaded = m_load(choice.fileName);
+    openChosen(choice.fileName);
+}
+
+bool FileCommands::openFile(const QString &path) {
+    if (!m_dialogs || !mayDropText())
+        return false;
+    return openChosen(path);
+}
+
+bool FileCommands::openChosen(const QString &path) {
+    const scriptfile::LoadResult loaded = m_load(path);
     if (!loaded.ok()) {
         // Nothing changes: the file that failed must not become the target of "&Save".
         showError(loaded.error);
-        return;
+        return false;
     }
-    takeLoaded(choice.fileName, loaded);
+    if (!takeLoaded(path, loaded))
+        return false;
+    Q_EMIT fileUsed(path);
+    return true;
 }
 
 bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadResult &loaded) {
@@ -157,6 +179,7 @@ bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadResult 
         if (!writeTo(path))
             setEncoding(read);
     }
+    Q_EMIT stateChanged();
     return true;
 }
 
@@ -169,13 +192,15 @@ bool FileCommands::Save1Click() {
 bool FileCommands::SaveAs1Click() {
     if (!m_dialogs)
         return false;
-    const Dialogs::FileChoice choice = m_dialogs->saveFile(m_window, ScriptFilter);
+    const Dialogs::FileChoice choice = m_dialogs->saveFile(m_window, scriptFilter());
     if (!choice.accepted || choice.fileName.isEmpty())
         return false;
     if (!writeTo(choice.fileName))
         return false;
     m_currentFileName = choice.fileName;
     follow(m_currentFileName);
+    Q_EMIT stateChanged();
+    Q_EMIT fileUsed(m_currentFileName);
     return true;
 }
 
@@ -197,6 +222,7 @@ void FileCommands::clearText() {
     all.removeSelectedText();
     m_area->document()->setModified(false);
     m_editedSinceStored = true;
+    Q_EMIT stateChanged();
 }
 
 bool FileCommands::mayDropText() {
@@ -289,6 +315,7 @@ bool FileCommands::writeTo(const QString &path) {
     m_save->setEnabled(false);
     if (path == m_currentFileName)
         follow(path);
+    Q_EMIT stateChanged();
     return true;
 }
 

@@ -19,6 +19,7 @@ class QWidget;
 namespace quorbind {
 
 class Dialogs;
+class Language;
 
 // The File menu's commands on the script text: Open, Save and Save As, the enabled state of
 // "&Save", "Clear", and the questions that keep a script from being lost: unsaved text is
@@ -53,6 +54,10 @@ class FileCommands : public QObject {
     EncodedScript scriptBytes() const;
 
     void Open1Click();
+    // Opens that file as Open does once it is chosen (the command line, a dropped file, File
+    // → Recent): unsaved text is asked about first, and a file that cannot be read is
+    // reported. Returns whether the file is now the one shown.
+    bool openFile(const QString &path);
     // Both return whether the text was written.
     bool Save1Click();
     bool SaveAs1Click();
@@ -68,10 +73,23 @@ class FileCommands : public QObject {
     bool mayDropText();
     // Looks at the open file now, as the file watcher does when the file changes.
     void checkFileOnDisk();
+    // Whether the text differs from the one last loaded or saved (or the text cleared
+    // unsaved could still be brought back).
+    bool hasUnsavedWork() const;
+    // The language of the dialogs' filter descriptions; English without one.
+    void setLanguage(const Language *language) { m_language = language; }
+    // The filter the Open and Save dialogs show, in "Description|masks|..." form.
+    QString scriptFilter() const;
+
+  Q_SIGNALS:
+    // A file was opened or saved under a name: File → Recent takes it.
+    void fileUsed(const QString &path);
+    // The file name or whether the text is unsaved may have changed: the title follows.
+    void stateChanged();
 
   private:
     QString text() const;
-    bool hasUnsavedWork() const;
+    bool openChosen(const QString &path);
     bool writeTo(const QString &path);
     // Shows a file read, after the questions its content calls for; false if not shown.
     bool takeLoaded(const QString &path, const scriptfile::LoadResult &loaded);
@@ -98,6 +116,7 @@ class FileCommands : public QObject {
     QFileSystemWatcher *m_watcher;
     QTimer *m_settle; // waits for a burst of change signals to end
     QToolButton *m_encodingButton;
+    const Language *m_language = nullptr;
 };
 
 } // namespace quorbind

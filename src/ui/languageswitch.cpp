@@ -73,6 +73,9 @@ LanguageCaptions::LanguageCaptions(QWidget *window, const FormControls &controls
     : QObject(&language), m_window(window), m_controls(controls), m_cycle(cycle),
       m_language(language) {
     connect(&language, &Language::changed, this, &LanguageCaptions::writeAll);
+    // The language kept from the last run was set before the tabs had their controls.
+    if (language.isRussian())
+        writeAll();
 }
 
 void LanguageCaptions::writeAll() {

@@ -1,5 +1,6 @@
 #include "ui/mainmenu.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,9 +10,12 @@ using namespace Qt::StringLiterals;
 namespace quorbind {
 namespace {
 
-QAction *addItem(QMenu *menu, const QString &name, const QString &caption) {
+QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
+                 const QKeySequence &shortcut = {}) {
     QAction *action = menu->addAction(caption);
     action->setObjectName(name);
+    // The menu shows the shortcut beside the caption.
+    action->setShortcut(shortcut);
     return action;
 }
 
@@ -28,14 +32,19 @@ MainMenu makeMainMenu(QMainWindow *window) {
     bar->setObjectName(u"MainMenu1"_s);
     MainMenu menu;
     QMenu *file = addMenu(bar, u"File1"_s, u"&File"_s);
-    menu.Open1 = addItem(file, u"Open1"_s, u"&Open"_s);
-    menu.Save1 = addItem(file, u"Save1"_s, u"&Save"_s);
+    // Save As and Quit have no standard key on Windows: the keys are spelled out so that
+    // every system has the same ones.
+    menu.Open1 = addItem(file, u"Open1"_s, u"&Open"_s, QKeySequence::Open);
+    menu.Recent1 = file->addMenu(u"&Recent files"_s);
+    menu.Recent1->setObjectName(u"Recent1"_s);
+    menu.Save1 = addItem(file, u"Save1"_s, u"&Save"_s, QKeySequence::Save);
     menu.Save1->setEnabled(false);
-    menu.SaveAs1 = addItem(file, u"SaveAs1"_s, u"Save &As"_s);
+    menu.SaveAs1 =
+        addItem(file, u"SaveAs1"_s, u"Save &As"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     menu.CheckScript1 = addItem(file, u"CheckScript1"_s, u"&Check script"_s);
-    menu.Exit1 = addItem(file, u"Exit1"_s, u"&Exit"_s);
+    menu.Exit1 = addItem(file, u"Exit1"_s, u"&Exit"_s, QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu *help = addMenu(bar, u"Help1"_s, u"&Help"_s);
-    menu.Help2 = addItem(help, u"Help2"_s, u"Help"_s);
+    menu.Help2 = addItem(help, u"Help2"_s, u"Help"_s, QKeySequence(Qt::Key_F1));
     menu.About1 = addItem(help, u"About1"_s, u"&About..."_s);
     return menu;
 }

@@ -2,12 +2,14 @@
 
 class QAction;
 class QMainWindow;
+class QMenu;
 
 namespace quorbind {
 
 // The main window's menu bar, MainMenu1, and its commands.
 struct MainMenu {
     QAction *Open1 = nullptr;
+    QMenu *Recent1 = nullptr; // the files last opened or saved
     QAction *Save1 = nullptr; // disabled until there is something to save
     QAction *SaveAs1 = nullptr;
     QAction *CheckScript1 = nullptr; // runs the script checks, as the Config tab's "Check"

@@ -13,6 +13,7 @@
 #include "ui/cyclecommands.h"
 #include "ui/cycletab.h"
 #include "ui/filecommands.h"
+#include "ui/filedrop.h"
 #include "ui/fonts.h"
 #include "ui/formcontrols.h"
 #include "ui/generalcontrolstab.h"
@@ -23,6 +24,7 @@
 #include "ui/language.h"
 #include "ui/languageswitch.h"
 #include "ui/maincontrolstab.h"
+#include "ui/recentmenu.h"
 #include "ui/rightpanel.h"
 #include "ui/standardbuttons.h"
 #include "ui/textareas.h"
@@ -74,7 +76,6 @@ bool isTextArea(const QWidget *widget) {
 MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
     : QMainWindow(parent), m_dialogs(dialogs), m_language(new Language(this)) {
     setObjectName(u"Form1"_s);
-    setWindowTitle(u"Quorbind "_s + programVersion() + u" by Dalvorenk"_s);
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -84,6 +85,15 @@ MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
     buildFrame();
     // The file commands put the script's encoding into the status bar, under the frame.
     m_files = new FileCommands(m_config->CompileWnd, m_menu.Save1, m_dialogs, this);
+    m_files->setLanguage(m_language);
+    connect(m_files, &FileCommands::stateChanged, this, &MainWindow::updateTitle);
+    updateTitle();
+    m_recent = new RecentMenu(m_menu.Recent1, m_dialogs, this, *m_language,
+                              [this](const QString &path) { return openFile(path); });
+    connect(m_files, &FileCommands::fileUsed, m_recent, &RecentMenu::add);
+    auto *drop = new FileDrop([this](const QString &path) { openFile(path); }, this);
+    drop->watch(this);
+    drop->watch(m_config->CompileWnd->viewport());
     setFixedSize(InnerWidth,
                  InnerHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     if (building == TabBuilding::Now)
@@ -236,6 +246,20 @@ void MainWindow::showHelp() {
 
 QString MainWindow::currentFileName() const {
     return m_files->CurrentFileName();
+}
+
+bool MainWindow::openFile(const QString &path) {
+    return m_files->openFile(path);
+}
+
+void MainWindow::updateTitle() {
+    QString title = u"Quorbind "_s + programVersion() + u" by Dalvorenk"_s;
+    if (const QString &file = m_files->CurrentFileName(); !file.isEmpty())
+        title += u" - "_s + QFileInfo(file).fileName();
+    if (m_files->hasUnsavedWork())
+        title += u'*';
+    if (title != windowTitle())
+        setWindowTitle(title);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

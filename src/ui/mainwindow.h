@@ -21,6 +21,7 @@ class Dialogs;
 class FileCommands;
 class GeneralControlsTab;
 class MainControlsTab;
+class RecentMenu;
 class RightPanel;
 class AboutWindow;
 class HelpWindow;
@@ -71,6 +72,10 @@ class MainWindow : public QMainWindow {
     double sensitivityValue() const;
     // The file that "&Save" writes: empty until a file is opened or saved with "Save &As".
     QString currentFileName() const;
+    // Opens a script as Open does once it is chosen (the command line, a dropped file).
+    bool openFile(const QString &path);
+    // File → Recent.
+    RecentMenu *recentMenu() const { return m_recent; }
 
     // "Create": the whole script appended to the script area.
     void appendCreatedScript();
@@ -90,6 +95,8 @@ class MainWindow : public QMainWindow {
   private:
     void buildFrame();
     void connectCommands();
+    // The program's caption, then the file's name and a mark while the text is unsaved.
+    void updateTitle();
     QList<DeferredTab *> deferredTabs() const;
     bool m_tabsBuilt = false;
     bool m_buildPosted = false;
@@ -109,6 +116,7 @@ class MainWindow : public QMainWindow {
     CycleTab *m_cycle = nullptr;
     ChatTab *m_chat = nullptr;
     FileCommands *m_files = nullptr;
+    RecentMenu *m_recent = nullptr;
     FormControls m_controls;
     Language *m_language = nullptr;
 };

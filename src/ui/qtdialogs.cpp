@@ -35,6 +35,18 @@ qsizetype indexOfFilter(const QStringList &nameFilters, const QString &selected)
 
 } // namespace
 
+QString QtDialogs::dialogName(FileDialog which) {
+    return which == FileDialog::Open ? u"OpenDialog1"_s : u"SaveDialog1"_s;
+}
+
+const DialogMemory &QtDialogs::memory(FileDialog which) const {
+    return which == FileDialog::Open ? lastOpened_ : lastSaved_;
+}
+
+void QtDialogs::setMemory(FileDialog which, const DialogMemory &memory) {
+    (which == FileDialog::Open ? lastOpened_ : lastSaved_) = memory;
+}
+
 void QtDialogs::showMessage(QWidget *parent, const QString &text) {
     showBox(parent, QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok);
 }
@@ -95,7 +107,7 @@ Dialogs::ChangedFileChoice QtDialogs::askChangedFile(QWidget *parent, const QStr
 
 Dialogs::FileChoice QtDialogs::chooseFile(QWidget *parent, QFileDialog::AcceptMode mode,
                                           const QString &filter, const QString &defaultSuffix,
-                                          LastChoice &last) {
+                                          DialogMemory &last) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     // The caller decides what a missing name means; the save dialog asks before overwriting.
@@ -105,22 +117,24 @@ Dialogs::FileChoice QtDialogs::chooseFile(QWidget *parent, QFileDialog::AcceptMo
     const QStringList nameFilters = toQtNameFilters(filter);
     dialog.setNameFilters(nameFilters);
     dialog.setDefaultSuffix(defaultSuffix);
-    if (!last.fileName.isEmpty()) {
-        const QFileInfo lastFile(last.fileName);
-        dialog.setDirectory(lastFile.absolutePath());
-        dialog.selectFile(lastFile.fileName());
-    }
-    if (last.filterIndex < nameFilters.size())
-        dialog.selectNameFilter(nameFilters.at(last.filterIndex));
+    if (!last.folder.isEmpty())
+        dialog.setDirectory(last.folder);
+    if (!last.lastName.isEmpty())
+        dialog.selectFile(last.lastName);
+    // A filter of another list (the other language's) is not there: the first one shows.
+    if (nameFilters.contains(last.filter))
+        dialog.selectNameFilter(last.filter);
 
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.constFirst().isEmpty())
         return {};
-    last.fileName = files.constFirst();
-    last.filterIndex = indexOfFilter(nameFilters, dialog.selectedNameFilter());
-    return {true, last.fileName};
+    const QFileInfo chosen(files.constFirst());
+    last.folder = chosen.absolutePath();
+    last.lastName = chosen.fileName();
+    last.filter = nameFilters.value(indexOfFilter(nameFilters, dialog.selectedNameFilter()));
+    return {true, files.constFirst()};
 }
 
 } // namespace quorbind

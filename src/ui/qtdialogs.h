@@ -1,15 +1,23 @@
 #pragma once
 
 #include "ui/dialogs.h"
+#include "ui/persistentsettings.h"
 
 #include <QFileDialog>
 
 namespace quorbind {
 
-// The questions asked with Qt's own dialogs. The open and the save dialog each remember,
-// for the life of this object, the file and the filter last confirmed in them.
+// The questions asked with Qt's own dialogs. The open and the save dialog each remember the
+// folder, the file name and the filter last confirmed in them; that memory can be kept
+// between runs.
 class QtDialogs : public Dialogs {
   public:
+    enum class FileDialog { Open, Save };
+    // The dialog's name in the kept settings.
+    static QString dialogName(FileDialog which);
+    const DialogMemory &memory(FileDialog which) const;
+    void setMemory(FileDialog which, const DialogMemory &memory);
+
     void showMessage(QWidget *parent, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
     FileChoice openFile(QWidget *parent, const QString &filter,
@@ -20,17 +28,12 @@ class QtDialogs : public Dialogs {
     ChangedFileChoice askChangedFile(QWidget *parent, const QString &text) override;
 
   private:
-    struct LastChoice {
-        QString fileName; // full path; empty until a file is first confirmed
-        qsizetype filterIndex = 0;
-    };
-
     static FileChoice chooseFile(QWidget *parent, QFileDialog::AcceptMode mode,
                                  const QString &filter, const QString &defaultSuffix,
-                                 LastChoice &last);
+                                 DialogMemory &last);
 
-    LastChoice lastOpened_;
-    LastChoice lastSaved_;
+    DialogMemory lastOpened_;
+    DialogMemory lastSaved_;
 };
 
 } // namespace quorbind

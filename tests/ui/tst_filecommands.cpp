@@ -34,7 +34,8 @@ using namespace quorbind;
 
 namespace {
 
-const QString ScriptFilter = u"Config files *.cs|*.cs|default config files *.cfg|*.cfg"_s;
+const QString ScriptFilter = u"Config files|*.cfg;*.cs|Config files *.cs|*.cs|"
+                             u"default config files *.cfg|*.cfg|All files|*"_s;
 
 // The script files the tests work on, by short name.
 const QByteArray ScriptA = "bind w +forward\r\nbind s +back\r\n";

@@ -83,12 +83,15 @@ class TestQtDialogs : public QObject {
     void confirm();
     void askChangedFile_data();
     void askChangedFile();
+    void openDialog_data();
     void openDialog();
     void openCancelled();
     void saveDialogAddsNoSuffix();
     void saveDialogAsksBeforeOverwriting_data();
     void saveDialogAsksBeforeOverwriting();
     void eachDialogRemembersItsLastChoice();
+    void keptMemoryStartsTheDialog_data();
+    void keptMemoryStartsTheDialog();
 };
 
 void TestQtDialogs::cleanup() {
@@ -230,20 +233,31 @@ void TestQtDialogs::askChangedFile() {
     QCOMPARE(dialogs.askChangedFile(nullptr, u"changed"_s), choice);
 }
 
-// A typed name without extension gets "cs"; a missing file may be chosen.
+// A typed name without extension gets "cs", one with an extension keeps it; a missing file
+// may be chosen.
+void TestQtDialogs::openDialog_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("no extension") << u"mine"_s << u"mine.cs"_s;
+    QTest::newRow("cfg") << u"autoexec.cfg"_s << u"autoexec.cfg"_s;
+    QTest::newRow("another kind") << u"notes.txt"_s << u"notes.txt"_s;
+}
+
 void TestQtDialogs::openDialog() {
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(dialog->nameFilters(), ScriptNameFilters);
         QVERIFY(selects(dialog, 0));
-        typeAndAccept(dialog, dir.path(), u"mine"_s);
+        typeAndAccept(dialog, dir.path(), typed);
     });
     QtDialogs dialogs;
     const Dialogs::FileChoice choice = dialogs.openFile(nullptr, ScriptFilter, u"cs"_s);
     QVERIFY(choice.accepted);
-    QCOMPARE(choice.fileName, dir.filePath(u"mine.cs"_s));
+    QCOMPARE(choice.fileName, dir.filePath(chosen));
 }
 
 void TestQtDialogs::openCancelled() {
@@ -327,6 +341,36 @@ void TestQtDialogs::eachDialogRemembersItsLastChoice() {
         });
         QVERIFY(!dialogs.openFile(nullptr, ScriptFilter, u"cs"_s).accepted);
     }
+}
+
+// The memory kept from the last run: a filter the list no longer holds (the other
+// language's) leaves the first one selected.
+void TestQtDialogs::keptMemoryStartsTheDialog_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<qsizetype>("selected");
+    QTest::newRow("a filter of the list") << ScriptNameFilters.at(1) << qsizetype(1);
+    QTest::newRow("a filter no longer there") << u"Файлы настроек (*.cfg *.cs)"_s << qsizetype(0);
+}
+
+void TestQtDialogs::keptMemoryStartsTheDialog() {
+    QFETCH(QString, filter);
+    QFETCH(qsizetype, selected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QtDialogs dialogs;
+    dialogs.setMemory(QtDialogs::FileDialog::Save, {dir.path(), filter, u"kept.cfg"_s});
+    answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
+        QVERIFY(selects(dialog, selected));
+        QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+        QCOMPARE(dialog->selectedFiles(), QStringList(dir.filePath(u"kept.cfg"_s)));
+        typeAndAccept(dialog, dir.path(), u"kept.cfg"_s);
+    });
+    const Dialogs::FileChoice choice = dialogs.saveFile(nullptr, ScriptFilter);
+    QVERIFY(choice.accepted);
+    QCOMPARE(dialogs.memory(QtDialogs::FileDialog::Save),
+             (DialogMemory{QDir(dir.path()).absolutePath(), ScriptNameFilters.at(selected),
+                           u"kept.cfg"_s}));
+    QCOMPARE(dialogs.memory(QtDialogs::FileDialog::Open), DialogMemory());
 }
 
 QTEST_MAIN(TestQtDialogs)
