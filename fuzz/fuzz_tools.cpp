@@ -104,14 +104,15 @@ void fuzzCycle(FuzzInput &input) {
 
     const CycleResult result = generateCycleAliases(in);
     switch (result.kind) {
-    case CycleResult::Kind::Silent:
-        check(result.lines.isEmpty() && result.refusal == CycleResult::Refusal::None);
-        return;
     case CycleResult::Kind::Refused:
-        check(result.lines.isEmpty());
-        check(result.refusal == (in.mode == CycleMode::Names ? CycleResult::Refusal::WrongName
-                                                             : CycleResult::Refusal::WrongValue));
-        check(result.field >= 1 && result.field <= CycleFieldCount);
+        check(result.lines.isEmpty() && result.refusal != CycleResult::Refusal::None);
+        if (result.refusal == CycleResult::Refusal::WrongName ||
+            result.refusal == CycleResult::Refusal::WrongValue) {
+            check(result.refusal == (in.mode == CycleMode::Names
+                                         ? CycleResult::Refusal::WrongName
+                                         : CycleResult::Refusal::WrongValue));
+            check(result.field >= 1 && result.field <= CycleFieldCount);
+        }
         return;
     case CycleResult::Kind::Generated:
         break;

@@ -115,7 +115,8 @@ void appendPlayerSettings(const Settings &settings, QStringList &out) {
     for (const InfoOptionInfo &option : InfoOptions)
         out << option.linePrefix.toString() + (settings.isTicked(option.id) ? u'1' : u'0');
     out << u"//--------------------------\\\\"_s;
-    out << u"sensitivity "_s + lines::quoted(sensitivityText(settings.sensitivityTenths));
+    if (settings.sensitivityTenths)
+        out << u"sensitivity "_s + lines::quoted(sensitivityText(*settings.sensitivityTenths));
     out << u"name \"Vurudu Anonymous\""_s;
     if (!settings.playerName.isEmpty())
         out << u"name "_s + lines::quoted(settings.playerName);

@@ -21,8 +21,7 @@ struct EngineKeys {
 
 EngineKeys engineKeys() {
     QStringList all = KeyNames();
-    all << u"ESCAPE"_s << u"MWHEELUP"_s << u"MWHEELDOWN"_s << u"MOUSE3"_s << u"MOUSE4"_s
-        << u"MOUSE5"_s << u"SEMICOLON"_s << u"UPARROW"_s << u"DOWNARROW"_s << u"LEFTARROW"_s
+    all << u"ESCAPE"_s << u"SEMICOLON"_s << u"UPARROW"_s << u"DOWNARROW"_s << u"LEFTARROW"_s
         << u"RIGHTARROW"_s << u"KP_HOME"_s << u"KP_UPARROW"_s << u"KP_PGUP"_s << u"KP_LEFTARROW"_s
         << u"KP_5"_s << u"KP_RIGHTARROW"_s << u"KP_END"_s << u"KP_DOWNARROW"_s << u"KP_PGDN"_s
         << u"KP_ENTER"_s << u"KP_INS"_s << u"KP_DEL"_s << u"KP_SLASH"_s << u"KP_MINUS"_s

@@ -102,6 +102,12 @@ const QStringList &KeyNames() {
         u"KP_PGUP"_s,
         u"MOUSE1"_s,
         u"MOUSE2"_s,
+        // The engine's own names for the third button, the wheel and the side buttons.
+        u"MOUSE3"_s,
+        u"MWHEELUP"_s,
+        u"MWHEELDOWN"_s,
+        u"MOUSE4"_s,
+        u"MOUSE5"_s,
     };
     return names;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace quorbind {
 
@@ -42,8 +43,9 @@ struct Settings {
     // gets no line.
     QHash<Action, QString> keys;
     QSet<InfoOption> ticked;
-    // The sensitivity in whole tenths, 0..300.
-    int sensitivityTenths = 0;
+    // The sensitivity in whole tenths, 0..300; absent while the player has never set it, and
+    // then no sensitivity line is written: the game keeps the player's own.
+    std::optional<int> sensitivityTenths;
     // The player's name exactly as typed, blanks included.
     QString playerName;
 

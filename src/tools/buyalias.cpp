@@ -47,14 +47,25 @@ QString equipmentPiece(Equipment item, int count = 1) {
 
 } // namespace
 
-std::optional<QStringList> generateBuyAlias(const BuyAliasInputs &in) {
-    // The refusals, in this order.
-    if (in.name.isEmpty() || in.name.contains(u' ') || in.name.contains(u'/') || in.key.isEmpty())
-        return std::nullopt;
+std::optional<BuyAliasRefusal> buyAliasRefusal(const BuyAliasInputs &in) {
+    if (in.name.isEmpty())
+        return BuyAliasRefusal::NoName;
+    if (in.name.contains(u' '))
+        return BuyAliasRefusal::BlankInName;
+    if (in.name.contains(u'/'))
+        return BuyAliasRefusal::SlashInName;
+    if (in.key.isEmpty())
+        return BuyAliasRefusal::NoKey;
     if (!inRange(in.primaryWeapon, PrimaryWeaponPositions) ||
         !inRange(in.secondaryWeapon, SecondaryWeaponPositions) ||
         !inRange(in.primaryClips, ClipPositions) || !inRange(in.secondaryClips, ClipPositions) ||
         !inRange(in.armor, ArmorPositions) || !inRange(in.flashbangs, FlashbangPositions))
+        return BuyAliasRefusal::NoSuchOption;
+    return std::nullopt;
+}
+
+std::optional<QStringList> generateBuyAlias(const BuyAliasInputs &in) {
+    if (buyAliasRefusal(in))
         return std::nullopt;
 
     QString body;

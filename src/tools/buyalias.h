@@ -24,14 +24,19 @@ struct BuyAliasInputs {
     QString key; // the KeyNames entry that runs the alias, empty when none
 };
 
+// Why generateBuyAlias() writes nothing: an empty name, a name with a blank " " (the alias
+// command would take the first word only) or with "/" (a "//" would end the line), an empty
+// key, or a position outside -1..(list size - 1) in an option list, which cannot come from the
+// window and is refused rather than dropped, so that no alias is ever written without a choice
+// the caller asked for.
+enum class BuyAliasRefusal { NoName, BlankInName, SlashInName, NoKey, NoSuchOption };
+std::optional<BuyAliasRefusal> buyAliasRefusal(const BuyAliasInputs &inputs);
+
 // The two lines of a compound buy alias: the alias line
 // "alias \"" + name + "\" \"" + body + "\"" and the bind line
 // "bind \"" + key + "\" \"" + name + "\"".
 //
-// std::nullopt is a silent refusal (nothing appended, no message): an empty name, a name with
-// a blank " ", a name with "/", or an empty key. A position outside -1..(list size - 1) in any
-// option picker cannot come from the window; it is refused the same way rather than dropped,
-// so that no alias is ever written without a choice the caller asked for.
+// std::nullopt when buyAliasRefusal() gives a reason.
 std::optional<QStringList> generateBuyAlias(const BuyAliasInputs &inputs);
 
 // The eight menu aliases "alias m1 \"menuselect 1\"" .. "alias m8 \"menuselect 8\"" that

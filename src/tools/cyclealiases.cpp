@@ -70,12 +70,21 @@ int cycleFieldCount(const CycleInputs &in) {
 }
 
 CycleResult generateCycleAliases(const CycleInputs &in) {
+    const auto missing = [](CycleResult::Refusal why) {
+        CycleResult result;
+        result.refusal = why;
+        return result;
+    };
     const QString word = cycleModeWord(in.mode);
     if (word.isEmpty())
-        return {};
+        return missing(CycleResult::Refusal::NoMode);
     const int k = cycleFieldCount(in);
-    if (k == 1 || in.fwdKey.isEmpty() || in.bwdKey.isEmpty())
-        return {};
+    if (k == 1)
+        return missing(CycleResult::Refusal::TooFewValues);
+    if (in.fwdKey.isEmpty())
+        return missing(CycleResult::Refusal::NoForwardKey);
+    if (in.bwdKey.isEmpty())
+        return missing(CycleResult::Refusal::NoBackKey);
 
     // Check (and rewrite) every value before producing any line.
     QStringList values;

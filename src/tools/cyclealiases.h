@@ -30,14 +30,21 @@ struct CycleInputs {
 
 struct CycleResult {
     enum class Kind {
-        Silent,    // nothing to write and nothing to say
         Refused,   // nothing to write; the reason is below
         Generated, // `lines` is the script
     };
-    // Why a cycle was refused: a name that would break the script, or a value that is no
-    // plain decimal number.
-    enum class Refusal { None, WrongName, WrongValue };
-    Kind kind = Kind::Silent;
+    // Why a cycle was refused: no mode chosen, fewer than two values, a step key missing, a
+    // name that would break the script, or a value that is no plain decimal number.
+    enum class Refusal {
+        None,
+        NoMode,
+        TooFewValues,
+        NoForwardKey,
+        NoBackKey,
+        WrongName,
+        WrongValue
+    };
+    Kind kind = Kind::Refused;
     QStringList lines;
     Refusal refusal = Refusal::None;
     int field = 0; // the refused field's number, 1..12
@@ -50,7 +57,8 @@ int cycleFieldCount(const CycleInputs &inputs);
 
 // The whole cycle script, or a refusal.
 //
-// Silent: no mode, k = 1, or no forward or back key.
+// Refused for what is missing, in this order, before any value is looked at: no mode, k = 1,
+// no forward key, no back key.
 // Names mode: each of the k values is transliterated (Translit) and its blanks become "%";
 // a value then containing "//" or "\"" is refused as a wrong name, with the field and the
 // rewritten value.

@@ -3,8 +3,12 @@
 #include "tools/buyalias.h"
 #include "ui/aliasestab.h"
 #include "ui/configtab.h"
+#include "ui/dialogs.h"
 #include "ui/keypicker.h"
+#include "ui/language.h"
+#include "ui/pickerrefusal.h"
 #include "ui/textareas.h"
+#include "ui/toolrefusals.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -13,8 +17,10 @@
 
 namespace quorbind {
 
-AliasCommands::AliasCommands(AliasesTab *aliases, ConfigTab *config, QObject *parent)
-    : QObject(parent), m_aliases(aliases), m_config(config) {
+AliasCommands::AliasCommands(AliasesTab *aliases, ConfigTab *config, Dialogs *dialogs,
+                             const Language &language, QObject *parent)
+    : QObject(parent), m_aliases(aliases), m_config(config), m_dialogs(dialogs),
+      m_language(language) {
     connect(aliases->bbGen, &QPushButton::clicked, this, &AliasCommands::bbGenClick);
     connect(aliases->bbErase, &QPushButton::clicked, this, &AliasCommands::bbEraseClick);
     connect(config->bbAlias, &QPushButton::clicked, this, &AliasCommands::bbAliasClick);
@@ -22,6 +28,9 @@ AliasCommands::AliasCommands(AliasesTab *aliases, ConfigTab *config, QObject *pa
 
 void AliasCommands::bbGenClick() {
     const AliasesTab &tab = *m_aliases;
+    const bool russian = m_language.isRussian();
+    if (refuseUnknownKeys(tab.findChildren<KeyPicker *>(), m_dialogs, russian))
+        return;
     // The option lists are read by position: their entry texts are only for the eye.
     BuyAliasInputs inputs;
     inputs.name = tab.AlName->text();
@@ -38,6 +47,8 @@ void AliasCommands::bbGenClick() {
     inputs.key = tab.ComboAB->keyValue();
     if (const std::optional<QStringList> lines = generateBuyAlias(inputs))
         appendLines(tab.AliasWnd, *lines);
+    else if (const std::optional<BuyAliasRefusal> refusal = buyAliasRefusal(inputs); m_dialogs)
+        m_dialogs->showMessage(tab.window(), buyAliasRefusalMessage(*refusal, russian));
 }
 
 void AliasCommands::bbEraseClick() {

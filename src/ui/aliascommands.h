@@ -6,15 +6,19 @@ namespace quorbind {
 
 class AliasesTab;
 class ConfigTab;
+class Dialogs;
+class Language;
 
 // The buttons of the "aliases" tab and "Insert alias" on the Config tab: compound buy aliases
 // go to the tab's scratch area, the m1..m8 menu aliases they call go to the script.
 class AliasCommands : public QObject {
     Q_OBJECT
   public:
-    AliasCommands(AliasesTab *aliases, ConfigTab *config, QObject *parent);
+    // dialogs tells the player why nothing was generated; it may be null.
+    AliasCommands(AliasesTab *aliases, ConfigTab *config, Dialogs *dialogs,
+                  const Language &language, QObject *parent);
 
-    // "Generate bind": the alias and bind lines into AliasWnd, or nothing on a refusal.
+    // "Generate bind": the alias and bind lines into AliasWnd, or a message saying why not.
     void bbGenClick();
     // "Clear field": empties AliasWnd; the tab's inputs stay.
     void bbEraseClick();
@@ -24,6 +28,8 @@ class AliasCommands : public QObject {
   private:
     AliasesTab *m_aliases;
     ConfigTab *m_config;
+    Dialogs *m_dialogs;
+    const Language &m_language;
 };
 
 } // namespace quorbind

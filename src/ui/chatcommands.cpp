@@ -4,7 +4,9 @@
 #include "ui/chattab.h"
 #include "ui/dialogs.h"
 #include "ui/keypicker.h"
+#include "ui/pickerrefusal.h"
 #include "ui/textareas.h"
+#include "ui/toolrefusals.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -48,13 +50,19 @@ ChatCommands::ChatCommands(ChatTab *chat, QPlainTextEdit *compileWnd, Dialogs *d
 }
 
 void ChatCommands::bbSayClick() {
+    if (refuseUnknownKeys({m_chat->ComboMsgKey}, m_dialogs, m_russian()))
+        return;
     const QString message = m_chat->MsgText->text();
     const QString key = m_chat->ComboMsgKey->keyValue();
-    const std::optional<QString> line = chatBind(message, key, m_chat->CheckTeam->isChecked());
-    if (line)
-        appendLines(m_compileWnd, {*line});
-    else if (chatBindRefusal(message, key) == ChatRefusal::FirstWordsDropped && m_dialogs)
-        m_dialogs->showMessage(m_chat->window(), droppedWordsMessage(message, m_russian()));
+    if (const std::optional<ChatRefusal> refusal = chatBindRefusal(message, key)) {
+        if (m_dialogs)
+            m_dialogs->showMessage(m_chat->window(),
+                                   *refusal == ChatRefusal::FirstWordsDropped
+                                       ? droppedWordsMessage(message, m_russian())
+                                       : chatRefusalMessage(*refusal, m_russian()));
+        return;
+    }
+    appendLines(m_compileWnd, {*chatBind(message, key, m_chat->CheckTeam->isChecked())});
 }
 
 } // namespace quorbind

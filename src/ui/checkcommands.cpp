@@ -36,6 +36,8 @@ CheckCommands::CheckCommands(ConfigTab *tab, QObject *parent) : QObject(parent),
 }
 
 void CheckCommands::bbCheckClick() {
+    if (m_mayCheck && !m_mayCheck())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QList<Finding> findings = checkScript(exactText(m_tab->CompileWnd));
     QApplication::restoreOverrideCursor();

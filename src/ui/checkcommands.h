@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 
 class QTreeWidgetItem;
@@ -17,11 +19,15 @@ class CheckCommands : public QObject {
     CheckCommands(ConfigTab *tab, QObject *parent);
 
     void bbCheckClick();
+    // Asked before each check; a check it answers false for does not run (the caller has told
+    // the player why).
+    void setPrecondition(std::function<bool()> mayCheck) { m_mayCheck = std::move(mayCheck); }
 
   private:
     void goToFinding(QTreeWidgetItem *item);
 
     ConfigTab *m_tab;
+    std::function<bool()> m_mayCheck;
 };
 
 } // namespace quorbind

@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 #include "ui/keypicker.h"
 #include "ui/language.h"
+#include "ui/pickerrefusal.h"
 #include "ui/textareas.h"
 
 #include <QLabel>
@@ -39,17 +40,12 @@ CycleCommands::CycleCommands(CycleTab *cycle, QPlainTextEdit *compileWnd, Dialog
 }
 
 void CycleCommands::bbNamesClick() {
-    const CycleResult result = generateCycleAliases(readInputs());
-    switch (result.kind) {
-    case CycleResult::Kind::Silent:
+    if (refuseUnknownKeys({m_cycle->FwdKey, m_cycle->BwdKey}, m_dialogs, m_language.isRussian()))
         return;
-    case CycleResult::Kind::Generated:
+    const CycleResult result = generateCycleAliases(readInputs());
+    if (result.kind == CycleResult::Kind::Generated)
         appendLines(m_compileWnd, result.lines);
-        break;
-    case CycleResult::Kind::Refused:
-        break;
-    }
-    showMessage(cycleMessage(result));
+    showMessage(cycleMessage(result, m_language.isRussian()));
 }
 
 void CycleCommands::NChange(int number) {

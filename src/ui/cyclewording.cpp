@@ -4,13 +4,23 @@ using namespace Qt::StringLiterals;
 
 namespace quorbind {
 
-QString cycleMessage(const CycleResult &result) {
-    switch (result.kind) {
-    case CycleResult::Kind::Silent:
-        return {};
-    case CycleResult::Kind::Generated:
+QString cycleMessage(const CycleResult &result, bool russian) {
+    if (result.kind == CycleResult::Kind::Generated)
         return u"Script generated and placed into edit window"_s;
-    case CycleResult::Kind::Refused:
+    switch (result.refusal) {
+    case CycleResult::Refusal::NoMode:
+        return russian ? u"Выберите, что перебирать: имена или чувствительность."_s
+                       : u"Choose what to cycle: names or sensitivity."_s;
+    case CycleResult::Refusal::TooFewValues:
+        return russian ? u"Заполните хотя бы два поля: перебирать одно значение нечего."_s
+                       : u"Fill in at least two fields: one value makes no cycle."_s;
+    case CycleResult::Refusal::NoForwardKey:
+        return russian ? u"Выберите клавишу «вперёд»."_s : u"Choose the forward key."_s;
+    case CycleResult::Refusal::NoBackKey:
+        return russian ? u"Выберите клавишу «назад»."_s : u"Choose the back key."_s;
+    case CycleResult::Refusal::None:
+    case CycleResult::Refusal::WrongName:
+    case CycleResult::Refusal::WrongValue:
         break;
     }
     const QString what =

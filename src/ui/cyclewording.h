@@ -8,9 +8,9 @@
 namespace quorbind {
 
 // What the window says after "Generate": "Script generated and placed into edit window", or
-// "Wrong name in field №" / "Wrong value in field №" + the field + " = " + the value; empty
-// when there is nothing to say. The same in both languages.
-QString cycleMessage(const CycleResult &result);
+// "Wrong name in field №" / "Wrong value in field №" + the field + " = " + the value, the same
+// in both languages; or what is missing (a mode, a second value, a key) in the language asked.
+QString cycleMessage(const CycleResult &result, bool russian = false);
 
 // The cycle tab's heading for a mode: "Cycle names" / "Имена" and "Cycle sensitivity" /
 // "Чувствительность мыши"; empty for CycleMode::None.

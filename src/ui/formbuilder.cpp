@@ -104,8 +104,10 @@ QList<KeyPicker *> addPickerRows(QGridLayout *grid, QWidget *parent,
                                  std::span<const PickerRow> rows) {
     QList<KeyPicker *> pickers;
     for (const PickerRow &row : rows) {
-        const int at = addRowLabels(grid, parent, row).row;
+        const RowLabels made = addRowLabels(grid, parent, row);
+        const int at = made.row;
         pickers << new KeyPicker(row.picker.toString(), row.entries(), parent);
+        pickers.last()->setCaptionLabels(made.label, made.label2);
         grid->addWidget(pickers.last(), at, 1);
     }
     return pickers;

@@ -3,6 +3,7 @@
 #include "model/keynames.h"
 #include "ui/formbuilder.h"
 #include "ui/keypicker.h"
+#include "ui/sensitivitybar.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -119,11 +120,16 @@ QStringView infoOptionBoxName(InfoOption option) {
 KeyPicker *FormControls::addPicker(Action action, QWidget *parent) {
     auto *picker = new KeyPicker(actionControlNames(action).picker.toString(), KeyNames(), parent);
     m_pickers[static_cast<int>(action)] = picker;
+    picker->enableKeyCapture();
+    const auto &labels = m_labels[static_cast<int>(action)];
+    picker->setCaptionLabels(labels[0], labels[1]);
     return picker;
 }
 
 void FormControls::setLabels(Action action, QLabel *label, QLabel *label2) {
     m_labels[static_cast<int>(action)] = {label, label2};
+    if (KeyPicker *made = picker(action))
+        made->setCaptionLabels(label, label2);
 }
 
 QCheckBox *FormControls::addInfoBox(InfoOption option, QWidget *parent) {
@@ -147,7 +153,7 @@ Settings readSettings(const FormControls &controls) {
             settings.ticked.insert(option.id);
     }
     if (controls.sensitivity)
-        settings.sensitivityTenths = controls.sensitivity->value();
+        settings.sensitivityTenths = controls.sensitivity->tenths();
     if (controls.playerName)
         settings.playerName = controls.playerName->text();
     return settings;

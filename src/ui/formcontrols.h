@@ -3,6 +3,7 @@
 #include "model/actions.h"
 #include "model/settings.h"
 
+#include <QList>
 #include <QStringView>
 
 #include <array>
@@ -10,12 +11,12 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QScrollBar;
 class QWidget;
 
 namespace quorbind {
 
 class KeyPicker;
+class SensitivityBar;
 
 // The object names of an action's picker and of the label (or two labels) beside it. They
 // are the window's public interface, which tests and tools find the controls by.
@@ -33,6 +34,8 @@ QStringView infoOptionBoxName(InfoOption option);
 class FormControls {
   public:
     KeyPicker *picker(Action action) const { return m_pickers[static_cast<int>(action)]; }
+    // Every action's picker, in action order.
+    QList<KeyPicker *> pickers() const { return {m_pickers.begin(), m_pickers.end()}; }
     QCheckBox *infoBox(InfoOption option) const { return m_infoBoxes[static_cast<int>(option)]; }
     // The action's label, or its second label (line 1); null where it has none.
     QLabel *label(Action action, int line = 0) const {
@@ -46,7 +49,7 @@ class FormControls {
     // Creates the option's check box with its caption as first shown.
     QCheckBox *addInfoBox(InfoOption option, QWidget *parent);
 
-    QScrollBar *sensitivity = nullptr;
+    SensitivityBar *sensitivity = nullptr;
     QLineEdit *playerName = nullptr;
 
   private:

@@ -2,6 +2,7 @@
 
 #include "ui/formbuilder.h"
 #include "ui/formcontrols.h"
+#include "ui/sensitivitybar.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +12,8 @@
 #include <QLocale>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +31,24 @@ constexpr Action OtherRows[] = {Action::Use, Action::Drop, Action::Reload};
 constexpr Action TeamRows[] = {Action::ChooseTeam, Action::ShowScores, Action::NightVision,
                                Action::CancelReload};
 
+QString notSetText(bool russian) {
+    return russian ? u"не задана"_s : u"not set"_s;
+}
+
 } // namespace
+
+void GeneralControlsTab::setRussian(bool russian) {
+    m_russian = russian;
+    showSensitivity();
+}
+
+void GeneralControlsTab::showSensitivity() {
+    if (!Label112)
+        return;
+    const std::optional<int> tenths = ScrollBar1->tenths();
+    // The general format with 15 significant digits: "3", "2.5" or "2,5" by the locale.
+    Label112->setText(tenths ? QLocale().toString(*tenths / 10.0, 'g', 15) : notSetText(m_russian));
+}
 
 GeneralControlsTab::GeneralControlsTab(FormControls &controls, QWidget *parent)
     : DeferredTab(u"TabSheet2"_s, controls, parent) {}
@@ -59,21 +79,20 @@ void GeneralControlsTab::build() {
     rows->setVerticalSpacing(3);
 
     QLabel *sensitivityLabel = makeLabel(this, u"Label34", u"Sensitivity ");
-    ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
-    ScrollBar1->setObjectName(u"ScrollBar1"_s);
-    ScrollBar1->setRange(0, 300);
-    ScrollBar1->setSingleStep(1);
-    ScrollBar1->setPageStep(1);
+    ScrollBar1 = new SensitivityBar(this);
     Label112 = new QLabel(this);
     Label112->setObjectName(u"Label112"_s);
-    Label112->setMinimumWidth(Label112->fontMetrics().horizontalAdvance(u"30,0"_s) + 4);
+    Label112->setMinimumWidth(
+        std::max(Label112->fontMetrics().horizontalAdvance(u"30,0"_s),
+                 std::max(Label112->fontMetrics().horizontalAdvance(notSetText(false)),
+                          Label112->fontMetrics().horizontalAdvance(notSetText(true)))) +
+        4);
     auto *sensitivity = new QHBoxLayout;
     sensitivity->addWidget(ScrollBar1, 1);
     sensitivity->addWidget(Label112);
-    connect(ScrollBar1, &QScrollBar::valueChanged, Label112, [this](int tenths) {
-        // The general format with 15 significant digits: "3", "2.5" or "2,5" by the locale.
-        Label112->setText(QLocale().toString(tenths / 10.0, 'g', 15));
-    });
+    connect(ScrollBar1, &SensitivityBar::shownValueChanged, this,
+            &GeneralControlsTab::showSensitivity);
+    showSensitivity();
     rows->addWidget(sensitivityLabel, 0, 0);
     rows->addLayout(sensitivity, 0, 1);
 

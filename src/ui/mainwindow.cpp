@@ -21,11 +21,15 @@
 #include "ui/helpwindow.h"
 #include "ui/icons.h"
 #include "ui/keyboardcommands.h"
+#include "ui/keyboardfocus.h"
+#include "ui/keypicker.h"
 #include "ui/language.h"
 #include "ui/languageswitch.h"
 #include "ui/maincontrolstab.h"
+#include "ui/pickerrefusal.h"
 #include "ui/recentmenu.h"
 #include "ui/rightpanel.h"
+#include "ui/sensitivitybar.h"
 #include "ui/standardbuttons.h"
 #include "ui/textareas.h"
 #include "ui/weaponstab1.h"
@@ -100,6 +104,7 @@ MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
         ensureTabsBuilt();
     else
         QApplication::instance()->installEventFilter(this);
+    focusFirstControl(m_pages);
 }
 
 void MainWindow::ensureTabsBuilt() {
@@ -188,8 +193,12 @@ void MainWindow::connectCommands() {
     connect(m_menu.Save1, &QAction::triggered, m_files, &FileCommands::Save1Click);
     connect(m_menu.SaveAs1, &QAction::triggered, m_files, &FileCommands::SaveAs1Click);
     new LanguageCaptions(this, m_controls, m_cycle, *m_language);
+    connect(m_language, &Language::changed, m_generalControls, &GeneralControlsTab::setRussian);
+    letTabLeaveTextAreas(this);
+    connect(m_language, &Language::changed, this,
+            [this](bool russian) { setPickersLanguage(this, russian); });
     // The script tools; the window owns them and they connect to their own buttons.
-    new AliasCommands(m_aliases, m_config, this);
+    new AliasCommands(m_aliases, m_config, m_dialogs, *m_language, this);
     new CycleCommands(m_cycle, m_config->CompileWnd, m_dialogs, *m_language, this);
     new ChatCommands(
         m_chat, m_config->CompileWnd, m_dialogs, [this] { return m_language->isRussian(); }, this);
@@ -200,6 +209,10 @@ void MainWindow::connectCommands() {
                                 },
                                 [this] { return m_language->isRussian(); }});
     auto *checks = new CheckCommands(m_config, this);
+    // Text in a picker that names no key is never taken as an empty picker.
+    checks->setPrecondition([this] {
+        return !refuseUnknownKeys(findChildren<KeyPicker *>(), m_dialogs, m_language->isRussian());
+    });
     connect(m_menu.CheckScript1, &QAction::triggered, checks, [this, checks] {
         m_pages->setCurrentWidget(m_config);
         checks->bbCheckClick();
@@ -225,6 +238,8 @@ double MainWindow::sensitivityValue() const {
 }
 
 void MainWindow::appendCreatedScript() {
+    if (refuseUnknownKeys(m_controls.pickers(), m_dialogs, m_language->isRussian()))
+        return;
     const BusyCursor busy;
     appendLines(m_config->CompileWnd, buildConfig(readSettings(m_controls)));
     m_config->CompileWnd->setFocus();

@@ -118,7 +118,7 @@ class ConfigBuilderTest : public QObject {
   private Q_SLOTS:
     void keyNamesAreTheConsoleNamesInPickerOrder() {
         const QStringList &names = KeyNames();
-        QCOMPARE(names.size(), 96);
+        QCOMPARE(names.size(), 101);
         QCOMPARE(names.at(0), u"1"_s);
         QCOMPARE(names.at(9), u"0"_s);
         QCOMPARE(names.at(22), u"`"_s);
@@ -130,14 +130,16 @@ class ConfigBuilderTest : public QObject {
         QCOMPARE(names.at(79), u"*"_s);
         QCOMPARE(names.at(93), u"KP_PGUP"_s);
         QCOMPARE(names.at(95), u"MOUSE2"_s);
-        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 96);
+        QCOMPARE(names.mid(96), (QStringList{u"MOUSE3"_s, u"MWHEELUP"_s, u"MWHEELDOWN"_s,
+                                             u"MOUSE4"_s, u"MOUSE5"_s}));
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
         QCOMPARE(actions().size(), 72u);
     }
 
     void emptySettingsGiveTheWholeFixedScript() {
         QStringList expected = Opening;
-        expected << fixedOptions() << InfoOff << Rule << u"sensitivity \"0\""_s << DefaultName
-                 << Closing;
+        // A sensitivity never set writes no line: the game keeps the player's own.
+        expected << fixedOptions() << InfoOff << Rule << DefaultName << Closing;
         QCOMPARE(buildConfig(Settings{}), expected);
     }
 
@@ -286,7 +288,7 @@ class ConfigBuilderTest : public QObject {
         settings.playerName = name;
         const QStringList script = buildConfig(settings);
         const qsizetype at = script.indexOf(DefaultName);
-        QCOMPARE(script.at(at - 1), u"sensitivity \"0\""_s);
+        QCOMPARE(script.at(at - 1), Rule);
         QCOMPARE(script.at(at + 1), u"name \""_s + name + u'"');
         QCOMPARE(script.last(), u"echo \""_s + name + u"'s config for CS v1.3\""_s);
         QCOMPARE(script.at(script.size() - 2), Closing.last());

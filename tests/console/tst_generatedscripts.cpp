@@ -178,16 +178,15 @@ class GeneratedScriptsTest : public QObject {
 
     // The pickers offer ";" as a key; a bare ";" would end the bind command, so the generators
     // quote it, and the checker must find the quoted form sound while still flagging a bare one.
-    // With nothing set, the script unbinds every key, binds only the console key and sets the
-    // sensitivity to 0: the check says so, and finds nothing else.
+    // With nothing set, the script unbinds every key and binds only the console key; it leaves
+    // the player's sensitivity alone. The check finds the unbound actions and nothing else.
     void nothingSetLeavesTheEssentialActionsUnbound() {
         const QList<Finding> findings = checkScript(buildConfig(Settings{}).join(u'\n'));
         QVERIFY(std::any_of(findings.begin(), findings.end(),
                             [](const Finding &f) { return f.check == CheckId::EssentialUnbound; }));
         for (const Finding &finding : findings)
             QVERIFY2(finding.severity == Severity::Note ||
-                         finding.check == CheckId::EssentialUnbound ||
-                         finding.check == CheckId::SensitivityZero,
+                         finding.check == CheckId::EssentialUnbound,
                      qPrintable(finding.sentence));
     }
 

@@ -62,6 +62,7 @@ QStringList numbered(int count) {
 } // namespace
 
 Q_DECLARE_METATYPE(CycleInputs)
+Q_DECLARE_METATYPE(CycleResult::Refusal)
 
 class CycleAliasesTest : public QObject {
     Q_OBJECT
@@ -154,9 +155,9 @@ class CycleAliasesTest : public QObject {
         QCOMPARE(cycleFieldCount(inputs), k);
         const CycleResult result = generateCycleAliases(inputs);
         if (cycle.isEmpty()) {
-            QCOMPARE(result.kind, Kind::Silent);
+            QCOMPARE(result.kind, Kind::Refused);
+            QCOMPARE(result.refusal, CycleResult::Refusal::TooFewValues);
             QVERIFY(result.lines.isEmpty());
-            QVERIFY(cycleMessage(result).isEmpty());
             return;
         }
         QCOMPARE(result.kind, Kind::Generated);
@@ -213,24 +214,33 @@ class CycleAliasesTest : public QObject {
         }
     }
 
-    void silentRefusals_data() {
+    // What is missing is said, in both languages, before any value is looked at.
+    void missingInputRefusals_data() {
         QTest::addColumn<CycleInputs>("inputs");
+        QTest::addColumn<CycleResult::Refusal>("refusal");
+        using R = CycleResult::Refusal;
         CycleInputs noMode = typed(CycleMode::None, {u"a"_s, u"b"_s});
-        QTest::newRow("no mode selected") << noMode;
-        QTest::newRow("k=1") << typed(CycleMode::Names, {u"a"_s});
-        QTest::newRow("no forward key") << typed(CycleMode::Names, {u"a"_s, u"b"_s}, QString());
+        QTest::newRow("no mode selected") << noMode << R::NoMode;
+        QTest::newRow("k=1") << typed(CycleMode::Names, {u"a"_s}) << R::TooFewValues;
+        QTest::newRow("no forward key")
+            << typed(CycleMode::Names, {u"a"_s, u"b"_s}, QString()) << R::NoForwardKey;
         QTest::newRow("no backward key")
-            << typed(CycleMode::Sensitivity, {u"1"_s, u"2"_s}, u"a"_s, QString());
-        // Silence comes before the value check.
-        QTest::newRow("no key, bad name") << typed(CycleMode::Names, {u"a\""_s, u"b"_s}, QString());
-        QTest::newRow("k=1, bad value") << typed(CycleMode::Sensitivity, {u"abc"_s});
+            << typed(CycleMode::Sensitivity, {u"1"_s, u"2"_s}, u"a"_s, QString()) << R::NoBackKey;
+        QTest::newRow("no key, bad name")
+            << typed(CycleMode::Names, {u"a\""_s, u"b"_s}, QString()) << R::NoForwardKey;
+        QTest::newRow("k=1, bad value")
+            << typed(CycleMode::Sensitivity, {u"abc"_s}) << R::TooFewValues;
     }
-    void silentRefusals() {
+    void missingInputRefusals() {
         QFETCH(CycleInputs, inputs);
+        QFETCH(CycleResult::Refusal, refusal);
         const CycleResult result = generateCycleAliases(inputs);
-        QCOMPARE(result.kind, Kind::Silent);
+        QCOMPARE(result.kind, Kind::Refused);
+        QCOMPARE(result.refusal, refusal);
         QVERIFY(result.lines.isEmpty());
-        QVERIFY(cycleMessage(result).isEmpty());
+        const QString english = cycleMessage(result, false);
+        const QString russian = cycleMessage(result, true);
+        QVERIFY(!english.isEmpty() && !russian.isEmpty() && english != russian);
     }
 
     void names_data() {

@@ -1,10 +1,14 @@
 #include "model/keynames.h"
 #include "ui/keypicker.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +38,7 @@ class TestKeyPicker : public QObject {
   private Q_SLOTS:
     void startsEmpty() {
         Fixture f;
-        QCOMPARE(f.picker->count(), 96);
+        QCOMPARE(f.picker->count(), KeyNames().size());
         QCOMPARE(f.picker->currentIndex(), -1);
         QCOMPARE(f.picker->currentText(), QString());
         QCOMPARE(f.picker->keyValue(), QString());
@@ -75,23 +79,152 @@ class TestKeyPicker : public QObject {
     void backspaceLeavesNoEntrySelected_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("left");
-        QTest::newRow("removes the highlighted part") << u"f"_s << u"F"_s;
-        QTest::newRow("removes the last letter") << u"f10"_s << u"F1"_s;
+        QTest::addColumn<QString>("onReturn"); // the key the text names, selected on Enter
+        QTest::newRow("removes the highlighted part") << u"f"_s << u"F"_s << u"f"_s;
+        QTest::newRow("removes the last letter") << u"f10"_s << u"F1"_s << u"F1"_s;
+        QTest::newRow("leaves text that is no key") << u"f1x"_s << u"F1"_s << u"F1"_s;
     }
     void backspaceLeavesNoEntrySelected() {
         QFETCH(QString, typed);
         QFETCH(QString, left);
+        QFETCH(QString, onReturn);
         Fixture f;
         QTest::keyClicks(f.picker, typed);
-        QVERIFY(f.picker->currentIndex() >= 0);
         QTest::keyClick(f.picker, Qt::Key_Backspace);
         QCOMPARE(f.picker->lineEdit()->text(), left);
         QCOMPARE(f.picker->currentIndex(), -1);
-        // Leaving the picker, or Enter, does not turn the text back into a selection.
+        // Enter takes the text as the key it names, letter case ignored.
         QTest::keyClick(f.picker, Qt::Key_Return);
-        f.other->setFocus();
-        QCOMPARE(f.picker->currentIndex(), -1);
+        QCOMPARE(f.picker->currentText(), onReturn);
+        QCOMPARE(f.picker->keyValue(), onReturn);
+        QVERIFY(!f.picker->holdsUnknownText());
+    }
+
+    // "a" completes to ALT; Backspace drops the completion, and leaving keeps the letter key.
+    void exactNameSelectsWhenLeft_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("key");
+        for (const QString &letter : {u"a"_s, u"b"_s, u"c"_s, u"e"_s, u"s"_s, u"t"_s})
+            QTest::newRow(qPrintable(letter)) << letter << letter;
+        QTest::newRow("upper case") << u"E"_s << u"e"_s;
+        QTest::newRow("name in lower case") << u"space"_s << u"SPACE"_s;
+    }
+    void exactNameSelectsWhenLeft() {
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        Fixture f;
+        QTest::keyClicks(f.picker, typed);
+        if (f.picker->lineEdit()->hasSelectedText())
+            QTest::keyClick(f.picker, Qt::Key_Backspace);
+        QTest::mouseClick(f.other, Qt::LeftButton);
+        QCOMPARE(f.picker->currentIndex(), KeyNames().indexOf(key));
+        QCOMPARE(f.picker->keyValue(), key);
+    }
+
+    void typingStillCompletes() {
+        Fixture f;
+        QTest::keyClicks(f.picker, u"a"_s);
+        QCOMPARE(f.picker->keyValue(), u"ALT"_s);
+        QTest::mouseClick(f.other, Qt::LeftButton);
+        QCOMPARE(f.picker->keyValue(), u"ALT"_s);
+        f.picker->deselect();
+        QTest::keyClicks(f.picker, u"mwheeld"_s);
+        QCOMPARE(f.picker->keyValue(), u"MWHEELDOWN"_s);
+    }
+
+    void textNamingNoKeyIsShownInvalid() {
+        Fixture f;
+        QTest::keyClicks(f.picker, u"mwheel"_s);
+        QTest::keyClick(f.picker, Qt::Key_Delete); // drops the highlighted completion
+        QTest::keyClicks(f.picker, u"x"_s);
+        QTest::mouseClick(f.other, Qt::LeftButton);
+        QCOMPARE(f.picker->currentText(), u"MWHEELx"_s);
+        QVERIFY(f.picker->holdsUnknownText());
+        QVERIFY(f.picker->property("invalid").toBool());
+        QVERIFY(f.picker->toolTip().contains(u"\"MWHEELx\""_s));
         QCOMPARE(f.picker->keyValue(), QString());
+        f.picker->setRussian(true);
+        QVERIFY(f.picker->toolTip().contains(u"«MWHEELx»"_s));
+        // Fixed by clearing.
+        f.picker->lineEdit()->selectAll();
+        QTest::keyClick(f.picker, Qt::Key_Backspace);
+        QVERIFY(!f.picker->holdsUnknownText());
+        QVERIFY(!f.picker->property("invalid").toBool());
+        QVERIFY(f.picker->toolTip().isEmpty());
+    }
+
+    // Ctrl+K, then the next key, button or wheel turn sets the picker.
+    void pressAKey_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("letter") << u"q"_s << u"q"_s;
+        QTest::newRow("shift") << u"shift"_s << u"SHIFT"_s;
+        QTest::newRow("keypad 5") << u"kp5"_s << u"KP_5"_s;
+        QTest::newRow("f12") << u"f12"_s << u"F12"_s;
+        QTest::newRow("middle button") << u"middle"_s << u"MOUSE3"_s;
+        QTest::newRow("back button") << u"back"_s << u"MOUSE4"_s;
+        QTest::newRow("forward button") << u"forward"_s << u"MOUSE5"_s;
+        QTest::newRow("left button") << u"left"_s << u"MOUSE1"_s;
+        QTest::newRow("wheel up") << u"wheelup"_s << u"MWHEELUP"_s;
+        QTest::newRow("wheel down") << u"wheeldown"_s << u"MWHEELDOWN"_s;
+        QTest::newRow("escape gives up") << u"escape"_s << u"w"_s;
+    }
+    void pressAKey() {
+        QFETCH(QString, input);
+        QFETCH(QString, key);
+        Fixture f;
+        f.picker->enableKeyCapture();
+        QTest::keyClicks(f.picker, u"w"_s);
+        QTest::keyClick(f.picker, Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(f.picker->isCapturing());
+        const auto wheel = [&](int delta) {
+            QWheelEvent turn(QPointF(5, 5), f.other->mapToGlobal(QPointF(5, 5)), {},
+                             QPoint(0, delta), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(f.other, &turn);
+        };
+        if (input == u"q")
+            QTest::keyClick(f.picker, Qt::Key_Q);
+        else if (input == u"shift")
+            QTest::keyClick(f.picker, Qt::Key_Shift, Qt::ShiftModifier);
+        else if (input == u"kp5")
+            QTest::keyClick(f.picker, Qt::Key_5, Qt::KeypadModifier);
+        else if (input == u"f12")
+            QTest::keyClick(f.picker, Qt::Key_F12);
+        else if (input == u"middle")
+            QTest::mouseClick(f.other, Qt::MiddleButton);
+        else if (input == u"back")
+            QTest::mouseClick(f.picker, Qt::BackButton);
+        else if (input == u"forward")
+            QTest::mouseClick(f.picker, Qt::ForwardButton);
+        else if (input == u"left")
+            QTest::mouseClick(f.other, Qt::LeftButton);
+        else if (input == u"wheelup")
+            wheel(120);
+        else if (input == u"wheeldown")
+            wheel(-120);
+        else
+            QTest::keyClick(f.picker, Qt::Key_Escape);
+        QVERIFY(!f.picker->isCapturing());
+        QCOMPARE(f.picker->keyValue(), key);
+    }
+
+    void pressAKeyIsInTheContextMenu() {
+        Fixture f;
+        f.picker->enableKeyCapture();
+        QTimer::singleShot(0, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            auto *capture = menu->findChild<QAction *>(u"PressKey"_s);
+            QVERIFY(capture);
+            capture->trigger();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                f.picker->lineEdit()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(f.picker->lineEdit(), &event);
+        QTRY_VERIFY(f.picker->isCapturing());
+        QTest::mouseClick(f.other, Qt::RightButton);
+        QCOMPARE(f.picker->keyValue(), u"MOUSE2"_s);
     }
 
     void returnOnUnmatchedTextKeepsNoSelection() {
@@ -101,7 +234,8 @@ class TestKeyPicker : public QObject {
         QTest::keyClicks(f.picker, u"q"_s);
         QTest::keyClick(f.picker, Qt::Key_Return);
         QCOMPARE(f.picker->currentIndex(), -1);
-        QCOMPARE(f.picker->count(), 96);
+        QVERIFY(f.picker->holdsUnknownText());
+        QCOMPARE(f.picker->count(), KeyNames().size());
     }
 
     void deselect() {

@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/formcontrols.h"
 #include "ui/helpwindow.h"
+#include "ui/keyboardfocus.h"
 #include "ui/keypicker.h"
 #include "ui/mainwindow.h"
 #include "windowtesting.h"
@@ -30,6 +31,9 @@ using namespace quorbind;
 class TestMainWindow : public testing::WindowTest {
     Q_OBJECT
   private:
+    // The answers for the tests that need them; the others start the window with none.
+    testing::FakeDialogs dialogs;
+
     void showTab(const QString &name) {
         QTabWidget *pages = form->pages();
         pages->setCurrentWidget(control<QWidget>(name));
@@ -71,7 +75,7 @@ class TestMainWindow : public testing::WindowTest {
         QVERIFY(!form->language().isRussian());
         QCOMPARE(form->sensitivityValue(), 0.0);
         QCOMPARE(control<QScrollBar>(u"ScrollBar1"_s)->value(), 0);
-        QCOMPARE(control<QLabel>(u"Label112"_s)->text(), QString());
+        QCOMPARE(control<QLabel>(u"Label112"_s)->text(), u"not set"_s);
         QVERIFY(control<QRadioButton>(u"RadioButton1"_s)->isChecked());
         QVERIFY(!control<QRadioButton>(u"RadioButton2"_s)->isChecked());
         QVERIFY(!control<QLineEdit>(u"Edit1"_s)->isVisibleTo(form));
@@ -104,7 +108,7 @@ class TestMainWindow : public testing::WindowTest {
         QCOMPARE(pickers.size(), 78);
         for (const Action action : allActions()) {
             KeyPicker *picker = control<KeyPicker>(actionControlNames(action).picker.toString());
-            QCOMPARE(picker->count(), 96);
+            QCOMPARE(picker->count(), KeyNames().size());
             QCOMPARE(picker->itemText(66), u"\\"_s);
         }
         const QList<std::pair<QString, int>> options = {{u"ComboPW"_s, 12},   {u"ComboSW"_s, 5},
@@ -221,6 +225,117 @@ class TestMainWindow : public testing::WindowTest {
         QCOMPARE(form->sensitivityValue(), value);
     }
 
+    // Never moved, the bar sets nothing: the game keeps the player's own sensitivity.
+    void sensitivityNeverMovedWritesNoLine() {
+        QTest::mouseClick(control<QPushButton>(u"bbCompile"_s), Qt::LeftButton);
+        const QString script = form->scriptArea()->toPlainText();
+        QVERIFY(!script.contains(u"sensitivity"_s));
+        QVERIFY(script.contains(u"name \"Vurudu Anonymous\""_s));
+        QCOMPARE(control<QLabel>(u"Label112"_s)->text(), u"not set"_s);
+        QTest::mouseClick(control<QPushButton>(u"bbLang"_s), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(u"Label112"_s)->text(), u"не задана"_s);
+        QTest::mouseClick(control<QPushButton>(u"bbLang"_s), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(u"Label112"_s)->text(), u"not set"_s);
+    }
+
+    // Moved anywhere, 0 included, the line is written; the arrow keys move the bar.
+    void sensitivityMovedByKeysIsWritten_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("left at 0 chooses 0") << QList<int>{Qt::Key_Left} << u"sensitivity \"0\""_s;
+        QTest::newRow("right three times")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << u"sensitivity \"0.3\""_s;
+        QTest::newRow("there and back")
+            << QList<int>{Qt::Key_Right, Qt::Key_Left} << u"sensitivity \"0\""_s;
+    }
+    void sensitivityMovedByKeysIsWritten() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, line);
+        showTab(u"TabSheet2"_s);
+        auto *bar = control<QScrollBar>(u"ScrollBar1"_s);
+        // Tab reaches the bar: the chain is walked from the name field.
+        QWidget *focus = control<QWidget>(u"Edit2"_s);
+        focus->setFocus();
+        for (int step = 0; step < 40 && QApplication::focusWidget() != bar; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        for (const int key : keys)
+            QTest::keyClick(bar, Qt::Key(key));
+        showTab(u"TabSheet5"_s);
+        QTest::mouseClick(control<QPushButton>(u"bbCompile"_s), Qt::LeftButton);
+        QVERIFY2(form->scriptArea()->toPlainText().split(u'\n').contains(line),
+                 qPrintable(form->scriptArea()->toPlainText()));
+    }
+
+    // The first Enter of a new window runs no command: the focus starts in the shown tab.
+    void firstFocusIsInTheShownTab() {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QVERIFY(form->pages()->currentWidget()->isAncestorOf(focused));
+        QVERIFY(focused != control<QWidget>(u"bbClose"_s));
+        QTest::keyClick(focused, Qt::Key_Return);
+        QVERIFY(form->isVisible());
+    }
+
+    void firstFocusIsTheFirstPickerOfTheShownTab() {
+        endProgram();
+        // A window started with another tab in front.
+        windows = createWindows(nullptr);
+        form = windows->Form1.get();
+        form->pages()->setCurrentWidget(control<QWidget>(u"TabSheet1"_s));
+        focusFirstControl(form->pages());
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(u"ComboSlot1"_s));
+    }
+
+    void tabLeavesTheScriptArea() {
+        QPlainTextEdit *area = form->scriptArea();
+        area->setPlainText(u"bind w +forward"_s);
+        area->setFocus();
+        QTest::keyClick(area, Qt::Key_Tab);
+        QCOMPARE(area->toPlainText(), u"bind w +forward"_s);
+        QVERIFY(QApplication::focusWidget() != area);
+        // Ctrl+Tab still goes to the next tab.
+        area->setFocus();
+        const int shown = form->pages()->currentIndex();
+        QTest::keyClick(area, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->pages()->currentIndex(), (shown + 1) % form->pages()->count());
+        QCOMPARE(area->toPlainText(), u"bind w +forward"_s);
+    }
+
+    // Text in a picker that names no key stops Create and Check, naming the picker.
+    void unknownKeyTextStopsCreateAndCheck() {
+        endProgram();
+        startProgram(&dialogs);
+        showTab(u"TabSheet1"_s);
+        auto *jump = control<KeyPicker>(u"ComboJump"_s);
+        jump->setFocus();
+        QTest::keyClicks(jump, u"zz"_s);
+        showTab(u"TabSheet5"_s);
+        QTest::mouseClick(control<QPushButton>(u"bbCompile"_s), Qt::LeftButton);
+        QVERIFY(form->scriptArea()->toPlainText().isEmpty());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].text.contains(u"\"zz\""_s));
+        QVERIFY(dialogs.messages[0].text.contains(u"Jump"_s));
+        QCOMPARE(QApplication::focusWidget(), jump);
+
+        form->scriptArea()->setPlainText(u"bind w +forward"_s);
+        showTab(u"TabSheet5"_s);
+        QTest::mouseClick(control<QPushButton>(u"bbCheck"_s), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 2);
+        QVERIFY(!control<QWidget>(u"CheckResults"_s)->isVisible());
+
+        // Cleared, the picker is no longer in the way.
+        jump->lineEdit()->selectAll();
+        QTest::keyClick(jump, Qt::Key_Backspace);
+        QTest::mouseClick(control<QPushButton>(u"bbCheck"_s), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 2);
+        QVERIFY(control<QWidget>(u"CheckResults"_s)->isVisible());
+        endProgram();
+        startProgram(nullptr);
+    }
+
     void scrollBarStepsByOne() {
         showTab(u"TabSheet2"_s);
         auto *scrollBar = control<QScrollBar>(u"ScrollBar1"_s);
@@ -238,8 +353,6 @@ class TestMainWindow : public testing::WindowTest {
         QTest::keyClicks(control<KeyPicker>(u"ComboSlot1"_s), u"1"_s);
         QTest::keyClicks(control<KeyPicker>(u"ComboForward"_s), u"w"_s);
         QTest::keyClicks(control<KeyPicker>(u"ComboAt"_s), u"mouse1"_s);
-        // Typed text that selects nothing is no setting.
-        QTest::keyClicks(control<KeyPicker>(u"ComboJump"_s), u"zz"_s);
         control<KeyPicker>(u"ComboP13"_s)->setCurrentIndex(66);
         control<KeyPicker>(u"ComboHE"_s)->setCurrentIndex(22);
         control<KeyPicker>(u"ComboMsgKey"_s)->setCurrentIndex(5);

@@ -178,18 +178,27 @@ class TestToolCommands : public testing::WindowTest {
         QVERIFY(dialogs.messages.isEmpty());
     }
 
-    void generateBindRefusesSilently_data() {
+    // Nothing is generated, and the player is told why, in the window's language.
+    void generateBindSaysWhyNot_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
-        QTest::newRow("no name") << QString() << u"f5"_s;
-        QTest::newRow("two words") << u"buy ak"_s << u"f5"_s;
-        QTest::newRow("slash") << u"buy/ak"_s << u"f5"_s;
-        QTest::newRow("no key") << u"buyak"_s << QString();
-        QTest::newRow("typed key that is no key name") << u"buyak"_s << u"zz"_s;
+        QTest::addColumn<bool>("russian");
+        QTest::addColumn<QString>("said"); // a part of the message
+        QTest::newRow("no name") << QString() << u"f5"_s << false << u"name"_s;
+        QTest::newRow("no name, in Russian") << QString() << u"f5"_s << true << u"имя"_s;
+        QTest::newRow("two words") << u"buy ak"_s << u"f5"_s << false << u"one word"_s;
+        QTest::newRow("slash") << u"buy/ak"_s << u"f5"_s << false << u"\"/\""_s;
+        QTest::newRow("no key") << u"buyak"_s << QString() << false << u"key"_s;
+        QTest::newRow("typed key that is no key name")
+            << u"buyak"_s << u"zz"_s << false << u"\"zz\""_s;
     }
-    void generateBindRefusesSilently() {
+    void generateBindSaysWhyNot() {
         QFETCH(QString, name);
         QFETCH(QString, key);
+        QFETCH(bool, russian);
+        QFETCH(QString, said);
+        if (russian)
+            click(u"bbLang"_s);
         showTab(u"TabSheet6"_s);
         aliasWnd()->setPlainText(u"alias \"x\" \"buy;m2;m1\"\nbind \"x\" \"x\"\n"_s);
         const QString before = aliasWnd()->toPlainText();
@@ -199,7 +208,10 @@ class TestToolCommands : public testing::WindowTest {
         QTest::keyClicks(control<KeyPicker>(u"ComboAB"_s), key);
         click(u"bbGen"_s);
         QCOMPARE(aliasWnd()->toPlainText(), before);
-        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages.first().text.contains(said, Qt::CaseInsensitive),
+                 qPrintable(dialogs.messages.first().text));
+        QCOMPARE(dialogs.messages.first().parent, form);
     }
 
     void clearFieldEmptiesTheScratchAreaOnly() {
@@ -397,19 +409,24 @@ class TestToolCommands : public testing::WindowTest {
         QCOMPARE(dialogs.messages[0].scriptAtThatMoment, after);
     }
 
-    void generateCycleStopsSilently_data() {
+    // Nothing is generated, and the player is told what is missing.
+    void generateCycleSaysWhatIsMissing_data() {
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("fwd");
         QTest::addColumn<QString>("bwd");
-        QTest::newRow("one value") << QStringList{u"a"_s} << u"w"_s << u"s"_s;
-        QTest::newRow("nothing typed") << QStringList() << u"w"_s << u"s"_s;
-        QTest::newRow("no forward key") << QStringList{u"a"_s, u"b"_s} << QString() << u"s"_s;
-        QTest::newRow("no back key") << QStringList{u"a"_s, u"b"_s} << u"w"_s << QString();
+        QTest::addColumn<QString>("said");
+        QTest::newRow("one value") << QStringList{u"a"_s} << u"w"_s << u"s"_s << u"two"_s;
+        QTest::newRow("nothing typed") << QStringList() << u"w"_s << u"s"_s << u"two"_s;
+        QTest::newRow("no forward key")
+            << QStringList{u"a"_s, u"b"_s} << QString() << u"s"_s << u"forward"_s;
+        QTest::newRow("no back key")
+            << QStringList{u"a"_s, u"b"_s} << u"w"_s << QString() << u"back"_s;
     }
-    void generateCycleStopsSilently() {
+    void generateCycleSaysWhatIsMissing() {
         QFETCH(QStringList, values);
         QFETCH(QString, fwd);
         QFETCH(QString, bwd);
+        QFETCH(QString, said);
         showTab(u"TabSheet7"_s);
         QVERIFY(fillCycle(values));
         if (!fwd.isEmpty())
@@ -418,7 +435,22 @@ class TestToolCommands : public testing::WindowTest {
             QVERIFY(pick(u"BwdKey"_s, bwd));
         click(u"bbNames"_s);
         QVERIFY(script()->toPlainText().isEmpty());
-        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages.first().text.contains(said),
+                 qPrintable(dialogs.messages.first().text));
+    }
+
+    void generateCycleRefusesAKeyThatIsNoKey() {
+        showTab(u"TabSheet7"_s);
+        QVERIFY(fillCycle({u"a"_s, u"b"_s}));
+        QVERIFY(pick(u"FwdKey"_s, u"w"_s));
+        control<KeyPicker>(u"BwdKey"_s)->setFocus();
+        QTest::keyClicks(control<KeyPicker>(u"BwdKey"_s), u"qq"_s);
+        click(u"bbNames"_s);
+        QVERIFY(script()->toPlainText().isEmpty());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages.first().text.contains(u"\"qq\""_s));
+        QCOMPARE(QApplication::focusWidget(), control<KeyPicker>(u"BwdKey"_s));
     }
 
     // The chain with a gap (N2 emptied after N1..N5): six fields count, five aliases, the second
@@ -527,6 +559,18 @@ class TestToolCommands : public testing::WindowTest {
         QVERIFY(dialogs.messages.first().text.contains(u"\"- Привет gg\""_s));
         QCOMPARE(dialogs.messages.first().parent, form);
     }
+    void insertScriptRefusalsFollowTheLanguage() {
+        showTab(u"TabSheet8"_s);
+        QVERIFY(pick(u"ComboMsgKey"_s, u"f9"_s));
+        click(u"bbSay"_s);
+        click(u"bbLang"_s);
+        click(u"bbSay"_s);
+        QCOMPARE(dialogs.messages.size(), 2);
+        QCOMPARE(dialogs.messages[0].text, u"Type the message text."_s);
+        QCOMPARE(dialogs.messages[1].text, u"Введите текст послания."_s);
+        QVERIFY(script()->toPlainText().isEmpty());
+    }
+
     void insertScript() {
         QFETCH(QString, message);
         QFETCH(bool, team);
@@ -547,7 +591,10 @@ class TestToolCommands : public testing::WindowTest {
         QCOMPARE(script()->toPlainText(), u"bind w +forward\n"_s + once);
         click(u"bbSay"_s);
         QCOMPARE(script()->toPlainText(), u"bind w +forward\n"_s + once + once);
-        QVERIFY(dialogs.messages.isEmpty());
+        // A refusal is said on each press.
+        QCOMPARE(dialogs.messages.size(), expected.isEmpty() ? 2 : 0);
+        for (const auto &shown : std::as_const(dialogs.messages))
+            QVERIFY(!shown.text.isEmpty());
     }
 };
 
