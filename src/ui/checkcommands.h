@@ -17,11 +17,14 @@ class CheckCommands : public QObject {
     CheckCommands(ConfigTab *tab, QObject *parent);
 
     void bbCheckClick();
+    // The language of the list's own words from the next check on.
+    void setRussian(bool russian) { m_russian = russian; }
 
   private:
     void goToFinding(QTreeWidgetItem *item);
 
     ConfigTab *m_tab;
+    bool m_russian = false;
 };
 
 } // namespace quorbind

@@ -4,18 +4,21 @@ using namespace Qt::StringLiterals;
 
 namespace quorbind {
 
-QString cycleMessage(const CycleResult &result) {
+QString cycleMessage(const CycleResult &result, bool russian) {
     switch (result.kind) {
     case CycleResult::Kind::Silent:
         return {};
     case CycleResult::Kind::Generated:
-        return u"Script generated and placed into edit window"_s;
+        return russian ? u"Скрипт создан и вставлен в окно конфига"_s
+                       : u"Script generated and placed into edit window"_s;
     case CycleResult::Kind::Refused:
         break;
     }
-    const QString what =
-        result.refusal == CycleResult::Refusal::WrongName ? u"Wrong name"_s : u"Wrong value"_s;
-    return what + u" in field №"_s + QString::number(result.field) + u" = "_s + result.value;
+    const bool name = result.refusal == CycleResult::Refusal::WrongName;
+    const QString what = russian ? (name ? u"Неверное имя"_s : u"Неверное значение"_s)
+                                 : (name ? u"Wrong name"_s : u"Wrong value"_s);
+    return what + (russian ? u" в поле №"_s : u" in field №"_s) + QString::number(result.field) +
+           u" = "_s + result.value;
 }
 
 QString cycleHeading(CycleMode mode, bool russian) {
@@ -30,12 +33,12 @@ QString cycleHeading(CycleMode mode, bool russian) {
     return {};
 }
 
-QStringList cycleFieldLabels(CycleMode mode) {
+QStringList cycleFieldLabels(CycleMode mode, bool russian) {
     QString stem;
     if (mode == CycleMode::Names)
-        stem = u"Name "_s;
+        stem = russian ? u"Имя "_s : u"Name "_s;
     else if (mode == CycleMode::Sensitivity)
-        stem = u"Sens "_s;
+        stem = russian ? u"Сенса "_s : u"Sens "_s;
     QStringList labels;
     for (int field = 1; field <= CycleFieldCount; ++field)
         labels << (stem.isEmpty() ? QString() : stem + QString::number(field) + u' ');

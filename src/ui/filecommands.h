@@ -68,6 +68,8 @@ class FileCommands : public QObject {
     bool mayDropText();
     // Looks at the open file now, as the file watcher does when the file changes.
     void checkFileOnDisk();
+    // The language of the questions and errors from now on.
+    void setRussian(bool russian) { m_russian = russian; }
 
   private:
     QString text() const;
@@ -95,6 +97,7 @@ class FileCommands : public QObject {
     bool m_clearedWork = false; // "Clear" removed unsaved text; undo can bring it back
     bool m_replacing = false;   // while the text is replaced, its change events are not edits
     bool m_checking = false;    // while a change on disk is dealt with
+    bool m_russian = false;
     QFileSystemWatcher *m_watcher;
     QTimer *m_settle; // waits for a burst of change signals to end
     QToolButton *m_encodingButton;

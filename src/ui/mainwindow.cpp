@@ -178,6 +178,7 @@ void MainWindow::connectCommands() {
     connect(m_menu.Save1, &QAction::triggered, m_files, &FileCommands::Save1Click);
     connect(m_menu.SaveAs1, &QAction::triggered, m_files, &FileCommands::SaveAs1Click);
     new LanguageCaptions(this, m_controls, m_cycle, *m_language);
+    connect(m_language, &Language::changed, m_files, &FileCommands::setRussian);
     // The script tools; the window owns them and they connect to their own buttons.
     new AliasCommands(m_aliases, m_config, this);
     new CycleCommands(m_cycle, m_config->CompileWnd, m_dialogs, *m_language, this);
@@ -190,6 +191,7 @@ void MainWindow::connectCommands() {
                                 },
                                 [this] { return m_language->isRussian(); }});
     auto *checks = new CheckCommands(m_config, this);
+    connect(m_language, &Language::changed, checks, &CheckCommands::setRussian);
     connect(m_menu.CheckScript1, &QAction::triggered, checks, [this, checks] {
         m_pages->setCurrentWidget(m_config);
         checks->bbCheckClick();
@@ -199,6 +201,10 @@ void MainWindow::connectCommands() {
 void MainWindow::setSecondaryWindows(HelpWindow *help, AboutWindow *about) {
     m_help = help;
     m_about = about;
+    for (QWidget *window : {static_cast<QWidget *>(help), static_cast<QWidget *>(about)}) {
+        if (window)
+            followLanguage(window, *m_language);
+    }
     // The help speaks the window's language.
     if (m_help) {
         m_help->setHelpLanguage(m_language->isRussian());
