@@ -68,7 +68,7 @@ constexpr LanguageCaption OtherCaptions[] = {
     {u"bbSay", u"Insert script", u"Вставить"},
     {u"bbCheck", u"Check", u"Проверить"},
     {u"bbAlias", u"Insert alias", u"Вставить скрипт"},
-    {u"BitBtn1", u"Clear all", u"Очистить всё"},
+    {u"BitBtn1", u"Clear all", u"Сбросить"},
     {u"Button1", u"About", u"О программе"},
     {u"RadioButton1", u"Names ", u"Имена "},
     {u"RadioButton2", u"Sensitivity", u"Сенса"},

@@ -104,9 +104,9 @@ class TestLanguageClear : public testing::WindowTest {
         QTest::newRow("cycle heading")
             << u"Label85"_s << u"Cycle names "_s << u"Cycle names"_s << u"Имена"_s;
         QTest::newRow("next value")
-            << u"Label98"_s << u"Next value"_s << u"Next value"_s << u"Следующее"_s;
+            << u"Label98"_s << u"Next value"_s << u"Next value"_s << u"Вперёд"_s;
         QTest::newRow("previous value")
-            << u"Label99"_s << u"Previous value "_s << u"Previous value"_s << u"Предыдущее"_s;
+            << u"Label99"_s << u"Previous value "_s << u"Previous value"_s << u"Назад"_s;
         QTest::newRow("flashlight")
             << u"Label108"_s << u"FlashLight on/off"_s << u"Flashlight on/off"_s << u"Фонарик"_s;
         QTest::newRow("team message")
