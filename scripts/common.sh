@@ -4,7 +4,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # Debian packages that building and starting the program need.
-QUORBIND_RUN_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core)
+QUORBIND_RUN_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core
+    qt6-translations-l10n)
 # What the tests, the sanitized build, the fuzz targets and the benchmarks add.
 QUORBIND_DEV_PACKAGES=(libclang-rt-14-dev libbenchmark-dev clang xvfb xauth)
 

@@ -184,8 +184,8 @@ constexpr std::array<ActionInfo, ActionCount> Table = {{
               {u"HightVision Goggles ", u"Очки ", u"NightVision Goggles "}),
 
     byTool(CompoundAliasKey, G::Buy, {u"Alias button", u"Кнопка"}),
-    byTool(CycleForward, G::Cycles, {u"Next value", u"Next value"}),
-    byTool(CycleBack, G::Cycles, {u"Previous value", u"Previous value", u"Previous value "}),
+    byTool(CycleForward, G::Cycles, {u"Next value", u"Вперёд"}),
+    byTool(CycleBack, G::Cycles, {u"Previous value", u"Назад", u"Previous value "}),
     byTool(ChatMessageKey, G::Chat, {u"Bounded key", u"Кнопка"}),
 }};
 

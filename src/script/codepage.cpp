@@ -200,9 +200,12 @@ QString UnencodableCharacter::character() const {
     return shown;
 }
 
-QString UnencodableCharacter::message() const {
-    const QString sentence = u"Cannot save the script: line %1 holds the character %2, which the "
-                             u"Windows-1251 code page does not have."_s;
+QString UnencodableCharacter::message(bool russian) const {
+    const QString sentence =
+        russian ? u"Не удалось сохранить скрипт: в строке %1 есть символ %2, которого нет в "
+                  u"кодовой странице Windows-1251."_s
+                : u"Cannot save the script: line %1 holds the character %2, which the "
+                  u"Windows-1251 code page does not have."_s;
     return sentence.arg(QString::number(line), character());
 }
 

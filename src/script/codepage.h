@@ -23,8 +23,8 @@ struct UnencodableCharacter {
 
     // "U+4E2D '中'"; the quoted character is left out when it cannot be shown.
     QString character() const;
-    // The whole sentence for the error box.
-    QString message() const;
+    // The whole sentence for the error box, in English or in Russian.
+    QString message(bool russian = false) const;
 };
 
 struct EncodedScript {

@@ -5,7 +5,7 @@
 namespace quorbind {
 
 // Every sentence that the file commands say: errors, questions and their buttons. They live in
-// one table so that another language is one more column. %1 is always the file's path.
+// one table, in English and Russian. %1 is always the file's path.
 enum class FileSentence {
     CannotOpen, // %2: the system's reason
     NotRegular, // %2: what it is (one of the "A..." below)
@@ -31,6 +31,6 @@ enum class FileSentence {
     SaveAsWindows1251,
 };
 
-QString fileSentence(FileSentence sentence);
+QString fileSentence(FileSentence sentence, bool russian = false);
 
 } // namespace quorbind

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -37,9 +38,20 @@ QString systemReason(const QString &qtReason, int error = 0) {
     return reason;
 }
 
-QString cannotSave(const QString &path, const QString &reason, int error = 0) {
-    return fileSentence(FileSentence::CannotSave).arg(native(path), systemReason(reason, error)) +
-           u' ' + fileSentence(FileSentence::KeptAfterFailedSave);
+// An error in both languages: words(russian) gives each.
+template <typename Words> void fail(QString &english, QString &russian, const Words &words) {
+    english = words(false);
+    russian = words(true);
+}
+
+SaveResult cannotSave(const QString &path, const QString &reason, int error = 0) {
+    SaveResult result;
+    const QString why = systemReason(reason, error);
+    fail(result.error, result.errorRussian, [&](bool ru) {
+        return fileSentence(FileSentence::CannotSave, ru).arg(native(path), why) + u' ' +
+               fileSentence(FileSentence::KeptAfterFailedSave, ru);
+    });
+    return result;
 }
 
 // The permission bits a file really has. The "User" flags describe the current user's access
@@ -54,13 +66,13 @@ QFileDevice::Permissions storedPermissions(const QString &path) {
 
 // Why path, which exists in some form, is not a regular file to read; empty when it is one
 // (or is missing, which opening will report).
-QString notRegularReason(const QString &path) {
+std::optional<FileSentence> notRegularReason(const QString &path) {
     const QFileInfo info(path);
     if (info.isSymLink() && !info.exists())
-        return fileSentence(FileSentence::ABrokenLink);
+        return FileSentence::ABrokenLink;
     if (!info.exists() || info.isFile())
         return {};
-    return info.isDir() ? fileSentence(FileSentence::AFolder) : fileSentence(FileSentence::ADevice);
+    return info.isDir() ? FileSentence::AFolder : FileSentence::ADevice;
 }
 
 } // namespace
@@ -71,49 +83,47 @@ QString keptAfterFailedSave() {
 
 LoadResult load(const QString &path) {
     LoadResult result;
-    if (const QString reason = notRegularReason(path); !reason.isEmpty()) {
-        result.error = fileSentence(FileSentence::NotRegular).arg(native(path), reason);
+    // Fills in the refusal in both languages: the sentence with the file and its details.
+    const auto refuse = [&](FileSentence sentence, const QString &second, const QString &third = {},
+                            const QString &fourth = {}) {
+        fail(result.error, result.errorRussian, [&](bool ru) {
+            // One arg() call for all: a "%" in the path is never taken for a place.
+            const QString text = fileSentence(sentence, ru);
+            if (!fourth.isEmpty())
+                return text.arg(native(path), second, third, fourth);
+            if (!third.isEmpty())
+                return text.arg(native(path), second, third);
+            return text.arg(native(path), second);
+        });
+        result.text.clear();
+        return result;
+    };
+    if (const std::optional<FileSentence> reason = notRegularReason(path)) {
+        fail(result.error, result.errorRussian, [&](bool ru) {
+            return fileSentence(FileSentence::NotRegular, ru)
+                .arg(native(path), fileSentence(*reason, ru));
+        });
         return result;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = fileSentence(FileSentence::CannotOpen)
-                           .arg(native(path), systemReason(file.errorString()));
-        return result;
-    }
-    if (file.size() > MaxScriptBytes) {
-        result.error = fileSentence(FileSentence::TooBig)
-                           .arg(native(path), number(file.size()), number(MaxScriptBytes));
-        return result;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(FileSentence::CannotOpen, systemReason(file.errorString()));
+    if (file.size() > MaxScriptBytes)
+        return refuse(FileSentence::TooBig, number(file.size()), number(MaxScriptBytes));
     // One byte more than allowed tells a file that grew after its size was taken.
     const QByteArray bytes = file.read(MaxScriptBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error = fileSentence(FileSentence::CannotOpen)
-                           .arg(native(path), systemReason(file.errorString()));
-        return result;
-    }
-    if (bytes.size() > MaxScriptBytes) {
-        result.error = fileSentence(FileSentence::TooBig)
-                           .arg(native(path), number(bytes.size()) + u'+', number(MaxScriptBytes));
-        return result;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return refuse(FileSentence::CannotOpen, systemReason(file.errorString()));
+    if (bytes.size() > MaxScriptBytes)
+        return refuse(FileSentence::TooBig, number(bytes.size()) + u'+', number(MaxScriptBytes));
     result.encoding = detectScriptEncoding(bytes);
     result.text = decodeScript(bytes, result.encoding);
     const TextLines lines = measureLines(result.text);
-    if (lines.count > MaxScriptLines) {
-        result.error = fileSentence(FileSentence::TooManyLines)
-                           .arg(native(path), number(lines.count), number(MaxScriptLines));
-        result.text.clear();
-        return result;
-    }
-    if (const LongLine longLine = lines.firstTooLong; longLine.line > 0) {
-        result.error = fileSentence(FileSentence::LineTooLong)
-                           .arg(native(path), number(longLine.line), number(longLine.length),
-                                number(MaxLineLength));
-        result.text.clear();
-        return result;
-    }
+    if (lines.count > MaxScriptLines)
+        return refuse(FileSentence::TooManyLines, number(lines.count), number(MaxScriptLines));
+    if (const LongLine longLine = lines.firstTooLong; longLine.line > 0)
+        return refuse(FileSentence::LineTooLong, number(longLine.line), number(longLine.length),
+                      number(MaxLineLength));
     result.likeness = judgeScriptLikeness(bytes, result.encoding);
     result.identity = FileIdentity::ofBytes(path, bytes);
     return result;
@@ -121,24 +131,36 @@ LoadResult load(const QString &path) {
 
 SaveResult save(const QString &path, const QString &text, ScriptEncoding encoding) {
     const EncodedScript encoded = encodeScript(text, encoding);
-    if (!encoded.ok())
-        return {encoded.refused->message() + u' ' + fileSentence(FileSentence::KeptAfterFailedSave),
-                {}};
+    if (!encoded.ok()) {
+        SaveResult refused;
+        fail(refused.error, refused.errorRussian, [&](bool ru) {
+            return encoded.refused->message(ru) + u' ' +
+                   fileSentence(FileSentence::KeptAfterFailedSave, ru);
+        });
+        return refused;
+    }
 
     // QSaveFile writes to a temporary file beside the target and renames it over the target
     // only on commit(); until then the old file stays whole. It refuses to write in place.
     QSaveFile file(path);
     const bool existed = QFile::exists(path);
     const QFileDevice::Permissions permissions = storedPermissions(path);
-    if (QFileInfo(path).isDir())
-        return {cannotSave(path, fileSentence(FileSentence::ItIsAFolder)), {}};
+    if (QFileInfo(path).isDir()) {
+        SaveResult folder;
+        fail(folder.error, folder.errorRussian, [&](bool ru) {
+            return fileSentence(FileSentence::CannotSave, ru)
+                       .arg(native(path), fileSentence(FileSentence::ItIsAFolder, ru)) +
+                   u' ' + fileSentence(FileSentence::KeptAfterFailedSave, ru);
+        });
+        return folder;
+    }
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return {cannotSave(path, file.errorString(), errno), {}};
+        return cannotSave(path, file.errorString(), errno);
     if (file.write(encoded.bytes) != encoded.bytes.size() || !file.flush()) {
         const QString reason = systemReason(file.errorString(), errno);
         file.cancelWriting();
-        return {cannotSave(path, reason), {}};
+        return cannotSave(path, reason);
     }
     // Everything is flushed, so commit() has only to close and rename. Qt 6.4 still returns
     // true from it when the closing flush fails (QTBUG-75077): error() tells the truth.
@@ -148,9 +170,9 @@ SaveResult save(const QString &path, const QString &text, ScriptEncoding encodin
         // QSaveFile copies the old permissions with the "User" flags mixed in (Qt 6.4).
         if (existed && storedPermissions(path) != permissions)
             QFile::setPermissions(path, permissions);
-        return {QString(), FileIdentity::ofBytes(path, encoded.bytes)};
+        return {QString(), QString(), FileIdentity::ofBytes(path, encoded.bytes)};
     }
-    return {cannotSave(path, file.errorString(), errno), {}};
+    return cannotSave(path, file.errorString(), errno);
 }
 
 } // namespace quorbind::scriptfile

@@ -8,7 +8,8 @@
 namespace quorbind::scriptfile {
 
 // Reading and writing script files. Every error text is complete, ready for the error box:
-// what failed, on which file, the system's reason, and that nothing was lost.
+// what failed, on which file, the system's reason, and that nothing was lost; it comes in
+// English (error) and in Russian (errorRussian), the system's reason as the system gives it.
 
 // The biggest file the program opens, and the most lines. Real scripts are a few kilobytes
 // (the game's command buffer holds 16 KB); these limits are far beyond any script and keep
@@ -21,6 +22,7 @@ constexpr qsizetype MaxScriptLines = 128 * 1024;
 struct LoadResult {
     QString text; // line breaks as "\n"
     QString error;
+    QString errorRussian;
     ScriptEncoding encoding;
     ScriptLikeness likeness = ScriptLikeness::Script;
     FileIdentity identity; // the file as read
@@ -30,6 +32,7 @@ struct LoadResult {
 
 struct SaveResult {
     QString error;
+    QString errorRussian;
     FileIdentity identity; // the file as written
 
     bool ok() const { return error.isEmpty(); }

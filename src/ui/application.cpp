@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QProcessEnvironment>
 #include <QScreen>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -40,6 +42,18 @@ void centreOnScreen(QWidget *window) {
         return;
     const QRect area = screen->availableGeometry();
     window->move(area.center() - QPoint(400, 300) + QPoint(1, 1));
+}
+
+// Qt's own texts (the file dialogs, the text areas' menus) speak Russian through Qt's
+// translation, where the system has it; without it they stay English.
+void followInQtTexts(const Language &language, QObject *owner) {
+    auto *translator = new QTranslator(owner);
+    QObject::connect(&language, &Language::changed, owner, [translator](bool russian) {
+        QCoreApplication::removeTranslator(translator);
+        if (russian &&
+            translator->load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(translator);
+    });
 }
 
 } // namespace
@@ -93,6 +107,11 @@ int runApplication(int argc, char *argv[], const QString &fileToOpen) {
                                  folder.isEmpty() ? std::make_unique<PersistentSettings>()
                                                   : std::unique_ptr<PersistentSettings>(),
                                  fileToOpen});
+    const Language &language = windows->Form1->language();
+    dialogs.setRussian(language.isRussian());
+    QObject::connect(&language, &Language::changed, &app,
+                     [&dialogs](bool russian) { dialogs.setRussian(russian); });
+    followInQtTexts(language, &app);
     if (!folder.isEmpty())
         return takeScreenshots(*windows, folder);
     if (exitWhenShown())

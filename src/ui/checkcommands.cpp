@@ -28,6 +28,18 @@ QStyle::StandardPixmap severityIcon(Severity severity) {
     return QStyle::SP_MessageBoxInformation;
 }
 
+QString russianSeverityName(Severity severity) {
+    switch (severity) {
+    case Severity::Error:
+        return u"Ошибка"_s;
+    case Severity::Warning:
+        return u"Предупреждение"_s;
+    case Severity::Note:
+        break;
+    }
+    return u"Замечание"_s;
+}
+
 } // namespace
 
 CheckCommands::CheckCommands(ConfigTab *tab, QObject *parent) : QObject(parent), m_tab(tab) {
@@ -48,13 +60,15 @@ void CheckCommands::bbCheckClick() {
     for (const Finding &finding : findings) {
         auto *row = new QTreeWidgetItem({QString::number(finding.line), finding.sentence});
         row->setIcon(0, results->style()->standardIcon(severityIcon(finding.severity)));
-        row->setToolTip(0, severityName(finding.severity));
+        row->setToolTip(0, m_russian ? russianSeverityName(finding.severity)
+                                     : severityName(finding.severity));
         row->setToolTip(1, finding.sentence);
         row->setData(0, Qt::UserRole, finding.line);
         rows << row;
     }
     if (rows.isEmpty())
-        rows << new QTreeWidgetItem({QString(), u"No problems found."_s});
+        rows << new QTreeWidgetItem(
+            {QString(), m_russian ? u"Проблем не найдено."_s : u"No problems found."_s});
     results->addTopLevelItems(rows);
     m_tab->showCheckResults();
 }

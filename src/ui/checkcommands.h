@@ -22,12 +22,15 @@ class CheckCommands : public QObject {
     // Asked before each check; a check it answers false for does not run (the caller has told
     // the player why).
     void setPrecondition(std::function<bool()> mayCheck) { m_mayCheck = std::move(mayCheck); }
+    // The language of the list's own words from the next check on.
+    void setRussian(bool russian) { m_russian = russian; }
 
   private:
     void goToFinding(QTreeWidgetItem *item);
 
     ConfigTab *m_tab;
     std::function<bool()> m_mayCheck;
+    bool m_russian = false;
 };
 
 } // namespace quorbind

@@ -37,6 +37,8 @@ CycleCommands::CycleCommands(CycleTab *cycle, QPlainTextEdit *compileWnd, Dialog
         if (checked)
             RadioButton2Click();
     });
+    // The field labels speak the window's language in either mode.
+    connect(&language, &Language::changed, this, [this] { setCaptions(selectedMode()); });
 }
 
 void CycleCommands::bbNamesClick() {
@@ -84,7 +86,7 @@ CycleInputs CycleCommands::readInputs() const {
 
 void CycleCommands::setCaptions(CycleMode mode) {
     m_cycle->Label85->setText(cycleHeading(mode, m_language.isRussian()));
-    const QStringList labels = cycleFieldLabels(mode);
+    const QStringList labels = cycleFieldLabels(mode, m_language.isRussian());
     for (int i = 0; i < CycleFieldCount; ++i)
         m_cycle->fieldLabels[i]->setText(labels[i]);
 }

@@ -6,7 +6,8 @@ namespace quorbind {
 
 QString cycleMessage(const CycleResult &result, bool russian) {
     if (result.kind == CycleResult::Kind::Generated)
-        return u"Script generated and placed into edit window"_s;
+        return russian ? u"Скрипт создан и вставлен в окно конфига"_s
+                       : u"Script generated and placed into edit window"_s;
     switch (result.refusal) {
     case CycleResult::Refusal::NoMode:
         return russian ? u"Выберите, что перебирать: имена или чувствительность."_s
@@ -23,9 +24,11 @@ QString cycleMessage(const CycleResult &result, bool russian) {
     case CycleResult::Refusal::WrongValue:
         break;
     }
-    const QString what =
-        result.refusal == CycleResult::Refusal::WrongName ? u"Wrong name"_s : u"Wrong value"_s;
-    return what + u" in field №"_s + QString::number(result.field) + u" = "_s + result.value;
+    const bool name = result.refusal == CycleResult::Refusal::WrongName;
+    const QString what = russian ? (name ? u"Неверное имя"_s : u"Неверное значение"_s)
+                                 : (name ? u"Wrong name"_s : u"Wrong value"_s);
+    return what + (russian ? u" в поле №"_s : u" in field №"_s) + QString::number(result.field) +
+           u" = "_s + result.value;
 }
 
 QString cycleHeading(CycleMode mode, bool russian) {
@@ -40,12 +43,12 @@ QString cycleHeading(CycleMode mode, bool russian) {
     return {};
 }
 
-QStringList cycleFieldLabels(CycleMode mode) {
+QStringList cycleFieldLabels(CycleMode mode, bool russian) {
     QString stem;
     if (mode == CycleMode::Names)
-        stem = u"Name "_s;
+        stem = russian ? u"Имя "_s : u"Name "_s;
     else if (mode == CycleMode::Sensitivity)
-        stem = u"Sens "_s;
+        stem = russian ? u"Сенса "_s : u"Sens "_s;
     QStringList labels;
     for (int field = 1; field <= CycleFieldCount; ++field)
         labels << (stem.isEmpty() ? QString() : stem + QString::number(field) + u' ');

@@ -8,15 +8,15 @@
 namespace quorbind {
 
 // What the window says after "Generate": "Script generated and placed into edit window", or
-// "Wrong name in field №" / "Wrong value in field №" + the field + " = " + the value, the same
-// in both languages; or what is missing (a mode, a second value, a key) in the language asked.
+// "Wrong name in field №" / "Wrong value in field №" + the field + " = " + the value, or what
+// is missing (a mode, a second value, a key); in Russian when russian is set.
 QString cycleMessage(const CycleResult &result, bool russian = false);
 
 // The cycle tab's heading for a mode: "Cycle names" / "Имена" and "Cycle sensitivity" /
 // "Чувствительность мыши"; empty for CycleMode::None.
 QString cycleHeading(CycleMode mode, bool russian);
-// The field labels, the same in both languages: "Name 1 ".."Name 12 " or "Sens 1 ".."Sens 12 "
-// (each ends in a blank); empty strings for CycleMode::None.
-QStringList cycleFieldLabels(CycleMode mode);
+// The field labels: "Name 1 ".."Name 12 " or "Sens 1 ".."Sens 12 " (each ends in a blank), or
+// their Russian; empty strings for CycleMode::None.
+QStringList cycleFieldLabels(CycleMode mode, bool russian = false);
 
 } // namespace quorbind

@@ -137,7 +137,7 @@ bool FileCommands::openChosen(const QString &path) {
     const scriptfile::LoadResult loaded = m_load(path);
     if (!loaded.ok()) {
         // Nothing changes: the file that failed must not become the target of "&Save".
-        showError(loaded.error);
+        showError(m_russian ? loaded.errorRussian : loaded.error);
         return false;
     }
     if (!takeLoaded(path, loaded))
@@ -149,11 +149,11 @@ bool FileCommands::openChosen(const QString &path) {
 bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadResult &loaded) {
     if (loaded.likeness != ScriptLikeness::Script) {
         const QString why = loaded.likeness == ScriptLikeness::BinaryNulBytes
-                                ? fileSentence(FileSentence::NulBytes)
-                                : fileSentence(FileSentence::ControlCharacters);
-        if (!m_dialogs->confirm(m_window,
-                                fileSentence(FileSentence::NotAScript).arg(native(path), why),
-                                fileSentence(FileSentence::OpenAnyway)))
+                                ? fileSentence(FileSentence::NulBytes, m_russian)
+                                : fileSentence(FileSentence::ControlCharacters, m_russian);
+        if (!m_dialogs->confirm(
+                m_window, fileSentence(FileSentence::NotAScript, m_russian).arg(native(path), why),
+                fileSentence(FileSentence::OpenAnyway, m_russian)))
             return false;
     }
     // Unedited since it was stored, the window holds the stored text: no need to read it out.
@@ -172,8 +172,9 @@ bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadResult 
     m_editedSinceStored = false;
     if (loaded.encoding.isUtf16() &&
         m_dialogs->confirm(
-            m_window, fileSentence(FileSentence::Utf16).arg(native(path), loaded.encoding.name()),
-            fileSentence(FileSentence::SaveAsWindows1251))) {
+            m_window,
+            fileSentence(FileSentence::Utf16, m_russian).arg(native(path), loaded.encoding.name()),
+            fileSentence(FileSentence::SaveAsWindows1251, m_russian))) {
         const ScriptEncoding read = m_encoding;
         setEncoding({});
         if (!writeTo(path))
@@ -255,17 +256,19 @@ void FileCommands::checkFileOnDisk() {
         return;
     m_reported = now;
     if (!now.exists) {
-        m_dialogs->showMessage(m_window, fileSentence(FileSentence::Deleted).arg(native(path)));
+        m_dialogs->showMessage(m_window,
+                               fileSentence(FileSentence::Deleted, m_russian).arg(native(path)));
         return;
     }
-    const QString question = hasUnsavedWork() ? fileSentence(FileSentence::ChangedReloadUnsaved)
-                                              : fileSentence(FileSentence::ChangedReload);
+    const QString question = hasUnsavedWork()
+                                 ? fileSentence(FileSentence::ChangedReloadUnsaved, m_russian)
+                                 : fileSentence(FileSentence::ChangedReload, m_russian);
     if (!m_dialogs->confirm(m_window, question.arg(native(path)),
-                            fileSentence(FileSentence::Reload)))
+                            fileSentence(FileSentence::Reload, m_russian)))
         return;
     const scriptfile::LoadResult loaded = m_load(path);
     if (!loaded.ok()) {
-        showError(loaded.error);
+        showError(m_russian ? loaded.errorRussian : loaded.error);
         return;
     }
     takeLoaded(path, loaded);
@@ -291,7 +294,8 @@ bool FileCommands::writeTo(const QString &path) {
         const FileIdentity now = FileIdentity::ofFile(path);
         if (now.exists && !now.sameContent(m_identity)) {
             switch (m_dialogs->askChangedFile(
-                m_window, fileSentence(FileSentence::ChangedBeforeSave).arg(native(path)))) {
+                m_window,
+                fileSentence(FileSentence::ChangedBeforeSave, m_russian).arg(native(path)))) {
             case Dialogs::ChangedFileChoice::Overwrite:
                 break;
             case Dialogs::ChangedFileChoice::SaveElsewhere:
@@ -304,7 +308,7 @@ bool FileCommands::writeTo(const QString &path) {
     const QString current = text();
     const scriptfile::SaveResult saved = scriptfile::save(path, current, m_encoding);
     if (!saved.ok()) {
-        showError(saved.error);
+        showError(m_russian ? saved.errorRussian : saved.error);
         return false;
     }
     m_storedText = current;

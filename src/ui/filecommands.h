@@ -80,6 +80,8 @@ class FileCommands : public QObject {
     void setLanguage(const Language *language) { m_language = language; }
     // The filter the Open and Save dialogs show, in "Description|masks|..." form.
     QString scriptFilter() const;
+    // The language of the questions and errors from now on.
+    void setRussian(bool russian) { m_russian = russian; }
 
   Q_SIGNALS:
     // A file was opened or saved under a name: File → Recent takes it.
@@ -113,6 +115,7 @@ class FileCommands : public QObject {
     bool m_clearedWork = false; // "Clear" removed unsaved text; undo can bring it back
     bool m_replacing = false;   // while the text is replaced, its change events are not edits
     bool m_checking = false;    // while a change on disk is dealt with
+    bool m_russian = false;
     QFileSystemWatcher *m_watcher;
     QTimer *m_settle; // waits for a burst of change signals to end
     QToolButton *m_encodingButton;

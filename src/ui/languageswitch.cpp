@@ -5,9 +5,12 @@
 #include "ui/formcontrols.h"
 #include "ui/language.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace quorbind {
 
@@ -64,9 +67,83 @@ constexpr LanguageCaption OtherCaptions[] = {
     {u"CheckTeam", u"Team message", u"Сказать команде"},
     {u"bbSay", u"Insert script", u"Вставить"},
     {u"bbCheck", u"Check", u"Проверить"},
+    {u"bbAlias", u"Insert alias", u"Вставить скрипт"},
+    {u"BitBtn1", u"Clear all", u"Сбросить"},
+    {u"Button1", u"About", u"О программе"},
+    {u"RadioButton1", u"Names ", u"Имена "},
+    {u"RadioButton2", u"Sensitivity", u"Сенса"},
+    {u"GroupBox11", u"Names ", u"Имена "},
+    {u"bbNames", u"Generate", u"Создать"},
+    // The tabs, by their pages.
+    {u"TabSheet1", u"Main Controls", u"Главные"},
+    {u"TabSheet2", u"General Controls", u"Основные"},
+    {u"TabSheet3", u"Weapons", u"Оружие"},
+    {u"TabSheet4", u"Weapons", u"Оружие"},
+    {u"TabSheet5", u"Config", u"Конфиг"},
+    {u"TabSheet6", u"aliases", u"Скрипты"},
+    {u"TabSheet7", u"Cycle aliases", u"Циклы"},
+    {u"TabSheet8", u"Chat && other", u"Чат и разное"},
+    // The menu.
+    {u"File1", u"&File", u"&Файл"},
+    {u"Open1", u"&Open", u"&Открыть"},
+    {u"Save1", u"&Save", u"&Сохранить"},
+    {u"SaveAs1", u"Save &As", u"Сохранить &как"},
+    {u"CheckScript1", u"&Check script", u"&Проверить скрипт"},
+    {u"KeyboardPicture1", u"&Keyboard picture", u"&Клавиатура"},
+    {u"ExportKeyboardPicture1", u"Export keyboard picture\u2026",
+     u"Сохранить картинку клавиатуры\u2026"},
+    {u"Exit1", u"&Exit", u"&Выход"},
+    {u"Help1", u"&Help", u"&Справка"},
+    {u"Help2", u"Help", u"Справка"},
+    {u"About1", u"&About...", u"&О программе..."},
 };
 
+// The About and help windows' words; a window's own name stands for its title.
+constexpr LanguageCaption SecondaryCaptions[] = {
+    {u"AboutBox", u"About", u"О программе"},
+    {u"Label1", u"Quorbind created by Old Dalvorenk (Oldie)",
+     u"Quorbind создал Old Dalvorenk (Oldie)"},
+    {u"BitBtn1", u"&Close", u"&Закрыть"},
+};
+
+// Tooltips of controls that are not actions' pickers.
+constexpr LanguageCaption ToolTips[] = {
+    {u"EncodingButton", u"The encoding the script is saved in",
+     u"Кодировка, в которой сохраняется скрипт"},
+};
+
+// Writes a caption on a control, a menu, a menu command or a tab's page (the tab's title).
+void writeCaption(QObject *target, const QString &caption) {
+    if (auto *action = qobject_cast<QAction *>(target)) {
+        action->setText(caption);
+    } else if (auto *menu = qobject_cast<QMenu *>(target)) {
+        menu->setTitle(caption);
+    } else if (auto *window = qobject_cast<QWidget *>(target); window && window->isWindow()) {
+        window->setWindowTitle(caption);
+    } else if (auto *widget = qobject_cast<QWidget *>(target)) {
+        // A tab's page sits in the tab widget's stack; its caption is the tab's title.
+        QWidget *stack = widget->parentWidget();
+        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(widget) >= 0)
+            tabs->setTabText(tabs->indexOf(widget), caption);
+        else
+            setCaption(widget, caption);
+    }
+}
+
 } // namespace
+
+void followLanguage(QWidget *secondary, const Language &language) {
+    QObject::connect(&language, &Language::changed, secondary, [secondary](bool russian) {
+        for (const LanguageCaption &entry : SecondaryCaptions) {
+            const QString name = QString::fromUtf16(entry.objectName);
+            QObject *control =
+                secondary->objectName() == name ? secondary : secondary->findChild<QObject *>(name);
+            if (control)
+                writeCaption(control, QString::fromUtf16(russian ? entry.russian : entry.english));
+        }
+    });
+}
 
 LanguageCaptions::LanguageCaptions(QWidget *window, const FormControls &controls, CycleTab *cycle,
                                    Language &language)
@@ -92,10 +169,14 @@ void LanguageCaptions::writeAll() {
             setCaption(box, (russian ? option.russian : option.english).toString());
     }
     for (const LanguageCaption &entry : OtherCaptions) {
-        auto *control = m_window->findChild<QWidget *>(QString::fromUtf16(entry.objectName));
+        QObject *control = m_window->findChild<QObject *>(QString::fromUtf16(entry.objectName));
         Q_ASSERT_X(control, "LanguageCaptions", "every captioned control exists");
         if (control)
-            setCaption(control, QString::fromUtf16(russian ? entry.russian : entry.english));
+            writeCaption(control, QString::fromUtf16(russian ? entry.russian : entry.english));
+    }
+    for (const LanguageCaption &entry : ToolTips) {
+        if (auto *control = m_window->findChild<QWidget *>(QString::fromUtf16(entry.objectName)))
+            control->setToolTip(QString::fromUtf16(russian ? entry.russian : entry.english));
     }
     // Selecting names mode relabels the cycle tab only when the mode changes; its heading
     // then takes the new language.

@@ -197,6 +197,7 @@ void MainWindow::connectCommands() {
     letTabLeaveTextAreas(this);
     connect(m_language, &Language::changed, this,
             [this](bool russian) { setPickersLanguage(this, russian); });
+    connect(m_language, &Language::changed, m_files, &FileCommands::setRussian);
     // The script tools; the window owns them and they connect to their own buttons.
     new AliasCommands(m_aliases, m_config, m_dialogs, *m_language, this);
     new CycleCommands(m_cycle, m_config->CompileWnd, m_dialogs, *m_language, this);
@@ -213,6 +214,7 @@ void MainWindow::connectCommands() {
     checks->setPrecondition([this] {
         return !refuseUnknownKeys(findChildren<KeyPicker *>(), m_dialogs, m_language->isRussian());
     });
+    connect(m_language, &Language::changed, checks, &CheckCommands::setRussian);
     connect(m_menu.CheckScript1, &QAction::triggered, checks, [this, checks] {
         m_pages->setCurrentWidget(m_config);
         checks->bbCheckClick();
@@ -222,6 +224,10 @@ void MainWindow::connectCommands() {
 void MainWindow::setSecondaryWindows(HelpWindow *help, AboutWindow *about) {
     m_help = help;
     m_about = about;
+    for (QWidget *window : {static_cast<QWidget *>(help), static_cast<QWidget *>(about)}) {
+        if (window)
+            followLanguage(window, *m_language);
+    }
     // The help speaks the window's language.
     if (m_help) {
         m_help->setHelpLanguage(m_language->isRussian());

@@ -12,15 +12,20 @@ namespace quorbind {
 
 namespace {
 
-QMessageBox::StandardButton showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-                                    QMessageBox::StandardButtons buttons,
-                                    QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(icon, programTitle(), text, buttons, parent);
-    // File names and typed text must show as written, never as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(defaultButton);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
-}
+// The standard buttons' Russian names, with their Alt letters.
+struct ButtonName {
+    QMessageBox::StandardButton button;
+    const char16_t *russian;
+};
+
+constexpr ButtonName RussianButtons[] = {
+    {QMessageBox::Ok, u"OK"},
+    {QMessageBox::Save, u"&Сохранить"},
+    {QMessageBox::Discard, u"&Не сохранять"},
+    {QMessageBox::Cancel, u"&Отмена"},
+    {QMessageBox::Yes, u"&Да"},
+    {QMessageBox::No, u"&Нет"},
+};
 
 // Qt 6.4 reports the selected filter as the list shows it: without its masks while their
 // details are hidden. Later versions give the whole filter.
@@ -47,6 +52,27 @@ void QtDialogs::setMemory(FileDialog which, const DialogMemory &memory) {
     (which == FileDialog::Open ? lastOpened_ : lastSaved_) = memory;
 }
 
+QMessageBox::StandardButton QtDialogs::showBox(QWidget *parent, QMessageBox::Icon icon,
+                                               const QString &text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton) const {
+    QMessageBox box(icon, programTitle(), text, buttons, parent);
+    // File names and typed text must show as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    nameButtons(box);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void QtDialogs::nameButtons(QMessageBox &box) const {
+    if (!russian_)
+        return;
+    for (const ButtonName &name : RussianButtons) {
+        if (QAbstractButton *button = box.button(name.button))
+            button->setText(QString::fromUtf16(name.russian));
+    }
+}
+
 void QtDialogs::showMessage(QWidget *parent, const QString &text) {
     showBox(parent, QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok);
 }
@@ -65,7 +91,8 @@ Dialogs::FileChoice QtDialogs::saveFile(QWidget *parent, const QString &filter) 
 }
 
 Dialogs::SaveChoice QtDialogs::askSaveChanges(QWidget *parent) {
-    switch (showBox(parent, QMessageBox::Warning, u"Save changes to the script?"_s,
+    switch (showBox(parent, QMessageBox::Warning,
+                    words(u"Save changes to the script?", u"Сохранить изменения в скрипте?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     QMessageBox::Save)) {
     case QMessageBox::Save:
@@ -85,6 +112,7 @@ bool QtDialogs::confirm(QWidget *parent, const QString &text, const QString &yes
     // Enter and Esc both leave everything as it is.
     box.setDefaultButton(noButton);
     box.setEscapeButton(noButton);
+    nameButtons(box);
     box.exec();
     return box.clickedButton() == yesButton;
 }
@@ -92,11 +120,14 @@ bool QtDialogs::confirm(QWidget *parent, const QString &text, const QString &yes
 Dialogs::ChangedFileChoice QtDialogs::askChangedFile(QWidget *parent, const QString &text) {
     QMessageBox box(QMessageBox::Warning, programTitle(), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *overwrite = box.addButton(u"Overwrite"_s, QMessageBox::DestructiveRole);
-    QPushButton *elsewhere = box.addButton(u"Save elsewhere..."_s, QMessageBox::AcceptRole);
+    QPushButton *overwrite =
+        box.addButton(words(u"Overwrite", u"Перезаписать"), QMessageBox::DestructiveRole);
+    QPushButton *elsewhere = box.addButton(
+        words(u"Save elsewhere...", u"Сохранить в другое место..."), QMessageBox::AcceptRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
+    nameButtons(box);
     box.exec();
     if (box.clickedButton() == overwrite)
         return ChangedFileChoice::Overwrite;

@@ -4,6 +4,7 @@
 #include "ui/persistentsettings.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 
 namespace quorbind {
 
@@ -17,6 +18,8 @@ class QtDialogs : public Dialogs {
     static QString dialogName(FileDialog which);
     const DialogMemory &memory(FileDialog which) const;
     void setMemory(FileDialog which, const DialogMemory &memory);
+    // The boxes' own words (the save question, every button) follow setRussian.
+    void setRussian(bool russian) { russian_ = russian; }
 
     void showMessage(QWidget *parent, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
@@ -34,6 +37,16 @@ class QtDialogs : public Dialogs {
 
     DialogMemory lastOpened_;
     DialogMemory lastSaved_;
+    QMessageBox::StandardButton showBox(QWidget *parent, QMessageBox::Icon icon,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) const;
+    // Names every standard button of the box in the current language.
+    void nameButtons(QMessageBox &box) const;
+    QString words(const char16_t *english, const char16_t *russian) const {
+        return QString::fromUtf16(russian_ ? russian : english);
+    }
+
+    bool russian_ = false;
 };
 
 } // namespace quorbind

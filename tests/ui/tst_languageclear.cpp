@@ -103,10 +103,10 @@ class TestLanguageClear : public testing::WindowTest {
             << u"CheckDK"_s << u"Defusal kit"_s << u"Defusal Kit"_s << u"Кусачки"_s;
         QTest::newRow("cycle heading")
             << u"Label85"_s << u"Cycle names "_s << u"Cycle names"_s << u"Имена"_s;
-        QTest::newRow("next value stays English")
-            << u"Label98"_s << u"Next value"_s << u"Next value"_s << u"Next value"_s;
+        QTest::newRow("next value")
+            << u"Label98"_s << u"Next value"_s << u"Next value"_s << u"Вперёд"_s;
         QTest::newRow("previous value")
-            << u"Label99"_s << u"Previous value "_s << u"Previous value"_s << u"Previous value"_s;
+            << u"Label99"_s << u"Previous value "_s << u"Previous value"_s << u"Назад"_s;
         QTest::newRow("flashlight")
             << u"Label108"_s << u"FlashLight on/off"_s << u"Flashlight on/off"_s << u"Фонарик"_s;
         QTest::newRow("team message")
@@ -115,12 +115,12 @@ class TestLanguageClear : public testing::WindowTest {
             << u"bbSay"_s << u"Insert script"_s << u"Insert script"_s << u"Вставить"_s;
         QTest::newRow("bounded key")
             << u"Label111"_s << u"Bounded key"_s << u"Bounded key"_s << u"Кнопка"_s;
+        QTest::newRow("insert alias")
+            << u"bbAlias"_s << u"Insert alias"_s << u"Insert alias"_s << u"Вставить скрипт"_s;
+        QTest::newRow("names box") << u"GroupBox11"_s << u"Names "_s << u"Names "_s << u"Имена "_s;
         // Outside the caption set: never touched.
         QTest::newRow("language button")
             << u"bbLang"_s << u"Language"_s << u"Language"_s << u"Language"_s;
-        QTest::newRow("insert alias")
-            << u"bbAlias"_s << u"Insert alias"_s << u"Insert alias"_s << u"Insert alias"_s;
-        QTest::newRow("names box") << u"GroupBox11"_s << u"Names "_s << u"Names "_s << u"Names "_s;
     }
     void pressesSwitchCaptions() {
         QFETCH(QString, name);
@@ -146,8 +146,8 @@ class TestLanguageClear : public testing::WindowTest {
         click(u"bbLang"_s);
         QVERIFY(control<QRadioButton>(u"RadioButton1"_s)->isChecked());
         QCOMPARE(shown(u"Label85"_s), u"Имена"_s);
-        QCOMPARE(shown(u"Label86"_s), u"Name 1 "_s);
-        QCOMPARE(shown(u"Label97"_s), u"Name 12 "_s);
+        QCOMPARE(shown(u"Label86"_s), u"Имя 1 "_s);
+        QCOMPARE(shown(u"Label97"_s), u"Имя 12 "_s);
         QCOMPARE(control<QLineEdit>(u"N1"_s)->text(), u"2,5"_s);
         QVERIFY(control<QLineEdit>(u"N2"_s)->isEnabled());
         QVERIFY(!control<QLineEdit>(u"N3"_s)->isEnabled());
@@ -158,10 +158,15 @@ class TestLanguageClear : public testing::WindowTest {
         QCOMPARE(shown(u"Label85"_s), u"Cycle names"_s);
     }
 
-    void pressInNamesModeRunsNoModeHandler() {
+    void pressInNamesModeRelabelsTheFieldsOnly() {
         control<QLabel>(u"Label86"_s)->setText(u"marker"_s);
+        QTest::keyClicks(control<QLineEdit>(u"N1"_s), u"a"_s);
         click(u"bbLang"_s);
-        QCOMPARE(shown(u"Label86"_s), u"marker"_s);
+        QCOMPARE(shown(u"Label86"_s), u"Имя 1 "_s);
+        click(u"bbLang"_s);
+        QCOMPARE(shown(u"Label86"_s), u"Name 1 "_s);
+        QCOMPARE(control<QLineEdit>(u"N1"_s)->text(), u"a"_s);
+        QVERIFY(control<QLineEdit>(u"N2"_s)->isEnabled());
     }
 
     void scriptIsTheSameInBothLanguages() {
@@ -212,7 +217,7 @@ class TestLanguageClear : public testing::WindowTest {
         QCOMPARE(control<QPlainTextEdit>(u"CompileWnd"_s)->toPlainText(), u"script"_s);
         QCOMPARE(control<QPlainTextEdit>(u"AliasWnd"_s)->toPlainText(), u"aliases"_s);
         QVERIFY(control<QRadioButton>(u"RadioButton2"_s)->isChecked());
-        QCOMPARE(shown(u"Label86"_s), u"Sens 1 "_s);
+        QCOMPARE(shown(u"Label86"_s), u"Сенса 1 "_s);
         QCOMPARE(control<QScrollBar>(u"ScrollBar1"_s)->value(), 37);
         QCOMPARE(shown(u"Label112"_s), QLocale().toString(3.7));
         QVERIFY(form->language().isRussian());

@@ -475,13 +475,19 @@ class TestToolCommands : public testing::WindowTest {
         QTest::addColumn<bool>("russian");
         QTest::addColumn<QString>("names");
         QTest::addColumn<QString>("sensitivity");
-        QTest::newRow("English") << false << u"Cycle names"_s << u"Cycle sensitivity"_s;
-        QTest::newRow("Russian") << true << u"Имена"_s << u"Чувствительность мыши"_s;
+        QTest::addColumn<QString>("nameField");
+        QTest::addColumn<QString>("sensField");
+        QTest::newRow("English") << false << u"Cycle names"_s << u"Cycle sensitivity"_s
+                                 << u"Name %1 "_s << u"Sens %1 "_s;
+        QTest::newRow("Russian") << true << u"Имена"_s << u"Чувствительность мыши"_s << u"Имя %1 "_s
+                                 << u"Сенса %1 "_s;
     }
     void modeButtonsRelabelTheTab() {
         QFETCH(bool, russian);
         QFETCH(QString, names);
         QFETCH(QString, sensitivity);
+        QFETCH(QString, nameField);
+        QFETCH(QString, sensField);
         form->language().setRussian(russian);
         showTab(u"TabSheet7"_s);
         QVERIFY(fillCycle({u"kept"_s}));
@@ -493,12 +499,12 @@ class TestToolCommands : public testing::WindowTest {
         click(u"RadioButton2"_s);
         QCOMPARE(heading->text(), sensitivity);
         for (int n = 1; n <= 12; ++n)
-            QCOMPARE(fieldLabel(n), u"Sens %1 "_s.arg(n));
+            QCOMPARE(fieldLabel(n), sensField.arg(n));
 
         click(u"RadioButton1"_s);
         QCOMPARE(heading->text(), names);
         for (int n = 1; n <= 12; ++n)
-            QCOMPARE(fieldLabel(n), u"Name %1 "_s.arg(n));
+            QCOMPARE(fieldLabel(n), nameField.arg(n));
         QCOMPARE(field(1)->text(), u"kept"_s);
         QVERIFY(field(2)->isEnabled());
         QVERIFY(!field(3)->isEnabled());
@@ -521,7 +527,7 @@ class TestToolCommands : public testing::WindowTest {
         form->language().setRussian(true);
         names->setChecked(true);
         QCOMPARE(heading->text(), u"Имена"_s);
-        QCOMPARE(label86->text(), u"Name 1 "_s);
+        QCOMPARE(label86->text(), u"Имя 1 "_s);
     }
 
     // ---- chat tab ----
