@@ -116,7 +116,7 @@ void appendPlayerSettings(const Settings &settings, QStringList &out) {
         out << option.linePrefix.toString() + (settings.isTicked(option.id) ? u'1' : u'0');
     out << u"//--------------------------\\\\"_s;
     out << u"sensitivity "_s + lines::quoted(sensitivityText(settings.sensitivityTenths));
-    out << u"name \"Vurudu Anonymous\""_s;
+    out << u"name "_s + lines::quoted(builderDefaultName());
     if (!settings.playerName.isEmpty())
         out << u"name "_s + lines::quoted(settings.playerName);
 }
@@ -173,6 +173,10 @@ QString sensitivityText(int tenths) {
     if (magnitude % 10 != 0)
         text += u'.' + QString::number(magnitude % 10);
     return text;
+}
+
+QString builderDefaultName() {
+    return u"Vurudu Anonymous"_s;
 }
 
 QStringList buildConfig(const Settings &settings) {
