@@ -64,6 +64,7 @@ constexpr LanguageCaption OtherCaptions[] = {
     {u"CheckTeam", u"Team message", u"Сказать команде"},
     {u"bbSay", u"Insert script", u"Вставить"},
     {u"bbCheck", u"Check", u"Проверить"},
+    {u"bbRead", u"Read", u"Прочитать"},
 };
 
 } // namespace

@@ -32,6 +32,7 @@ MainMenu makeMainMenu(QMainWindow *window) {
     menu.Save1 = addItem(file, u"Save1"_s, u"&Save"_s);
     menu.Save1->setEnabled(false);
     menu.SaveAs1 = addItem(file, u"SaveAs1"_s, u"Save &As"_s);
+    menu.ReadSettings1 = addItem(file, u"ReadSettings1"_s, u"Read settings from script"_s);
     menu.CheckScript1 = addItem(file, u"CheckScript1"_s, u"&Check script"_s);
     menu.Exit1 = addItem(file, u"Exit1"_s, u"&Exit"_s);
     QMenu *help = addMenu(bar, u"Help1"_s, u"&Help"_s);

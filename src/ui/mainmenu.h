@@ -10,7 +10,8 @@ struct MainMenu {
     QAction *Open1 = nullptr;
     QAction *Save1 = nullptr; // disabled until there is something to save
     QAction *SaveAs1 = nullptr;
-    QAction *CheckScript1 = nullptr; // runs the script checks, as the Config tab's "Check"
+    QAction *ReadSettings1 = nullptr; // the form's settings from the script, as "Read"
+    QAction *CheckScript1 = nullptr;  // runs the script checks, as the Config tab's "Check"
     QAction *Exit1 = nullptr;
     QAction *Help2 = nullptr;
     QAction *About1 = nullptr;

@@ -23,6 +23,7 @@
 #include "ui/language.h"
 #include "ui/languageswitch.h"
 #include "ui/maincontrolstab.h"
+#include "ui/readcommands.h"
 #include "ui/rightpanel.h"
 #include "ui/standardbuttons.h"
 #include "ui/textareas.h"
@@ -189,6 +190,7 @@ void MainWindow::connectCommands() {
                                     return file.isEmpty() ? QString() : QFileInfo(file).path();
                                 },
                                 [this] { return m_language->isRussian(); }});
+    new ReadCommands(this, m_menu.ReadSettings1, *m_language);
     auto *checks = new CheckCommands(m_config, this);
     connect(m_menu.CheckScript1, &QAction::triggered, checks, [this, checks] {
         m_pages->setCurrentWidget(m_config);
