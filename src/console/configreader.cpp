@@ -22,12 +22,27 @@ namespace {
 // that redefines itself) from a plain command; the key number that the game hands a "+" binding
 // is dropped, so that the same binding on two keys reads the same.
 QString keyBehaviour(ConsoleSimulator &console, const QString &key, QStringList *firstPress) {
+    // A release runs something only for a "+" binding; a second press differs from the first
+    // only when the first defined an alias.
+    const KeyBinding *binding = console.state().binding(key);
+    const bool button = binding && binding->text.startsWith(u'+');
     QString out;
+    bool definedAlias = false;
     for (int round = 0; round < 2; ++round) {
+        if (round == 1 && !definedAlias) {
+            out += out;
+            break;
+        }
         for (const bool press : {true, false}) {
+            if (!press && !button) {
+                out += u'|';
+                continue;
+            }
             const SimulationStep step = press ? console.press(key) : console.release(key);
             const QString number = QString::number(step.keyNumber);
             for (const SimulatedCommand &command : step.commands) {
+                if (command.outcome == CommandOutcome::DefinedAlias)
+                    definedAlias = true;
                 if (command.outcome == CommandOutcome::RanAlias ||
                     command.outcome == CommandOutcome::DefinedAlias)
                     continue;
