@@ -217,6 +217,44 @@ int lastLineOf(const QString &text, QStringView word) {
     return line;
 }
 
+// The cycle block the cycle tool writes: aliases "T" + word + n, the first command of each
+// setting the value, stepped by the aliases Fwd and Bwd.
+std::optional<CycleInputs> readCycle(const ConsoleState &state) {
+    for (const CycleMode mode : {CycleMode::Names, CycleMode::Sensitivity}) {
+        const QString word = cycleModeWord(mode);
+        const QString prefix = u't' + word.toLower();
+        if (!state.aliases.contains(prefix + u'1'))
+            continue;
+        CycleInputs cycle;
+        cycle.mode = mode;
+        cycle.enabled = {};
+        for (int n = 1; n <= CycleFieldCount; ++n) {
+            const auto found = state.aliases.constFind(prefix + QString::number(n));
+            if (found == state.aliases.cend())
+                break;
+            const QString first = found.value().text.section(u';', 0, 0);
+            const QList<ConsoleToken> tokens = tokenizeCommand(first);
+            QString value = tokens.size() > 1 ? tokens[1].text.toString() : QString();
+            if (mode == CycleMode::Names)
+                value.replace(u'%', u' '); // the tool writes a name's blanks as "%"
+            cycle.values[size_t(n - 1)] = value;
+            cycle.enabled[size_t(n - 1)] = true;
+        }
+        return cycle;
+    }
+    return std::nullopt;
+}
+
+// The cycle action a binding of the cycle's stepping aliases stands for.
+std::optional<Action> cycleAction(const QString &binding) {
+    const QString command = binding.trimmed().toLower();
+    if (command == u"fwd")
+        return Action::CycleForward;
+    if (command == u"bwd")
+        return Action::CycleBack;
+    return std::nullopt;
+}
+
 void readKeys(ConsoleSimulator &console, ReadSettings &out) {
     const KnownBehaviours &known = knownBehaviours();
     const ConsoleState state = console.state();
@@ -242,7 +280,12 @@ void readKeys(ConsoleSimulator &console, ReadSettings &out) {
         const QString behaviour = keyBehaviour(console, problem.key, &firstPress);
         Action action = Action::ShowScores;
         bool isAction = false;
-        if (const auto found = known.actions.constFind(behaviour); found != known.actions.cend()) {
+        const std::optional<Action> cycleKey = out.cycle ? cycleAction(binding.text) : std::nullopt;
+        if (cycleKey) {
+            action = *cycleKey;
+            isAction = true;
+        } else if (const auto found = known.actions.constFind(behaviour);
+                   found != known.actions.cend()) {
             action = found.value();
             isAction = true;
         } else if (known.written.contains(behaviour)) {
@@ -351,8 +394,10 @@ ReadSettings readSettingsFromScript(const QString &text) {
     ReadSettings out;
     ConsoleSimulator console;
     console.runScript(text);
+    // As the script leaves it: pressing the keys below may change variables and aliases.
+    const ConsoleState state = console.state();
+    out.cycle = readCycle(state);
     readKeys(console, out);
-    const ConsoleState &state = console.state();
     readOptions(text, state, out);
     readSensitivity(text, state, out);
     readName(state, out);

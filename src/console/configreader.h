@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/settings.h"
+#include "tools/cyclealiases.h"
 
 #include <QList>
 #include <QString>
@@ -34,6 +35,9 @@ struct ReadSettings {
     Settings settings;
     // Only what the script sets: the form keeps its own value for anything left out.
     std::optional<int> sensitivityTenths;
+    // The program's own cycle block, when the script has one: its mode and values; its keys
+    // are the cycle actions' keys in `settings`.
+    std::optional<CycleInputs> cycle;
     int settingsRead = 0; // the keys, options, sensitivity and name that were set
     QList<ReadProblem> problems;
 };

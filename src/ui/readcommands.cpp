@@ -3,6 +3,7 @@
 #include "console/configreader.h"
 #include "ui/clearall.h"
 #include "ui/configtab.h"
+#include "ui/cycletab.h"
 #include "ui/formcontrols.h"
 #include "ui/keypicker.h"
 #include "ui/language.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -118,6 +120,15 @@ void ReadCommands::applyToForm(const ReadSettings &read) {
         controls.sensitivity->setValue(*read.sensitivityTenths);
     if (controls.playerName)
         controls.playerName->setText(read.settings.playerName);
+    if (read.cycle) {
+        CycleTab *cycle = m_form->cycleTab();
+        (read.cycle->mode == CycleMode::Sensitivity ? cycle->RadioButton2 : cycle->RadioButton1)
+            ->setChecked(true);
+        // In field order: each field's text enables the next, as typing does.
+        for (int n = 0; n < CycleFieldCount && n < cycle->N.size(); ++n)
+            if (read.cycle->enabled[size_t(n)])
+                cycle->N[n]->setText(read.cycle->values[size_t(n)]);
+    }
 }
 
 void ReadCommands::listResults(const ReadSettings &read) {

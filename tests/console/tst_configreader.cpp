@@ -195,6 +195,31 @@ class TestConfigReader : public QObject {
             QVERIFY(problem.line >= 2);
     }
 
+    void keysPressedDoNotChangeWhatTheScriptSet() {
+        const ReadSettings read =
+            readSettingsFromScript(u"sensitivity 2\nname Al\nbind q \"sensitivity 9;name Bo\""_s);
+        QCOMPARE(read.sensitivityTenths, 20);
+        QCOMPARE(read.settings.playerName, u"Al"_s);
+    }
+
+    void cycleBlockFillsTheCycle() {
+        CycleInputs cycle;
+        cycle.mode = CycleMode::Sensitivity;
+        cycle.values = {u"1.5"_s, u"2"_s, u"3"_s};
+        cycle.enabled = {true, true, true, true};
+        cycle.fwdKey = u"F7"_s;
+        cycle.bwdKey = u"F8"_s;
+        const QStringList lines = generateCycleAliases(cycle).lines;
+        const ReadSettings read = readSettingsFromScript(lines.join(u'\n'));
+        QVERIFY(read.cycle);
+        QCOMPARE(read.cycle->mode, CycleMode::Sensitivity);
+        QCOMPARE(read.cycle->values, cycle.values);
+        QCOMPARE(read.settings.key(Action::CycleForward), u"F7"_s);
+        QCOMPARE(read.settings.key(Action::CycleBack), u"F8"_s);
+        QCOMPARE(reasons(read), QList<Reason>());
+        QVERIFY(!readSettingsFromScript(u"bind q Fwd"_s).cycle);
+    }
+
     void sensitivityToNearestStep() {
         QCOMPARE(readSettingsFromScript(u"sensitivity 2.26"_s).sensitivityTenths, 23);
         QCOMPARE(readSettingsFromScript(u"sensitivity 99"_s).sensitivityTenths, 300);

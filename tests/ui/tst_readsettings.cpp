@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -71,6 +72,18 @@ class TestReadSettings : public testing::WindowTest {
         QVERIFY(!control<QCheckBox>(u"cbCross"_s)->isChecked());
         QCOMPARE(control<QScrollBar>(u"ScrollBar1"_s)->value(), 25);
         QCOMPARE(control<QLineEdit>(u"Edit2"_s)->text(), u"Bob"_s);
+    }
+
+    void readFillsTheCycleTab() {
+        script()->setPlainText(u"alias TName1 \"name Al;alias Fwd TName2;alias Bwd TName2\"\n"
+                               "alias TName2 \"name Bo;alias Fwd TName1;alias Bwd TName1\"\n"
+                               "TName1\nbind F7 Fwd\nbind F8 Bwd\n"_s);
+        read();
+        QVERIFY(control<QRadioButton>(u"RadioButton1"_s)->isChecked());
+        QCOMPARE(control<QLineEdit>(u"N1"_s)->text(), u"Al"_s);
+        QCOMPARE(control<QLineEdit>(u"N2"_s)->text(), u"Bo"_s);
+        QVERIFY(control<QLineEdit>(u"N3"_s)->isEnabled());
+        QCOMPARE(key(u"FwdKey"_s), u"F7"_s);
     }
 
     void readLeavesTheTextByteIdentical() {
