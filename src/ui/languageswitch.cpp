@@ -5,8 +5,10 @@
 #include "ui/formcontrols.h"
 #include "ui/language.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 
 namespace quorbind {
@@ -67,6 +69,13 @@ constexpr LanguageCaption OtherCaptions[] = {
     {u"bbRead", u"Read", u"Прочитать"},
 };
 
+// Menus and menu commands that follow the language.
+constexpr LanguageCaption MenuCaptions[] = {
+    {u"Edit1", u"&Edit", u"&Правка"},
+    {u"Presets1", u"&Presets", u"&Наборы"},
+    {u"GameDefaults1", u"Game defaults", u"Настройки игры по умолчанию"},
+};
+
 } // namespace
 
 LanguageCaptions::LanguageCaptions(QWidget *window, const FormControls &controls, CycleTab *cycle,
@@ -94,6 +103,15 @@ void LanguageCaptions::writeAll() {
         Q_ASSERT_X(control, "LanguageCaptions", "every captioned control exists");
         if (control)
             setCaption(control, QString::fromUtf16(russian ? entry.russian : entry.english));
+    }
+    for (const LanguageCaption &entry : MenuCaptions) {
+        const QString text = QString::fromUtf16(russian ? entry.russian : entry.english);
+        QObject *item = m_window->findChild<QObject *>(QString::fromUtf16(entry.objectName));
+        Q_ASSERT_X(item, "LanguageCaptions", "every captioned menu item exists");
+        if (auto *menu = qobject_cast<QMenu *>(item))
+            menu->setTitle(text);
+        else if (auto *action = qobject_cast<QAction *>(item))
+            action->setText(text);
     }
     // Selecting names mode relabels the cycle tab only when the mode changes; its heading
     // then takes the new language.

@@ -15,6 +15,8 @@
 #include "ui/filecommands.h"
 #include "ui/fonts.h"
 #include "ui/formcontrols.h"
+#include "ui/formundo.h"
+#include "ui/gamedefaults.h"
 #include "ui/generalcontrolstab.h"
 #include "ui/header.h"
 #include "ui/helpwindow.h"
@@ -27,6 +29,7 @@
 #include "ui/rightpanel.h"
 #include "ui/standardbuttons.h"
 #include "ui/textareas.h"
+#include "ui/undooffer.h"
 #include "ui/weaponstab1.h"
 #include "ui/weaponstab2.h"
 
@@ -169,7 +172,16 @@ void MainWindow::buildFrame() {
 void MainWindow::connectCommands() {
     connect(m_config->bbCompile, &QPushButton::clicked, this, &MainWindow::appendCreatedScript);
     connect(m_config->bbClear, &QPushButton::clicked, m_files, &FileCommands::clearText);
-    connect(m_rightPanel->BitBtn1, &QPushButton::clicked, this, [this] { clearAll(*this); });
+    m_formUndo = new FormUndo(m_pages, this);
+    new UndoOffer(*m_formUndo, m_menu.UndoForm1, statusBar(), *m_language, this);
+    connect(m_rightPanel->BitBtn1, &QPushButton::clicked, this, [this] {
+        m_formUndo->record({u"Clear all"_s, u"Очистить всё"_s});
+        clearAll(*this);
+    });
+    connect(m_menu.GameDefaults1, &QAction::triggered, this, [this] {
+        m_formUndo->record({u"Game defaults"_s, u"Настройки игры по умолчанию"_s});
+        applyGameDefaults(m_controls);
+    });
     connect(m_rightPanel->bbLang, &QPushButton::clicked, m_language, &Language::toggle);
     connect(m_rightPanel->Button1, &QPushButton::clicked, this, &MainWindow::showAbout);
     connect(m_menu.About1, &QAction::triggered, this, &MainWindow::showAbout);
