@@ -5,6 +5,7 @@
 #include "ui/configtab.h"
 #include "ui/cycletab.h"
 #include "ui/formcontrols.h"
+#include "ui/formundo.h"
 #include "ui/keypicker.h"
 #include "ui/language.h"
 #include "ui/mainwindow.h"
@@ -106,6 +107,9 @@ void ReadCommands::readIntoForm() {
 }
 
 void ReadCommands::applyToForm(const ReadSettings &read) {
+    // One undo step takes the whole reading back.
+    m_form->formUndo()->record(
+        {u"Read settings from script"_s, u"Прочитать настройки из скрипта"_s});
     clearAll(*m_form);
     const FormControls &controls = m_form->formControls();
     for (auto it = read.settings.keys.cbegin(); it != read.settings.keys.cend(); ++it) {

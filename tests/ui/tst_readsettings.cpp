@@ -86,6 +86,21 @@ class TestReadSettings : public testing::WindowTest {
         QCOMPARE(key(u"FwdKey"_s), u"F7"_s);
     }
 
+    void oneUndoBringsTheFormBack() {
+        control<KeyPicker>(u"ComboBack"_s)->setCurrentIndex(3);
+        control<KeyPicker>(u"ComboForward"_s)->setCurrentIndex(5);
+        control<QCheckBox>(u"cbCross"_s)->setChecked(true);
+        control<QScrollBar>(u"ScrollBar1"_s)->setValue(70);
+        control<QLineEdit>(u"Edit2"_s)->setText(u"Ann"_s);
+        const QStringList before = formState();
+        script()->setPlainText(Script);
+        read();
+        QVERIFY(formState() != before);
+        control<QAction>(u"UndoForm1"_s)->trigger();
+        QCOMPARE(formState(), before);
+        QCOMPARE(script()->toPlainText(), QString(Script).remove(u'\r'));
+    }
+
     void readLeavesTheTextByteIdentical() {
         script()->setPlainText(Script);
         const QString before = script()->toPlainText();
