@@ -117,7 +117,7 @@ void appendPlayerSettings(const Settings &settings, QStringList &out) {
     out << u"//--------------------------\\\\"_s;
     if (settings.sensitivityTenths)
         out << u"sensitivity "_s + lines::quoted(sensitivityText(*settings.sensitivityTenths));
-    out << u"name \"Vurudu Anonymous\""_s;
+    out << u"name "_s + lines::quoted(builderDefaultName());
     if (!settings.playerName.isEmpty())
         out << u"name "_s + lines::quoted(settings.playerName);
 }
@@ -174,6 +174,10 @@ QString sensitivityText(int tenths) {
     if (magnitude % 10 != 0)
         text += u'.' + QString::number(magnitude % 10);
     return text;
+}
+
+QString builderDefaultName() {
+    return u"Vurudu Anonymous"_s;
 }
 
 QStringList buildConfig(const Settings &settings) {

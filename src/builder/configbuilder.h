@@ -15,4 +15,8 @@ QStringList buildConfig(const Settings &settings);
 // Always a point, whatever the locale.
 QString sensitivityText(int tenths);
 
+// The name every script sets before the player's own: a script that sets only this one
+// names no player.
+QString builderDefaultName();
+
 } // namespace quorbind

@@ -138,6 +138,9 @@ struct ActionInfo {
     // The jump-and-duck bind has always been written with two blanks after "bind".
     int blanksAfterBind = 1;
     ActionCaption caption = {};
+    // The key the game's own default key configuration binds to the command this bind runs
+    // (one of KeyNames()); empty where the game binds none by default.
+    QStringView defaultKey = {};
 };
 
 // The whole table, indexed by Action.

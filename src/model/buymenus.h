@@ -91,4 +91,28 @@ constexpr const AmmoPurchase &ammoPurchase(AmmoSlot slot) {
     return AmmoPurchases[static_cast<int>(slot)];
 }
 
+// The buy commands of later game versions, each naming one item of the menus above: the
+// game's code takes these names, and its other names for the same items, as buying that item
+// straight away. `weapon` indexes WeaponMenu, or -1 where `equipment` is the item.
+struct DirectBuyCommand {
+    QStringView name;
+    int weapon;
+    int equipment = -1;
+};
+
+inline constexpr std::array<DirectBuyCommand, 45> DirectBuyCommands = {{
+    {u"usp", 0},       {u"km45", 0},       {u"glock", 1},       {u"9x19mm", 1},
+    {u"deagle", 2},    {u"nighthawk", 2},  {u"p228", 3},        {u"228compact", 3},
+    {u"elites", 4},    {u"fn57", 4},       {u"fiveseven", 4},   {u"m3", 5},
+    {u"12gauge", 5},   {u"xm1014", 6},     {u"autoshotgun", 6}, {u"mp5", 7},
+    {u"smg", 7},       {u"tmp", 8},        {u"mp", 8},          {u"mac10", 8},
+    {u"p90", 9},       {u"c90", 9},        {u"ump45", 10},      {u"ak47", 11},
+    {u"cv47", 11},     {u"m4a1", 11},      {u"sg552", 12},      {u"krieg552", 12},
+    {u"aug", 12},      {u"bullpup", 12},   {u"scout", 13},      {u"awp", 14},
+    {u"magnum", 14},   {u"g3sg1", 15},     {u"d3au1", 15},      {u"sg550", 15},
+    {u"krieg550", 15}, {u"m249", 16},      {u"vest", -1, 0},    {u"vesthelm", -1, 1},
+    {u"flash", -1, 2}, {u"hegren", -1, 3}, {u"sgren", -1, 4},   {u"defuser", -1, 5},
+    {u"nvgs", -1, 6},
+}};
+
 } // namespace quorbind

@@ -19,6 +19,7 @@ class ConfigTab : public QWidget {
     QPushButton *bbClear = nullptr;       // "Clear"
     QPushButton *bbAlias = nullptr;       // "Insert alias"
     QPushButton *bbCheck = nullptr;       // "Check"
+    QPushButton *bbRead = nullptr;        // "Read": the form's settings from the script
     QTreeWidget *CheckResults = nullptr;  // the findings of the last check; hidden until then
 
     // Shows the findings under the script, which gives up some height for them.

@@ -96,6 +96,14 @@ constexpr LanguageCaption OtherCaptions[] = {
     {u"Help1", u"&Help", u"&Справка"},
     {u"Help2", u"Help", u"Справка"},
     {u"About1", u"&About...", u"&О программе..."},
+    {u"bbRead", u"Read", u"Прочитать"},
+};
+
+// Menus and menu commands that follow the language.
+constexpr LanguageCaption MenuCaptions[] = {
+    {u"Edit1", u"&Edit", u"&Правка"},
+    {u"Presets1", u"&Presets", u"&Наборы"},
+    {u"GameDefaults1", u"Game defaults", u"Настройки игры по умолчанию"},
 };
 
 // The About and help windows' words; a window's own name stands for its title.
@@ -177,6 +185,15 @@ void LanguageCaptions::writeAll() {
     for (const LanguageCaption &entry : ToolTips) {
         if (auto *control = m_window->findChild<QWidget *>(QString::fromUtf16(entry.objectName)))
             control->setToolTip(QString::fromUtf16(russian ? entry.russian : entry.english));
+    }
+    for (const LanguageCaption &entry : MenuCaptions) {
+        const QString text = QString::fromUtf16(russian ? entry.russian : entry.english);
+        QObject *item = m_window->findChild<QObject *>(QString::fromUtf16(entry.objectName));
+        Q_ASSERT_X(item, "LanguageCaptions", "every captioned menu item exists");
+        if (auto *menu = qobject_cast<QMenu *>(item))
+            menu->setTitle(text);
+        else if (auto *action = qobject_cast<QAction *>(item))
+            action->setText(text);
     }
     // Selecting names mode relabels the cycle tab only when the mode changes; its heading
     // then takes the new language.

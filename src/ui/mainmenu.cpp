@@ -41,8 +41,13 @@ MainMenu makeMainMenu(QMainWindow *window) {
     menu.Save1->setEnabled(false);
     menu.SaveAs1 =
         addItem(file, u"SaveAs1"_s, u"Save &As"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    menu.ReadSettings1 = addItem(file, u"ReadSettings1"_s, u"Read settings from script"_s);
     menu.CheckScript1 = addItem(file, u"CheckScript1"_s, u"&Check script"_s);
     menu.Exit1 = addItem(file, u"Exit1"_s, u"&Exit"_s, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu *edit = addMenu(bar, u"Edit1"_s, u"&Edit"_s);
+    menu.UndoForm1 = addItem(edit, u"UndoForm1"_s, u"&Undo"_s);
+    QMenu *presets = addMenu(bar, u"Presets1"_s, u"&Presets"_s);
+    menu.GameDefaults1 = addItem(presets, u"GameDefaults1"_s, u"Game defaults"_s);
     QMenu *help = addMenu(bar, u"Help1"_s, u"&Help"_s);
     menu.Help2 = addItem(help, u"Help2"_s, u"Help"_s, QKeySequence(Qt::Key_F1));
     menu.About1 = addItem(help, u"About1"_s, u"&About..."_s);

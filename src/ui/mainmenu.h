@@ -12,8 +12,11 @@ struct MainMenu {
     QMenu *Recent1 = nullptr; // the files last opened or saved
     QAction *Save1 = nullptr; // disabled until there is something to save
     QAction *SaveAs1 = nullptr;
-    QAction *CheckScript1 = nullptr; // runs the script checks, as the Config tab's "Check"
+    QAction *ReadSettings1 = nullptr; // the form's settings from the script, as "Read"
+    QAction *CheckScript1 = nullptr;  // runs the script checks, as the Config tab's "Check"
     QAction *Exit1 = nullptr;
+    QAction *UndoForm1 = nullptr;     // takes back the last command that changed the form
+    QAction *GameDefaults1 = nullptr; // the game's own default keys in the pickers
     QAction *Help2 = nullptr;
     QAction *About1 = nullptr;
 };

@@ -16,6 +16,8 @@
 #include "ui/filedrop.h"
 #include "ui/fonts.h"
 #include "ui/formcontrols.h"
+#include "ui/formundo.h"
+#include "ui/gamedefaults.h"
 #include "ui/generalcontrolstab.h"
 #include "ui/header.h"
 #include "ui/helpwindow.h"
@@ -27,11 +29,13 @@
 #include "ui/languageswitch.h"
 #include "ui/maincontrolstab.h"
 #include "ui/pickerrefusal.h"
+#include "ui/readcommands.h"
 #include "ui/recentmenu.h"
 #include "ui/rightpanel.h"
 #include "ui/sensitivitybar.h"
 #include "ui/standardbuttons.h"
 #include "ui/textareas.h"
+#include "ui/undooffer.h"
 #include "ui/weaponstab1.h"
 #include "ui/weaponstab2.h"
 
@@ -98,8 +102,10 @@ MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
     auto *drop = new FileDrop([this](const QString &path) { openFile(path); }, this);
     drop->watch(this);
     drop->watch(m_config->CompileWnd->viewport());
-    setFixedSize(InnerWidth,
-                 InnerHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    // The status bar keeps the height it has now, so that what it shows later (the undo offer)
+    // never takes a line from the tabs above it.
+    statusBar()->setFixedHeight(statusBar()->sizeHint().height());
+    setFixedSize(InnerWidth, InnerHeight + menuBar()->sizeHint().height() + statusBar()->height());
     if (building == TabBuilding::Now)
         ensureTabsBuilt();
     else
@@ -183,7 +189,16 @@ void MainWindow::buildFrame() {
 void MainWindow::connectCommands() {
     connect(m_config->bbCompile, &QPushButton::clicked, this, &MainWindow::appendCreatedScript);
     connect(m_config->bbClear, &QPushButton::clicked, m_files, &FileCommands::clearText);
-    connect(m_rightPanel->BitBtn1, &QPushButton::clicked, this, [this] { clearAll(*this); });
+    m_formUndo = new FormUndo(m_pages, this);
+    new UndoOffer(*m_formUndo, m_menu.UndoForm1, statusBar(), *m_language, this);
+    connect(m_rightPanel->BitBtn1, &QPushButton::clicked, this, [this] {
+        m_formUndo->record({u"Clear all"_s, u"Очистить всё"_s});
+        clearAll(*this);
+    });
+    connect(m_menu.GameDefaults1, &QAction::triggered, this, [this] {
+        m_formUndo->record({u"Game defaults"_s, u"Настройки игры по умолчанию"_s});
+        applyGameDefaults(m_controls);
+    });
     connect(m_rightPanel->bbLang, &QPushButton::clicked, m_language, &Language::toggle);
     connect(m_rightPanel->Button1, &QPushButton::clicked, this, &MainWindow::showAbout);
     connect(m_menu.About1, &QAction::triggered, this, &MainWindow::showAbout);
@@ -209,6 +224,7 @@ void MainWindow::connectCommands() {
                                     return file.isEmpty() ? QString() : QFileInfo(file).path();
                                 },
                                 [this] { return m_language->isRussian(); }});
+    new ReadCommands(this, m_menu.ReadSettings1, *m_language);
     auto *checks = new CheckCommands(m_config, this);
     // Text in a picker that names no key is never taken as an empty picker.
     checks->setPrecondition([this] {

@@ -19,6 +19,7 @@ class CycleTab;
 class DeferredTab;
 class Dialogs;
 class FileCommands;
+class FormUndo;
 class GeneralControlsTab;
 class MainControlsTab;
 class RecentMenu;
@@ -65,6 +66,8 @@ class MainWindow : public QMainWindow {
     QPlainTextEdit *scriptArea() const;
     // The controls that "Create" reads, by the action or option they stand for.
     const FormControls &formControls() const { return m_controls; }
+    // The form's undo step: commands that change many controls record the form first.
+    FormUndo *formUndo() const { return m_formUndo; }
     // The language the window speaks; the Language button switches it.
     Language &language() const { return *m_language; }
 
@@ -118,6 +121,7 @@ class MainWindow : public QMainWindow {
     FileCommands *m_files = nullptr;
     RecentMenu *m_recent = nullptr;
     FormControls m_controls;
+    FormUndo *m_formUndo = nullptr;
     Language *m_language = nullptr;
 };
 

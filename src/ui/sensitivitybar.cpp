@@ -1,5 +1,7 @@
 #include "ui/sensitivitybar.h"
 
+#include <QSignalBlocker>
+
 namespace quorbind {
 
 SensitivityBar::SensitivityBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent) {
@@ -21,6 +23,20 @@ std::optional<int> SensitivityBar::tenths() const {
     if (!m_set)
         return std::nullopt;
     return value();
+}
+
+void SensitivityBar::setTenths(std::optional<int> tenths) {
+    if (tenths) {
+        setValue(*tenths);
+        markSet();
+        return;
+    }
+    {
+        const QSignalBlocker quiet(this);
+        setValue(0);
+    }
+    m_set = false;
+    Q_EMIT shownValueChanged();
 }
 
 void SensitivityBar::markSet() {

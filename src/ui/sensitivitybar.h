@@ -17,6 +17,8 @@ class SensitivityBar : public QScrollBar {
     // The tenths, or nothing while the bar has never been moved.
     std::optional<int> tenths() const;
     bool isSet() const { return m_set; }
+    // Sets the tenths, or puts the bar back to "never moved" with nothing.
+    void setTenths(std::optional<int> tenths);
 
   Q_SIGNALS:
     // The bar was moved, or set for the first time.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class QAbstractButton;
+class QLineEdit;
+class QScrollBar;
+class QWidget;
+
+namespace quorbind {
+
+class KeyPicker;
+
+// Every control of the form that the player sets, as it stands: each picker's selection and
+// the text typed in it, each single-line field's text and whether it is enabled (the cycle
+// fields enable one another), each check box and radio button, the sensitivity bar. Text
+// areas, the language and the shown tab are not part of the form.
+class FormSnapshot {
+  public:
+    // The controls under root (the window's tabs), which must all be built.
+    static FormSnapshot take(const QWidget *root);
+    // Puts every control back as it was taken. Controls that no longer exist are skipped.
+    void restore() const;
+
+  private:
+    struct PickerState {
+        QPointer<KeyPicker> picker;
+        int index;
+        QString text;
+    };
+    struct FieldState {
+        QPointer<QLineEdit> field;
+        QString text;
+        bool enabled;
+    };
+    struct ButtonState {
+        QPointer<QAbstractButton> button;
+        bool checked;
+    };
+    struct BarState {
+        QPointer<QScrollBar> bar;
+        int value;
+        bool set; // false: the sensitivity bar had never been moved
+    };
+
+    QList<PickerState> m_pickers;
+    QList<FieldState> m_fields;
+    QList<ButtonState> m_buttons;
+    QList<BarState> m_bars;
+};
+
+} // namespace quorbind
