@@ -45,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return 0;
     }
     const Settings settings = randomSettings(input);
+    // A name holding a quote is one the game itself changes ("unnamed"), so it cannot come back.
+    if (settings.playerName.contains(u'"'))
+        return 0;
     const ReadSettings read = readSettingsFromScript(buildConfig(settings).join(u"\r\n"));
     if (read.settings.keys != settings.keys || read.settings.ticked != settings.ticked ||
         read.sensitivityTenths != settings.sensitivityTenths ||
