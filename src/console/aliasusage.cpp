@@ -51,20 +51,15 @@ void checkAliasUsage(const ScriptTree &tree, const AliasInventory &inventory,
         const int twin = shownTwin.isEmpty() ? -1 : tree.findName(shownTwin.toLower());
         if (!shownTwin.isEmpty() && !inventory.isDefined(twin)) {
             report(findings, node, Severity::Warning, CheckId::MissingTwin,
-                   shownName.startsWith(u'+')
-                       ? u"The alias "_s + quotedForSentence(shownName) + u" has no "_s +
-                             quotedForSentence(shownTwin) +
-                             u" twin, so letting its key go runs an unknown command."_s
-                       : u"The alias "_s + quotedForSentence(shownName) + u" has no "_s +
-                             quotedForSentence(shownTwin) +
-                             u" twin, so no key press ever leads to it."_s);
+                   shownName.startsWith(u'+') ? FindingText::MissingMinusTwin
+                                              : FindingText::MissingPlusTwin,
+                   {quotedForSentence(shownName), quotedForSentence(shownTwin)});
         }
         const bool called =
             inventory.called[size_t(node.aliasId)] || (twin >= 0 && inventory.called[size_t(twin)]);
         if (!called)
-            report(findings, node, Severity::Note, CheckId::UnusedAlias,
-                   u"The alias "_s + quotedForSentence(shownName) +
-                       u" is never bound or called."_s);
+            report(findings, node, Severity::Note, CheckId::UnusedAlias, FindingText::UnusedAlias,
+                   {quotedForSentence(shownName)});
     }
 }
 

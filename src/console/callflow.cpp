@@ -96,9 +96,7 @@ void CallFlow::reportSpecial(const ScriptNode &node) {
     if (m_reported.contains(call))
         return;
     m_reported.insert(call);
-    report(m_findings, node, Severity::Warning, CheckId::SpecialNotRun,
-           u"\"special\" runs the alias \"_special\" only in Team Fortress Classic; in this "
-           u"game it does not, so the script's \"_special\" never runs from here."_s);
+    report(m_findings, node, Severity::Warning, CheckId::SpecialNotRun, FindingText::SpecialNotRun);
 }
 
 void CallFlow::expand(qsizetype definition) {
@@ -190,9 +188,8 @@ void CallFlow::setInfo(const ScriptNode &node) {
         total = console::MaxUserinfo;
     if (total > console::MaxUserinfo) {
         report(m_findings, node, Severity::Error, CheckId::UserinfoTooLong,
-               u"With this line the player's info would take "_s + QString::number(total) +
-                   u" characters, more than the "_s + QString::number(console::MaxUserinfo) +
-                   u" the game keeps, so the game refuses it."_s);
+               FindingText::UserinfoTooLong,
+               {QString::number(total), QString::number(console::MaxUserinfo)});
         return;
     }
     m_infoTotal = total;
@@ -210,9 +207,8 @@ void CallFlow::reportKeysBoundTwice() {
             const ScriptNode &node = m_tree.node(binds.at(at));
             if (node.line != winner)
                 report(m_findings, node, Severity::Note, CheckId::KeyBoundTwice,
-                       u"The key "_s + quotedForSentence(node.argument(1)) +
-                           u" is bound again on line "_s + QString::number(winner) +
-                           u", and that later bind wins."_s);
+                       FindingText::KeyBoundTwice,
+                       {quotedForSentence(node.argument(1)), QString::number(winner)});
         }
     }
 }

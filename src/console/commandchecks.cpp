@@ -36,13 +36,11 @@ void checkLimits(const ScriptNode &node, FindingList &findings) {
         return;
     if (node.droppedBytes == 0)
         report(findings, node, Severity::Error, CheckId::TooManyArguments,
-               u"This command has more than "_s + number(MaxArguments) +
-                   u" words, and the game reads only the first "_s + number(MaxArguments) + u"."_s);
+               FindingText::TooManyArguments, {number(MaxArguments)});
     else
         report(findings, node, Severity::Error, CheckId::ArgumentTooLong,
-               u"An argument of this command takes "_s + number(node.droppedBytes) +
-                   u" bytes, and the game drops an argument over "_s + number(MaxArgumentLength) +
-                   u" bytes together with every argument after it."_s);
+               FindingText::ArgumentTooLong,
+               {number(node.droppedBytes), number(MaxArgumentLength)});
 }
 
 // The text of a chat message or an echo is shown, not read as commands, so a "//" in it is
@@ -57,9 +55,7 @@ void checkGluedComment(const ScriptNode &node, FindingList &findings) {
     for (const ConsoleToken &token : node.tokens) {
         if (!token.quoted && token.text.indexOf(u"//") > 0) {
             report(findings, node, Severity::Warning, CheckId::GluedComment,
-                   u"The \"//\" in "_s + quotedForSentence(token.text) +
-                       u" starts no comment because it is glued to the word before it; put a "
-                       u"blank before it."_s);
+                   FindingText::GluedComment, {quotedForSentence(token.text)});
             return;
         }
     }
@@ -67,9 +63,7 @@ void checkGluedComment(const ScriptNode &node, FindingList &findings) {
 
 void checkKeyName(const ScriptNode &node, FindingList &findings) {
     if (node.argumentCount() == 1 && node.endedBy == CommandEnd::Semicolon) {
-        report(findings, node, Severity::Error, CheckId::SemicolonKey,
-               u"A bare \";\" ends the command, so no key is bound and the rest of the line "
-               u"runs at once; write SEMICOLON for that key."_s);
+        report(findings, node, Severity::Error, CheckId::SemicolonKey, FindingText::SemicolonKey);
         return;
     }
     if (node.argumentCount() < 2)
@@ -79,14 +73,12 @@ void checkKeyName(const ScriptNode &node, FindingList &findings) {
     case KeyNameKind::Known:
         break;
     case KeyNameKind::UpperCaseLetter:
-        report(findings, node, Severity::Warning, CheckId::UpperCaseKey,
-               u"Letter keys are lower case: the game never sends "_s + quotedForSentence(key) +
-                   u", write "_s + quotedForSentence(key.toString().toLower()) + u"."_s);
+        report(findings, node, Severity::Warning, CheckId::UpperCaseKey, FindingText::UpperCaseKey,
+               {quotedForSentence(key), quotedForSentence(key.toString().toLower())});
         break;
     case KeyNameKind::Unknown:
-        report(findings, node, Severity::Error, CheckId::UnknownKey,
-               u"The game knows no key named "_s + quotedForSentence(key) +
-                   u", so this line binds nothing."_s);
+        report(findings, node, Severity::Error, CheckId::UnknownKey, FindingText::UnknownKey,
+               {quotedForSentence(key)});
         break;
     }
 }
@@ -106,20 +98,15 @@ void checkAlias(const ScriptTree &tree, const ScriptNode &node, FindingList &fin
     const QStringView name = node.argument(1);
     if (name.size() > MaxAliasName)
         report(findings, node, Severity::Error, CheckId::AliasNameTooLong,
-               u"The alias name "_s + quotedForSentence(name) + u" has "_s + number(name.size()) +
-                   u" characters, and the game refuses names over "_s + number(MaxAliasName) +
-                   u"."_s);
+               FindingText::AliasNameTooLong,
+               {quotedForSentence(name), number(name.size()), number(MaxAliasName)});
     else if (tree.isKnown(node.aliasId))
         report(findings, node, Severity::Error, CheckId::AliasNameTaken,
-               quotedForSentence(name) +
-                   u" is already a command or variable of the game, so an alias of that name "
-                   u"does not work as meant."_s);
+               FindingText::AliasNameTaken, {quotedForSentence(name)});
     if (node.storedText.size() > MaxAliasBody)
         report(findings, node, Severity::Error, CheckId::AliasBodyTooLong,
-               u"The alias "_s + quotedForSentence(name) + u" holds "_s +
-                   number(node.storedText.size()) +
-                   u" characters, and the game keeps no more than "_s + number(MaxAliasBody) +
-                   u"."_s);
+               FindingText::AliasBodyTooLong,
+               {quotedForSentence(name), number(node.storedText.size()), number(MaxAliasBody)});
 }
 
 // A variable takes its first argument only: "sensitivity 2,5" sets 2, "name John Smith" sets
@@ -130,10 +117,9 @@ void checkVariableValue(const ScriptNode &node, FindingList &findings) {
     const QChar *begin = node.tokens[1].raw().data();
     const QStringView last = node.tokens.back().raw();
     const QStringView written(begin, last.data() + last.size());
-    report(findings, node, Severity::Error, CheckId::ValueCut,
-           u"The game sets "_s + node.argument(0).toString() + u" to "_s +
-               quotedForSentence(node.argument(1)) + u", its first argument only, not to "_s +
-               quotedForSentence(written) + u"; put the value in quotes."_s);
+    report(findings, node, Severity::Error, CheckId::ValueCut, FindingText::ValueCut,
+           {node.argument(0).toString(), quotedForSentence(node.argument(1)),
+            quotedForSentence(written)});
 }
 
 void checkName(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
@@ -142,34 +128,37 @@ void checkName(const ScriptTree &tree, const ScriptNode &node, FindingList &find
     const QStringView name = node.argument(1);
     const qsizetype bytes = tree.bytes(name);
     if (bytes > MaxPlayerName)
-        report(findings, node, Severity::Error, CheckId::NameTooLong,
-               u"The name takes "_s + number(bytes) + u" bytes, and the game cuts it to "_s +
-                   number(MaxPlayerName) + u"."_s);
+        report(findings, node, Severity::Error, CheckId::NameTooLong, FindingText::NameTooLong,
+               {number(bytes), number(MaxPlayerName)});
     if (holdsQuoteOrBackslash(name) || name.contains(u".."))
         report(findings, node, Severity::Error, CheckId::NameBadCharacter,
-               u"A name that holds \"..\", a double quote or a backslash becomes "
-               u"\"unnamed\" in the game."_s);
+               FindingText::NameBadCharacter);
     if (!isAscii(name))
-        report(findings, node, Severity::Note, CheckId::NonAscii,
-               u"The name holds characters outside ASCII, which the game may show as squares or "
-               u"drop."_s);
+        report(findings, node, Severity::Note, CheckId::NonAscii, FindingText::NameNonAscii);
 }
 
+// The sentences about one field of setinfo: its key or its value.
+struct InfoFieldTexts {
+    FindingText badCharacter;
+    FindingText tooLong;
+    FindingText risky;
+};
+constexpr InfoFieldTexts InfoKeyTexts{FindingText::InfoKeyBadCharacter, FindingText::InfoKeyTooLong,
+                                      FindingText::InfoKeyRisky};
+constexpr InfoFieldTexts InfoValueTexts{FindingText::InfoValueBadCharacter,
+                                        FindingText::InfoValueTooLong, FindingText::InfoValueRisky};
+
 void checkInfoField(const ScriptTree &tree, const ScriptNode &node, QStringView field,
-                    const QString &what, FindingList &findings) {
+                    const InfoFieldTexts &texts, FindingList &findings) {
     const qsizetype bytes = tree.bytes(field);
     if (holdsQuoteOrBackslash(field))
-        report(findings, node, Severity::Error, CheckId::SetinfoBadCharacter,
-               u"The game refuses an info "_s + what +
-                   u" that holds a double quote or a backslash."_s);
+        report(findings, node, Severity::Error, CheckId::SetinfoBadCharacter, texts.badCharacter);
     if (bytes > MaxInfoField)
-        report(findings, node, Severity::Error, CheckId::SetinfoTooLong,
-               u"The info "_s + what + u" takes "_s + number(bytes) +
-                   u" bytes, and the game refuses more than "_s + number(MaxInfoField) + u"."_s);
+        report(findings, node, Severity::Error, CheckId::SetinfoTooLong, texts.tooLong,
+               {number(bytes), number(MaxInfoField)});
     else if (bytes > SafeInfoField)
-        report(findings, node, Severity::Warning, CheckId::SetinfoTooLong,
-               u"The info "_s + what + u" takes "_s + number(bytes) + u" bytes, and only up to "_s +
-                   number(SafeInfoField) + u" pass every server."_s);
+        report(findings, node, Severity::Warning, CheckId::SetinfoTooLong, texts.risky,
+               {number(bytes), number(SafeInfoField)});
 }
 
 void checkSetinfo(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
@@ -177,13 +166,12 @@ void checkSetinfo(const ScriptTree &tree, const ScriptNode &node, FindingList &f
     if (arguments != 2) {
         report(findings, node, arguments > 2 ? Severity::Error : Severity::Warning,
                CheckId::SetinfoArguments,
-               u"setinfo sets something only when given exactly a key and a value, and here it "
-               u"has "_s +
-                   number(arguments) + (arguments == 1 ? u" argument."_s : u" arguments."_s));
+               arguments == 1 ? FindingText::SetinfoOneArgument : FindingText::SetinfoArguments,
+               {number(arguments)});
         return;
     }
-    checkInfoField(tree, node, node.argument(1), u"key"_s, findings);
-    checkInfoField(tree, node, node.argument(2), u"value"_s, findings);
+    checkInfoField(tree, node, node.argument(1), InfoKeyTexts, findings);
+    checkInfoField(tree, node, node.argument(2), InfoValueTexts, findings);
 }
 
 // The server receives the raw text from where the second argument starts. Where an argument
@@ -201,21 +189,15 @@ void checkChat(const ScriptTree &, const ScriptNode &node, FindingList &findings
     if (!written.isEmpty() && written.front().unicode() >= 0x80) {
         if (sent.isEmpty())
             report(findings, node, Severity::Error, CheckId::ChatDropped,
-                   u"The game skips letters outside ASCII at the start of a chat message, so "_s +
-                       quotedForSentence(written) +
-                       u" is never said; put the message in quotes."_s);
+                   FindingText::ChatNeverSaid, {quotedForSentence(written)});
         else
             report(findings, node, Severity::Error, CheckId::ChatDropped,
-                   u"The game skips the words outside ASCII at the start of a chat message, so "
-                   u"it says "_s +
-                       quotedForSentence(sent) + u" instead of "_s + quotedForSentence(written) +
-                       u"; put the message in quotes."_s);
+                   FindingText::ChatWordsDropped,
+                   {quotedForSentence(sent), quotedForSentence(written)});
         return;
     }
     if (!isAscii(sent))
-        report(findings, node, Severity::Note, CheckId::NonAscii,
-               u"The chat message holds characters outside ASCII, which the game may show as "
-               u"squares or drop."_s);
+        report(findings, node, Severity::Note, CheckId::NonAscii, FindingText::ChatNonAscii);
 }
 
 struct CommandCheck {

@@ -58,49 +58,40 @@ void reportCommandWord(const ScriptTree &tree, const ScriptNode &node, int defin
     case NameKind::ClientVariable:
     case NameKind::GameCommand:
         if (!known.sinceVersion.isEmpty())
-            report(findings, node, Severity::Note, CheckId::LaterVersion,
-                   u"Only version "_s + known.sinceVersion + u" and later of the game know "_s +
-                       shown + u"; an older game or server ignores it."_s);
+            report(findings, node, Severity::Note, CheckId::LaterVersion, FindingText::LaterVersion,
+                   {known.sinceVersion, shown});
         return;
     case NameKind::ServerSetting:
         report(findings, node, Severity::Warning, CheckId::ServerSetting,
-               shown + u" is a server setting: it does nothing unless you run the server."_s);
+               FindingText::ServerSetting, {shown});
         return;
     case NameKind::LaterEngine:
         report(findings, node, Severity::Warning, CheckId::LaterEngineName,
-               shown + u" is a setting of the later engine generation's games; this game has no "
-                       u"such setting and ignores the line."_s);
+               FindingText::LaterEngineName, {shown});
         return;
     case NameKind::Unknown:
         break;
     }
     if (definedOnLine > 0) {
         report(findings, node, Severity::Warning, CheckId::UnknownCommand,
-               shown + u" runs before line "_s + QString::number(definedOnLine) +
-                   u" defines the alias of that name, so the game passes it to the server."_s);
+               FindingText::RunsBeforeDefinition, {shown, QString::number(definedOnLine)});
         return;
     }
     if (node.depth == 0 && looksLikeText(node)) {
         report(findings, node, Severity::Error, CheckId::UnknownCommand,
-               u"The game runs this line as the command "_s + shown +
-                   u", which does not exist: it reads as text, so start it with \"//\" to make "
-                   u"it a comment."_s);
+               FindingText::ProseRunAsCommand, {shown});
         return;
     }
     if (hasServerPrefix(word)) {
         report(findings, node, Severity::Warning, CheckId::ServerSetting,
-               shown + u" is not a setting of the client, and a server setting does nothing unless "
-                       u"you run the server."_s);
+               FindingText::ServerPrefixed, {shown});
         return;
     }
     report(findings, node, mayBeDefinedElsewhere ? Severity::Note : Severity::Warning,
            CheckId::UnknownCommand,
-           mayBeDefinedElsewhere
-               ? shown + u" is neither a command of the game nor an alias defined here; a script "
-                         u"file this one runs but that could not be read may define it."_s
-               : u"The client does not know "_s + shown +
-                     u", so it passes it to the server, which does something only if its game "
-                     u"code or a plugin knows it."_s);
+           mayBeDefinedElsewhere ? FindingText::MaybeDefinedElsewhere
+                                 : FindingText::UnknownToClient,
+           {shown});
 }
 
 } // namespace quorbind

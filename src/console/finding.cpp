@@ -51,8 +51,10 @@ size_t qHash(const Finding &finding, size_t seed) {
     return qHashMulti(seed, finding.line, int(finding.check), finding.sentence);
 }
 
-void FindingList::add(int line, Severity severity, CheckId check, const QString &sentence) {
-    Finding finding{line, severity, check, sentence};
+void FindingList::add(int line, Severity severity, CheckId check, FindingText text,
+                      QStringList values) {
+    QString sentence = fillFindingText(englishFindingText(text), values);
+    Finding finding{line, severity, check, text, std::move(values), std::move(sentence)};
     if (m_seen.contains(finding))
         return;
     m_seen.insert(finding);

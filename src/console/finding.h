@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/findingtext.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -57,7 +59,9 @@ struct Finding {
     int line = 0; // from 1
     Severity severity = Severity::Note;
     CheckId check = CheckId::UnknownCommand;
-    QString sentence; // one plain English sentence for the player
+    FindingText text = FindingText::UnknownToClient;
+    QStringList values; // what fills the sentence: names, numbers, quoted script text
+    QString sentence;   // the sentence in English, for the command line and logs
 
     friend bool operator==(const Finding &, const Finding &) = default;
 };
@@ -73,7 +77,7 @@ QString checkIdName(CheckId check);
 // line.
 class FindingList {
   public:
-    void add(int line, Severity severity, CheckId check, const QString &sentence);
+    void add(int line, Severity severity, CheckId check, FindingText text, QStringList values = {});
     QList<Finding> take();
 
   private:

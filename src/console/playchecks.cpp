@@ -82,8 +82,7 @@ void checkEssentialBinds(const ScriptTree &tree, FindingList &findings) {
         const int id = tree.findName(name);
         if (id < 0 || !reached[size_t(id)])
             report(findings, unbindall, Severity::Warning, CheckId::EssentialUnbound,
-                   u"After this unbindall no key is bound to "_s + quotedForSentence(name) +
-                       u" by the end of the script."_s);
+                   FindingText::EssentialUnbound, {quotedForSentence(name)});
     }
 }
 
@@ -94,8 +93,7 @@ void checkSensitivity(const ScriptNode &node, FindingList &findings) {
     const QByteArray value = node.argument(1).toLatin1();
     if (std::atof(value.constData()) == 0.0)
         report(findings, node, Severity::Warning, CheckId::SensitivityZero,
-               u"With sensitivity "_s + quotedForSentence(node.argument(1)) +
-                   u" the mouse does not turn the view."_s);
+               FindingText::SensitivityZero, {quotedForSentence(node.argument(1))});
 }
 
 void checkMissingSemicolon(const ScriptNode &node, int taken, FindingList &findings) {
@@ -104,9 +102,8 @@ void checkMissingSemicolon(const ScriptNode &node, int taken, FindingList &findi
         if (token.quoted || !isCommand(lookUpConsoleName(token.text)))
             continue;
         report(findings, node, Severity::Warning, CheckId::MissingSemicolon,
-               quotedForSentence(token.text) + u" stands as an argument of "_s +
-                   quotedForSentence(node.argument(0)) +
-                   u", so the game never runs it; a \";\" before it is probably missing."_s);
+               FindingText::MissingSemicolon,
+               {quotedForSentence(token.text), quotedForSentence(node.argument(0))});
         return;
     }
 }

@@ -25,18 +25,13 @@ using console::MaxCommandLength;
 
 void checkScriptSize(const ConsoleText &text, FindingList &findings) {
     if (text.nulLine > 0)
-        findings.add(text.nulLine, Severity::Error, CheckId::NulByte,
-                     u"A NUL byte on this line ends the file for the game: the "_s +
-                         QString::number(text.ignoredBytes) + u" bytes from it on never run."_s);
+        findings.add(text.nulLine, Severity::Error, CheckId::NulByte, FindingText::NulByte,
+                     {QString::number(text.ignoredBytes)});
     // The game adds a line feed before and after the file and needs room for both and for
     // the commands still waiting in the buffer.
     if (text.bytes + 2 >= CommandBufferSize)
-        findings.add(1, Severity::Warning, CheckId::ScriptTooBig,
-                     u"The file takes "_s + QString::number(text.bytes) +
-                         u" bytes and does not fit the game's command buffer of "_s +
-                         QString::number(CommandBufferSize) +
-                         u" bytes: the oldest versions of the game run none of it, later ones "
-                         u"run it line by line."_s);
+        findings.add(1, Severity::Warning, CheckId::ScriptTooBig, FindingText::ScriptTooBig,
+                     {QString::number(text.bytes), QString::number(CommandBufferSize)});
 }
 
 // An open quote before a single word, or before nothing, reads as the word would unquoted:
@@ -63,23 +58,19 @@ void checkWrittenCommand(const ScriptNode &node, int &lineOfCommentReport, Findi
     if (quoteLeftOpen(node)) {
         if (openQuoteChangesNothing(node))
             report(findings, node, Severity::Note, CheckId::UnmatchedQuote,
-                   u"A quote opened on this line is never closed; the game reads what follows it "
-                   u"as one argument, which here is what the line means."_s);
+                   FindingText::OpenQuoteHarmless);
         else
             report(findings, node, Severity::Warning, CheckId::UnmatchedQuote,
-                   u"A quote opened on this line is never closed, so the rest of the line, any "
-                   u"\";\" included, becomes one argument."_s);
+                   FindingText::OpenQuoteSwallows);
     }
     if (node.endedBy == CommandEnd::LengthLimit)
         report(findings, node, Severity::Error, CheckId::CommandTooLong,
-               u"This command takes "_s + QString::number(node.writtenBytes) +
-                   u" bytes: the game keeps the first "_s + QString::number(MaxCommandLength) +
-                   u", loses the next one and runs the rest as a command of its own."_s);
+               FindingText::CommandTooLong,
+               {QString::number(node.writtenBytes), QString::number(MaxCommandLength)});
     if (node.quiet == ScriptNode::Quiet::AfterComment && lineOfCommentReport != node.line) {
         lineOfCommentReport = node.line;
         findings.add(node.line, Severity::Error, CheckId::CommandAfterComment,
-                     u"The \";\" inside the comment on this line ends it, so the game runs "_s +
-                         quotedForSentence(text.trimmed()) + u"."_s);
+                     FindingText::CommandAfterComment, {quotedForSentence(text.trimmed())});
     }
 }
 
@@ -132,9 +123,8 @@ ExecutedFiles followExec(const ScriptTree &tree, const ExecFileReader &readExec,
             continue;
         seen.insert(name.toLower());
         if (!readExecuted(name, readExec, tree.encoding(), executed, nested))
-            report(findings, node, Severity::Note, CheckId::ExecMissing,
-                   u"There is no file "_s + quotedForSentence(name) +
-                       u" beside this script, so what it would define is not known here."_s);
+            report(findings, node, Severity::Note, CheckId::ExecMissing, FindingText::ExecMissing,
+                   {quotedForSentence(name)});
     }
     // The files those files run, each once.
     while (!nested.isEmpty()) {
@@ -152,28 +142,31 @@ ExecutedFiles followExec(const ScriptTree &tree, const ExecFileReader &readExec,
 void checkSimulation(const ConsoleText &text, FindingList &findings) {
     const ScriptSimulation simulation = simulateScriptAndKeys(text);
     for (const SimulatedFreeze &freeze : simulation.freezes) {
-        const QString who = freeze.key.isEmpty()
-                                ? u"Running this line"_s
-                                : u"Pressing or letting go "_s + quotedForSentence(freeze.key);
         // A chain that comes back to its start is a loop; one that does not ran so many
         // commands in one frame (aliases each calling the next twice over) that it never ends
         // in practice.
-        const QString chain = freeze.chain.join(u" → "_s);
-        QString how;
-        if (freeze.chain.isEmpty())
-            how = u"starts commands that never end"_s;
-        else if (freeze.chain.size() > 1 && freeze.chain.first() == freeze.chain.last())
-            how = u"sets off aliases calling each other without end ("_s + chain + u')';
-        else
-            how = u"runs so many commands in one frame (aliases "_s + chain + u')';
-        findings.add(freeze.place.line, Severity::Error, CheckId::Freeze,
-                     who + u' ' + how + u", and the game hangs."_s);
+        const bool loop = freeze.chain.size() > 1 && freeze.chain.first() == freeze.chain.last();
+        QStringList values;
+        if (!freeze.key.isEmpty())
+            values << quotedForSentence(freeze.key);
+        if (!freeze.chain.isEmpty())
+            values << freeze.chain.join(u" → "_s);
+        static constexpr FindingText Wordings[2][3] = {
+            {FindingText::FreezeOnLine, FindingText::FreezeOnLineLoop,
+             FindingText::FreezeOnLineTooMany},
+            {FindingText::FreezeOnKey, FindingText::FreezeOnKeyLoop,
+             FindingText::FreezeOnKeyTooMany}};
+        const FindingText wording =
+            Wordings[freeze.key.isEmpty() ? 0 : 1][freeze.chain.isEmpty() ? 0
+                                                   : loop                 ? 1
+                                                                          : 2];
+        findings.add(freeze.place.line, Severity::Error, CheckId::Freeze, wording,
+                     std::move(values));
     }
     for (const SimulatedHeldButtons &held : simulation.held)
         findings.add(held.place.line, Severity::Warning, CheckId::HeldAfterRelease,
-                     u"When "_s + quotedForSentence(held.key) + u" is let go, "_s +
-                         held.buttons.join(u", "_s) + u" stay"_s +
-                         (held.buttons.size() == 1 ? u"s"_s : QString()) + u" pressed."_s);
+                     held.buttons.size() == 1 ? FindingText::HeldButton : FindingText::HeldButtons,
+                     {quotedForSentence(held.key), held.buttons.join(u", "_s)});
 }
 
 } // namespace

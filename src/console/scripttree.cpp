@@ -155,9 +155,9 @@ int ScriptTree::intern(QStringView name) {
 }
 
 void report(FindingList &findings, const ScriptNode &node, Severity severity, CheckId check,
-            const QString &sentence) {
+            FindingText text, QStringList values) {
     if (node.quiet == ScriptNode::Quiet::No)
-        findings.add(node.line, severity, check, sentence);
+        findings.add(node.line, severity, check, text, std::move(values));
 }
 
 } // namespace quorbind

@@ -119,6 +119,6 @@ class ScriptTree {
 
 // Adds a finding about `node`, unless the node is quiet.
 void report(FindingList &findings, const ScriptNode &node, Severity severity, CheckId check,
-            const QString &sentence);
+            FindingText text, QStringList values = {});
 
 } // namespace quorbind

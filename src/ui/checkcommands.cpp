@@ -2,6 +2,7 @@
 
 #include "console/scriptcheck.h"
 #include "ui/configtab.h"
+#include "ui/findingwording.h"
 #include "ui/textareas.h"
 
 #include <QApplication>
@@ -51,18 +52,30 @@ void CheckCommands::bbCheckClick() {
     if (m_mayCheck && !m_mayCheck())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<Finding> findings = checkScript(exactText(m_tab->CompileWnd));
+    m_findings = checkScript(exactText(m_tab->CompileWnd));
     QApplication::restoreOverrideCursor();
+    m_checked = true;
+    showFindings();
+    m_tab->showCheckResults();
+}
 
+void CheckCommands::setRussian(bool russian) {
+    m_russian = russian;
+    if (m_checked)
+        showFindings();
+}
+
+void CheckCommands::showFindings() {
     QTreeWidget *results = m_tab->CheckResults;
     results->clear();
     QList<QTreeWidgetItem *> rows;
-    for (const Finding &finding : findings) {
-        auto *row = new QTreeWidgetItem({QString::number(finding.line), finding.sentence});
+    for (const Finding &finding : std::as_const(m_findings)) {
+        const QString sentence = findingSentence(finding, m_russian);
+        auto *row = new QTreeWidgetItem({QString::number(finding.line), sentence});
         row->setIcon(0, results->style()->standardIcon(severityIcon(finding.severity)));
         row->setToolTip(0, m_russian ? russianSeverityName(finding.severity)
                                      : severityName(finding.severity));
-        row->setToolTip(1, finding.sentence);
+        row->setToolTip(1, sentence);
         row->setData(0, Qt::UserRole, finding.line);
         rows << row;
     }
@@ -70,7 +83,6 @@ void CheckCommands::bbCheckClick() {
         rows << new QTreeWidgetItem(
             {QString(), m_russian ? u"Проблем не найдено."_s : u"No problems found."_s});
     results->addTopLevelItems(rows);
-    m_tab->showCheckResults();
 }
 
 void CheckCommands::goToFinding(QTreeWidgetItem *item) {

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "console/finding.h"
+
+#include <QList>
 #include <QObject>
 
 class QTreeWidgetItem;
@@ -22,15 +25,18 @@ class CheckCommands : public QObject {
     // Asked before each check; a check it answers false for does not run (the caller has told
     // the player why).
     void setPrecondition(std::function<bool()> mayCheck) { m_mayCheck = std::move(mayCheck); }
-    // The language of the list's own words from the next check on.
-    void setRussian(bool russian) { m_russian = russian; }
+    // The language of the list: the findings shown are worded again at once.
+    void setRussian(bool russian);
 
   private:
+    void showFindings();
     void goToFinding(QTreeWidgetItem *item);
 
     ConfigTab *m_tab;
     std::function<bool()> m_mayCheck;
     bool m_russian = false;
+    bool m_checked = false;
+    QList<Finding> m_findings; // of the last check
 };
 
 } // namespace quorbind

@@ -307,6 +307,9 @@ class ScriptCheckTest : public QObject {
             << lines({u"bind F1 slot1"_s, u"bind F1 slot2"_s, u"bind F1 slot3"_s}) << 1
             << u"line 3"_s;
         QTest::newRow("semicolon key suggestion") << u"bind ; slot1"_s << 0 << u"SEMICOLON"_s;
+        // The script's own text is never read as a place for another value.
+        QTest::newRow("script text that looks like a placeholder")
+            << u"bind %2 slot1"_s << 0 << u"named \"%2\", so"_s;
         QTest::newRow("lower-case suggestion") << u"bind Q slot1"_s << 0 << u"\"q\""_s;
         QTest::newRow("unknown name") << u"bind x PB"_s << 0 << u"\"PB\""_s;
         QTest::newRow("command that runs after a comment")

@@ -1,4 +1,5 @@
 #include "ui/application.h"
+#include "ui/findingwording.h"
 #include "ui/keypicker.h"
 #include "ui/mainwindow.h"
 #include "windowtesting.h"
@@ -107,6 +108,41 @@ class TestCheckScript : public testing::WindowTest {
         control<QAction>(u"CheckScript1"_s)->trigger();
         QCOMPARE(form->pages()->currentWidget()->objectName(), u"TabSheet5"_s);
         QVERIFY(rows().first().startsWith(u"1|Error|"_s));
+    }
+
+    void findingsAreWordedAgainInTheOtherLanguage() {
+        script()->setPlainText(u"bind ; slot1\nsay Привет hi\nbind Q slot2\n"_s);
+        check();
+        const QStringList english = rows();
+        QTest::mouseClick(control<QPushButton>(u"bbLang"_s), Qt::LeftButton);
+        const QStringList russian = rows();
+        QCOMPARE(russian.size(), english.size());
+        for (qsizetype at = 0; at < russian.size(); ++at) {
+            // Same line, the severity and the sentence in Russian, the script's words kept.
+            QCOMPARE(russian.at(at).section(u'|', 0, 0), english.at(at).section(u'|', 0, 0));
+            QVERIFY2(russian.at(at) != english.at(at), qPrintable(russian.at(at)));
+            QVERIFY2(russian.at(at).contains(QRegularExpression(u"[а-яА-Я]{4}"_s)),
+                     qPrintable(russian.at(at)));
+        }
+        QVERIFY(russian.join(u'\n').contains(u"\"hi\""_s));
+        QVERIFY(russian.join(u'\n').contains(u"\"q\""_s));
+        QTest::mouseClick(control<QPushButton>(u"bbLang"_s), Qt::LeftButton);
+        QCOMPARE(rows(), english);
+    }
+
+    void everyRussianSentenceTakesTheSameValues() {
+        static const QRegularExpression placeholder(u"%[1-9]"_s);
+        const auto placeholders = [](QStringView pattern) {
+            QSet<QString> found;
+            for (const QRegularExpressionMatch &match : placeholder.globalMatch(pattern.toString()))
+                found.insert(match.captured());
+            return found;
+        };
+        for (int at = 0; at < FindingTextCount; ++at) {
+            const auto text = FindingText(at);
+            QCOMPARE(placeholders(russianFindingText(text)),
+                     placeholders(englishFindingText(text)));
+        }
     }
 
     void buttonCaptionFollowsTheLanguage() {
