@@ -49,6 +49,8 @@ AboutWindow::AboutWindow(QWidget *parent)
                         PictureSize.width(), PictureSize.height());
 
     Label1 = makeLabel(this, u"Label1", u"Quorbind created by Old Dalvorenk (Oldie)");
+    captions.add(Caption::AboutWindowTitle, this);
+    captions.add(Caption::AboutCredit, Label1);
     Label1->setFont(scriptFont(10, false, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(22, 270, 401, 36);

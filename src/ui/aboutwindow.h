@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/captionedcontrols.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -21,6 +23,8 @@ class AboutWindow : public QDialog {
     QLabel *Label2 = nullptr; // the contact address
     QLabel *Label3 = nullptr; // the version, set each time the window is shown
     QPushButton *OKButton = nullptr;
+    // The title and the credit line, which follow the language.
+    CaptionedControls captions;
 
     void OKButtonClick();
 

@@ -31,12 +31,30 @@ constexpr PickerRow RightRows[] = {
     {u"Label82", u"Flashbangs", u"ComboFlash", {}, {}, &FlashbangOptions},
 };
 
-constexpr NamedCaption Extras[] = {
-    {u"CheckHE", u"HE grenade"},
-    {u"CheckSG", u"Smoke grenade"},
-    {u"CheckDK", u"Defusal kit"},
-    {u"CheckNVG", u"Nightvision goggles"},
+// The captions of the rows' labels, in row order.
+constexpr Caption LeftCaptions[] = {Caption::PrimaryWeaponLabel, Caption::SecondaryWeaponLabel,
+                                    Caption::ArmorLabel};
+constexpr Caption RightCaptions[] = {Caption::PrimaryClipsLabel, Caption::SecondaryClipsLabel,
+                                     Caption::FlashbangsLabel};
+
+struct ExtraBox {
+    QStringView name;
+    QStringView caption;
+    Caption captioned;
 };
+
+constexpr ExtraBox Extras[] = {
+    {u"CheckHE", u"HE grenade", Caption::HeGrenadeBox},
+    {u"CheckSG", u"Smoke grenade", Caption::SmokeGrenadeBox},
+    {u"CheckDK", u"Defusal kit", Caption::DefusalKitBox},
+    {u"CheckNVG", u"Nightvision goggles", Caption::NightvisionBox},
+};
+
+void addCaptions(CaptionedControls &captions, const QList<KeyPicker *> &pickers,
+                 std::span<const Caption> captioned) {
+    for (qsizetype at = 0; at < pickers.size(); ++at)
+        captions.add(captioned[size_t(at)], pickers[at]->captionLabel());
+}
 
 } // namespace
 
@@ -45,16 +63,20 @@ AliasesTab::AliasesTab(FormControls &controls, QWidget *parent)
 
 void AliasesTab::build() {
     auto *page = new QVBoxLayout(this);
-    page->addWidget(makeHeading(this, u"Label75", u"Compound aliases ", QColor(0, 128, 128)), 0,
-                    Qt::AlignHCenter);
+    page->addWidget(controls().captions.add(
+                        Caption::CompoundAliasesHeading,
+                        makeHeading(this, u"Label75", u"Compound aliases ", QColor(0, 128, 128))),
+                    0, Qt::AlignHCenter);
 
     auto *columns = new QHBoxLayout;
     auto *left = new QGridLayout;
     left->setVerticalSpacing(3);
-    QLabel *nameLabel = makeLabel(this, u"Label76", u"Alias name ");
+    QLabel *nameLabel = controls().captions.add(Caption::AliasNameLabel,
+                                                makeLabel(this, u"Label76", u"Alias name "));
     AlName = makeEdit(this, u"AlName");
     addLabelledRow(left, nameLabel, AlName);
     const QList<KeyPicker *> options = addPickerRows(left, this, LeftRows);
+    addCaptions(controls().captions, options, LeftCaptions);
     columns->addLayout(left);
     columns->addSpacing(24);
     auto *right = new QGridLayout;
@@ -62,20 +84,25 @@ void AliasesTab::build() {
     constexpr Action KeyRow[] = {Action::CompoundAliasKey};
     addActionRows(right, this, KeyRow, controls());
     const QList<KeyPicker *> amounts = addPickerRows(right, this, RightRows);
+    addCaptions(controls().captions, amounts, RightCaptions);
     columns->addLayout(right);
     page->addLayout(columns);
 
     auto *checks = new QHBoxLayout;
     QList<QCheckBox *> extras;
-    for (const NamedCaption &box : Extras) {
-        extras << makeCheckBox(this, box.name, box.caption);
+    for (const ExtraBox &box : Extras) {
+        extras << controls().captions.add(box.captioned, makeCheckBox(this, box.name, box.caption));
         checks->addWidget(extras.last());
     }
     checks->addStretch();
     page->addLayout(checks);
 
-    bbGen = makeStandardButton(this, u"bbGen"_s, ButtonKind::Yes, u"Generate bind"_s);
-    bbErase = makeStandardButton(this, u"bbErase"_s, ButtonKind::Abort, u"Clear field"_s);
+    bbGen = controls().captions.add(
+        Caption::GenerateBindButton,
+        makeStandardButton(this, u"bbGen"_s, ButtonKind::Yes, u"Generate bind"_s));
+    bbErase = controls().captions.add(
+        Caption::ClearFieldButton,
+        makeStandardButton(this, u"bbErase"_s, ButtonKind::Abort, u"Clear field"_s));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(bbGen);
     buttons->addWidget(bbErase);

@@ -35,22 +35,28 @@ ChatTab::ChatTab(FormControls &controls, QWidget *parent)
 void ChatTab::build() {
     auto *columns = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
-    left->addWidget(actionGroupBox(this, u"GroupBox12", u"Chat", ChatRows, controls()));
+    left->addWidget(controls().captions.add(
+        Caption::ChatBox, actionGroupBox(this, u"GroupBox12", u"Chat", ChatRows, controls())));
     left->addStretch();
     columns->addLayout(left);
 
     auto *right = new QVBoxLayout;
-    right->addWidget(actionGroupBox(this, u"GroupBox13", u"Other", OtherRows, controls()));
+    right->addWidget(controls().captions.add(
+        Caption::OtherBox, actionGroupBox(this, u"GroupBox13", u"Other", OtherRows, controls())));
     right->addSpacing(12);
-    right->addWidget(makeLabel(this, u"Label110", u"Message text:"));
+    right->addWidget(controls().captions.add(Caption::MessageTextLabel,
+                                             makeLabel(this, u"Label110", u"Message text:")));
     MsgText = makeEdit(this, u"MsgText");
     right->addWidget(MsgText);
-    CheckTeam = makeCheckBox(this, u"CheckTeam", u"Team message");
+    CheckTeam = controls().captions.add(Caption::TeamMessageBox,
+                                        makeCheckBox(this, u"CheckTeam", u"Team message"));
     right->addWidget(CheckTeam);
     auto *keyRow = new QGridLayout;
     addActionRows(keyRow, this, MessageKeyRows, controls());
     right->addLayout(keyRow);
-    bbSay = makeStandardButton(this, u"bbSay"_s, ButtonKind::OK, u"Insert script"_s);
+    bbSay = controls().captions.add(
+        Caption::InsertScriptButton,
+        makeStandardButton(this, u"bbSay"_s, ButtonKind::OK, u"Insert script"_s));
     right->addWidget(bbSay, 0, Qt::AlignLeft);
     right->addStretch();
     columns->addLayout(right);

@@ -39,22 +39,26 @@ void CycleTab::build() {
 
     auto *top = new QHBoxLayout;
     RadioGroup1 = makeGroupBox(this, u"RadioGroup1", u"");
-    RadioButton1 = new QRadioButton(u"Names "_s, RadioGroup1);
+    RadioButton1 =
+        controls().captions.add(Caption::NamesMode, new QRadioButton(u"Names "_s, RadioGroup1));
     RadioButton1->setObjectName(u"RadioButton1"_s);
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(u"Sensitivity"_s, RadioGroup1);
+    RadioButton2 = controls().captions.add(Caption::SensitivityMode,
+                                           new QRadioButton(u"Sensitivity"_s, RadioGroup1));
     RadioButton2->setObjectName(u"RadioButton2"_s);
     auto *modes = new QHBoxLayout(RadioGroup1);
     modes->addWidget(RadioButton1);
     modes->addWidget(RadioButton2);
     top->addWidget(RadioGroup1);
     top->addStretch();
-    Label85 = makeHeading(this, u"Label85", u"Cycle names ", Qt::red);
+    Label85 = controls().captions.add(Caption::CycleNamesHeading,
+                                      makeHeading(this, u"Label85", u"Cycle names ", Qt::red));
     top->addWidget(Label85);
     top->addStretch();
     page->addLayout(top);
 
-    GroupBox11 = makeGroupBox(this, u"GroupBox11", u"Names ");
+    GroupBox11 =
+        controls().captions.add(Caption::NamesBox, makeGroupBox(this, u"GroupBox11", u"Names "));
     auto *fields = new QGridLayout(GroupBox11);
     fields->setVerticalSpacing(6);
     fields->setHorizontalSpacing(8);
@@ -81,7 +85,9 @@ void CycleTab::build() {
     BwdKey = controls().addPicker(Action::CycleBack, GroupBox11);
     keys->addWidget(BwdKey);
     keys->addStretch();
-    bbNames = makeStandardButton(GroupBox11, u"bbNames"_s, ButtonKind::All, u"Generate"_s);
+    bbNames = controls().captions.add(
+        Caption::GenerateCycleButton,
+        makeStandardButton(GroupBox11, u"bbNames"_s, ButtonKind::All, u"Generate"_s));
     keys->addWidget(bbNames);
     fields->addLayout(keys, RowsPerColumn, 0, 1, 4);
     page->addWidget(GroupBox11);

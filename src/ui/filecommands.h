@@ -48,6 +48,8 @@ class FileCommands : public QObject {
     const QString &CurrentFileName() const { return m_currentFileName; }
     // The encoding the next save writes.
     ScriptEncoding encoding() const { return m_encoding; }
+    // The status bar's button that shows and changes that encoding.
+    QToolButton *encodingButton() const { return m_encodingButton; }
     void setEncoding(ScriptEncoding encoding);
     // The window's text as the bytes the game reads from the file when it is saved: in the
     // file's encoding, with CR LF line breaks.

@@ -32,12 +32,6 @@ struct PickerRow {
     const QStringList &(*entries)() = &KeyNames;
 };
 
-// A control of another kind, named, with its caption as loaded.
-struct NamedCaption {
-    QStringView name;
-    QStringView caption;
-};
-
 QLabel *makeLabel(QWidget *parent, QStringView name, QStringView caption);
 // A tab's or a panel's heading: script face, coloured.
 QLabel *makeHeading(QWidget *parent, QStringView name, QStringView caption, const QColor &colour,

@@ -2,6 +2,7 @@
 
 #include "model/actions.h"
 #include "model/settings.h"
+#include "ui/captionedcontrols.h"
 
 #include <QList>
 #include <QStringView>
@@ -51,6 +52,8 @@ class FormControls {
 
     SensitivityBar *sensitivity = nullptr;
     QLineEdit *playerName = nullptr;
+    // The other captions that follow the language, by what they say.
+    CaptionedControls captions;
 
   private:
     std::array<KeyPicker *, ActionCount> m_pickers = {};

@@ -57,7 +57,9 @@ void GeneralControlsTab::build() {
     auto *page = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     top->addStretch();
-    top->addWidget(makeHeading(this, u"Label25", u"General Controls", QColor(0, 128, 128)));
+    top->addWidget(controls().captions.add(
+        Caption::GeneralControlsHeading,
+        makeHeading(this, u"Label25", u"General Controls", QColor(0, 128, 128))));
     top->addStretch();
     Edit1 = makeEdit(this, u"Edit1");
     Edit1->setVisible(false);
@@ -67,18 +69,25 @@ void GeneralControlsTab::build() {
     auto *columns = new QHBoxLayout;
     page->addLayout(columns, 1);
     auto *left = new QVBoxLayout;
-    left->addWidget(actionGroupBox(this, u"GroupBox1", u"Buy buttons", BuyRows, controls()));
-    left->addWidget(actionGroupBox(this, u"GroupBox2", u"Weapon controls", WeaponRows, controls()));
+    left->addWidget(controls().captions.add(
+        Caption::BuyButtons,
+        actionGroupBox(this, u"GroupBox1", u"Buy buttons", BuyRows, controls())));
+    left->addWidget(controls().captions.add(
+        Caption::WeaponControls,
+        actionGroupBox(this, u"GroupBox2", u"Weapon controls", WeaponRows, controls())));
     left->addStretch();
     columns->addLayout(left);
 
     auto *right = new QVBoxLayout;
-    right->addWidget(actionGroupBox(this, u"GroupBox3", u"Other buttons", OtherRows, controls()));
+    right->addWidget(controls().captions.add(
+        Caption::OtherButtons,
+        actionGroupBox(this, u"GroupBox3", u"Other buttons", OtherRows, controls())));
     auto *rows = new QGridLayout;
     rows->setContentsMargins(11, 4, 11, 0);
     rows->setVerticalSpacing(3);
 
-    QLabel *sensitivityLabel = makeLabel(this, u"Label34", u"Sensitivity ");
+    QLabel *sensitivityLabel = controls().captions.add(
+        Caption::SensitivityLabel, makeLabel(this, u"Label34", u"Sensitivity "));
     ScrollBar1 = new SensitivityBar(this);
     Label112 = new QLabel(this);
     Label112->setObjectName(u"Label112"_s);
@@ -99,7 +108,9 @@ void GeneralControlsTab::build() {
     Edit2 = makeEdit(this, u"Edit2");
     controls().sensitivity = ScrollBar1;
     controls().playerName = Edit2;
-    addLabelledRow(rows, makeLabel(this, u"Label35", u"Name "), Edit2);
+    addLabelledRow(
+        rows, controls().captions.add(Caption::NameLabel, makeLabel(this, u"Label35", u"Name ")),
+        Edit2);
     addActionRows(rows, this, TeamRows, controls());
     right->addLayout(rows);
     right->addStretch();

@@ -33,7 +33,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setPlainText(helpText(m_russian).join(u'\n'));
 
-    BitBtn1 = makeStandardButton(this, u"BitBtn1"_s, ButtonKind::Close);
+    BitBtn1 = captions.add(Caption::HelpCloseButton,
+                           makeStandardButton(this, u"BitBtn1"_s, ButtonKind::Close));
     BitBtn1->setGeometry(569 - 90, 361 + 16, 90, 27);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/captionedcontrols.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -17,6 +19,8 @@ class HelpWindow : public QWidget {
 
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *BitBtn1 = nullptr; // "&Close"
+    // The captions that follow the language.
+    CaptionedControls captions;
 
     // Shows the help in that language; the text, its scroll place and selection are kept when
     // the language is the one already shown.

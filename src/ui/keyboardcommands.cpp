@@ -11,16 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace quorbind {
 
-KeyboardCommands::KeyboardCommands(QMainWindow *window, Sources sources)
+KeyboardCommands::KeyboardCommands(QMainWindow *window, QAction *show, QAction *save,
+                                   Sources sources)
     : QObject(window), m_window(window), m_sources(std::move(sources)) {
-    QMenu *file = window->menuBar()->findChild<QMenu *>(u"File1"_s);
-    QAction *exit = window->findChild<QAction *>(u"Exit1"_s);
-    auto *show = new QAction(u"&Keyboard picture"_s, window);
-    show->setObjectName(u"KeyboardPicture1"_s);
-    auto *save = new QAction(u"Export keyboard picture\u2026"_s, window);
-    save->setObjectName(u"ExportKeyboardPicture1"_s);
-    file->insertAction(exit, show);
-    file->insertAction(exit, save);
     connect(show, &QAction::triggered, this, &KeyboardCommands::showKeyboard);
     connect(save, &QAction::triggered, this, &KeyboardCommands::exportPicture);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAction;
 class QMainWindow;
 class QPlainTextEdit;
 
@@ -24,7 +25,8 @@ class KeyboardCommands : public QObject {
         std::function<bool()> russian;
     };
 
-    KeyboardCommands(QMainWindow *window, Sources sources);
+    // `show` and `save` are the two menu commands.
+    KeyboardCommands(QMainWindow *window, QAction *show, QAction *save, Sources sources);
 
     void showKeyboard();
     void exportPicture();

@@ -303,4 +303,8 @@ void KeyPicker::completeTyping(const QString &typed) {
     edit->setCursorPosition(caret);
 }
 
+QLabel *KeyPicker::captionLabel() const {
+    return m_captions[0];
+}
+
 } // namespace quorbind

@@ -29,6 +29,7 @@ class KeyPicker : public QComboBox {
     // What a message calls the picker: its row's caption as shown, else its object name.
     QString shownName() const;
     void setCaptionLabels(QLabel *label, QLabel *label2 = nullptr);
+    QLabel *captionLabel() const;
 
     // Offers "Press a key" over the console's key names.
     void enableKeyCapture();

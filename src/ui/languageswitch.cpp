@@ -1,5 +1,6 @@
 #include "ui/languageswitch.h"
 
+#include "ui/captionedcontrols.h"
 #include "ui/captions.h"
 #include "ui/cycletab.h"
 #include "ui/formcontrols.h"
@@ -12,115 +13,123 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <array>
+
 namespace quorbind {
 
 namespace {
 
-// A control other than an action's label or an info option whose caption follows the
-// language, with its two texts in caption notation ("&&" shows one ampersand).
+// Where a caption goes on its control.
+enum class CaptionPlace { Text, ToolTip };
+
+// A caption other than an action's label or an info option, with its two texts in caption
+// notation ("&&" shows one ampersand).
 struct LanguageCaption {
-    const char16_t *objectName;
+    Caption caption;
     const char16_t *english;
     const char16_t *russian;
+    CaptionPlace place = CaptionPlace::Text;
 };
 
-constexpr LanguageCaption OtherCaptions[] = {
-    {u"Label1", u"Main Controls", u"Главные кнопки"},
-    {u"Label2", u"Slot binding", u"Слоты оружия"},
-    {u"Label13", u"Movement buttons", u"Управление движением"},
-    {u"GroupBox1", u"Buy buttons  ", u"Кнопки покупки "},
-    {u"Label25", u"General Controls ", u"Основные кнопки"},
-    {u"GroupBox2", u"Weapon controls ", u"Управление оружием "},
-    {u"GroupBox3", u"Other buttons ", u"Другие кнопки "},
-    {u"Label34", u"Sensitivity ", u"Сенса мыши"},
-    {u"Label35", u"Name ", u"Имя"},
-    {u"Label36", u"Buy weapons ", u"Покупка оружия"},
-    {u"GroupBox4", u"Pistols ", u"Пистолеты "},
-    {u"GroupBox5", u"Shotguns ", u"Шотганы "},
-    {u"GroupBox6", u"Sub-machineguns ", u"Автоматы "},
-    {u"Label50", u"Buy weapons ", u"Покупка оружия "},
-    {u"GroupBox7", u"Rifles ", u"Винтовки "},
-    {u"GroupBox8", u"Machineguns ", u"Пулеметы "},
-    {u"GroupBox9", u"Equipment ", u"Снаряжение "},
-    {u"Label75", u"Compund aliases", u"Сложные скрипты"},
-    {u"Label76", u"Alias name", u"Имя скрипта"},
-    {u"Label77", u"Primary weapon", u"Первичное оружие"},
-    {u"Label78", u"Secondary weapon", u"Вторичное оружие"},
-    {u"Label79", u"Primary clips", u"Патроны"},
-    {u"Label80", u"Secondary clips", u"Патроны"},
-    {u"Label81", u"Armor", u"Броня"},
-    {u"Label82", u"Flashbangs", u"Флэшка"},
-    {u"GroupBox10", u"Info options ", u"Информация "},
-    {u"CheckHE", u"HE grenade", u"Грена"},
-    {u"CheckSG", u"Smoke grenade", u"Дымовуха"},
-    {u"CheckDK", u"Defusal Kit", u"Кусачки"},
-    {u"CheckNVG", u"Nightvision goggles", u"Очки"},
-    {u"bbGen", u"Generate bind", u"Создать"},
-    {u"bbErase", u"Clear field", u"Очистить"},
-    {u"bbClose", u"Exit", u"Выход"},
-    {u"bbCompile", u"Create", u"Создать"},
-    {u"bbClear", u"Clear", u"Очистить"},
-    {u"Label85", u"Cycle names", u"Имена"},
-    {u"GroupBox12", u"Chat", u"Разговор"},
-    {u"GroupBox13", u"Other", u"Разное"},
-    {u"Label110", u"Message text:", u"Текст послания"},
-    {u"CheckTeam", u"Team message", u"Сказать команде"},
-    {u"bbSay", u"Insert script", u"Вставить"},
-    {u"bbCheck", u"Check", u"Проверить"},
-    {u"bbAlias", u"Insert alias", u"Вставить скрипт"},
-    {u"BitBtn1", u"Clear all", u"Сбросить"},
-    {u"Button1", u"About", u"О программе"},
-    {u"RadioButton1", u"Names ", u"Имена "},
-    {u"RadioButton2", u"Sensitivity", u"Сенса"},
-    {u"GroupBox11", u"Names ", u"Имена "},
-    {u"bbNames", u"Generate", u"Создать"},
+constexpr LanguageCaption Captions[] = {
+    {Caption::MainControlsHeading, u"Main Controls", u"Главные кнопки"},
+    {Caption::SlotBinding, u"Slot binding", u"Слоты оружия"},
+    {Caption::MovementButtons, u"Movement buttons", u"Управление движением"},
+    {Caption::BuyButtons, u"Buy buttons  ", u"Кнопки покупки "},
+    {Caption::GeneralControlsHeading, u"General Controls ", u"Основные кнопки"},
+    {Caption::WeaponControls, u"Weapon controls ", u"Управление оружием "},
+    {Caption::OtherButtons, u"Other buttons ", u"Другие кнопки "},
+    {Caption::SensitivityLabel, u"Sensitivity ", u"Сенса мыши"},
+    {Caption::NameLabel, u"Name ", u"Имя"},
+    {Caption::BuyWeaponsHeading1, u"Buy weapons ", u"Покупка оружия"},
+    {Caption::Pistols, u"Pistols ", u"Пистолеты "},
+    {Caption::Shotguns, u"Shotguns ", u"Шотганы "},
+    {Caption::SubMachineguns, u"Sub-machineguns ", u"Автоматы "},
+    {Caption::BuyWeaponsHeading2, u"Buy weapons ", u"Покупка оружия "},
+    {Caption::Rifles, u"Rifles ", u"Винтовки "},
+    {Caption::Machineguns, u"Machineguns ", u"Пулеметы "},
+    {Caption::Equipment, u"Equipment ", u"Снаряжение "},
+    {Caption::CompoundAliasesHeading, u"Compund aliases", u"Сложные скрипты"},
+    {Caption::AliasNameLabel, u"Alias name", u"Имя скрипта"},
+    {Caption::PrimaryWeaponLabel, u"Primary weapon", u"Первичное оружие"},
+    {Caption::SecondaryWeaponLabel, u"Secondary weapon", u"Вторичное оружие"},
+    {Caption::PrimaryClipsLabel, u"Primary clips", u"Патроны"},
+    {Caption::SecondaryClipsLabel, u"Secondary clips", u"Патроны"},
+    {Caption::ArmorLabel, u"Armor", u"Броня"},
+    {Caption::FlashbangsLabel, u"Flashbangs", u"Флэшка"},
+    {Caption::InfoOptionsBox, u"Info options ", u"Информация "},
+    {Caption::HeGrenadeBox, u"HE grenade", u"Грена"},
+    {Caption::SmokeGrenadeBox, u"Smoke grenade", u"Дымовуха"},
+    {Caption::DefusalKitBox, u"Defusal Kit", u"Кусачки"},
+    {Caption::NightvisionBox, u"Nightvision goggles", u"Очки"},
+    {Caption::GenerateBindButton, u"Generate bind", u"Создать"},
+    {Caption::ClearFieldButton, u"Clear field", u"Очистить"},
+    {Caption::ExitButton, u"Exit", u"Выход"},
+    {Caption::CreateButton, u"Create", u"Создать"},
+    {Caption::ClearButton, u"Clear", u"Очистить"},
+    {Caption::CycleNamesHeading, u"Cycle names", u"Имена"},
+    {Caption::ChatBox, u"Chat", u"Разговор"},
+    {Caption::OtherBox, u"Other", u"Разное"},
+    {Caption::MessageTextLabel, u"Message text:", u"Текст послания"},
+    {Caption::TeamMessageBox, u"Team message", u"Сказать команде"},
+    {Caption::InsertScriptButton, u"Insert script", u"Вставить"},
+    {Caption::CheckButton, u"Check", u"Проверить"},
+    {Caption::InsertAliasButton, u"Insert alias", u"Вставить скрипт"},
+    {Caption::ClearAllButton, u"Clear all", u"Сбросить"},
+    {Caption::AboutButton, u"About", u"О программе"},
+    {Caption::NamesMode, u"Names ", u"Имена "},
+    {Caption::SensitivityMode, u"Sensitivity", u"Сенса"},
+    {Caption::NamesBox, u"Names ", u"Имена "},
+    {Caption::GenerateCycleButton, u"Generate", u"Создать"},
     // The tabs, by their pages.
-    {u"TabSheet1", u"Main Controls", u"Главные"},
-    {u"TabSheet2", u"General Controls", u"Основные"},
-    {u"TabSheet3", u"Weapons", u"Оружие"},
-    {u"TabSheet4", u"Weapons", u"Оружие"},
-    {u"TabSheet5", u"Config", u"Конфиг"},
-    {u"TabSheet6", u"aliases", u"Скрипты"},
-    {u"TabSheet7", u"Cycle aliases", u"Циклы"},
-    {u"TabSheet8", u"Chat && other", u"Чат и разное"},
+    {Caption::MainControlsTab, u"Main Controls", u"Главные"},
+    {Caption::GeneralControlsTab, u"General Controls", u"Основные"},
+    {Caption::WeaponsTab1, u"Weapons", u"Оружие"},
+    {Caption::WeaponsTab2, u"Weapons", u"Оружие"},
+    {Caption::ConfigTab, u"Config", u"Конфиг"},
+    {Caption::AliasesTab, u"aliases", u"Скрипты"},
+    {Caption::CycleAliasesTab, u"Cycle aliases", u"Циклы"},
+    {Caption::ChatTab, u"Chat && other", u"Чат и разное"},
     // The menu.
-    {u"File1", u"&File", u"&Файл"},
-    {u"Open1", u"&Open", u"&Открыть"},
-    {u"Save1", u"&Save", u"&Сохранить"},
-    {u"SaveAs1", u"Save &As", u"Сохранить &как"},
-    {u"CheckScript1", u"&Check script", u"&Проверить скрипт"},
-    {u"KeyboardPicture1", u"&Keyboard picture", u"&Клавиатура"},
-    {u"ExportKeyboardPicture1", u"Export keyboard picture\u2026",
+    {Caption::FileMenu, u"&File", u"&Файл"},
+    {Caption::OpenItem, u"&Open", u"&Открыть"},
+    {Caption::SaveItem, u"&Save", u"&Сохранить"},
+    {Caption::SaveAsItem, u"Save &As", u"Сохранить &как"},
+    {Caption::CheckScriptItem, u"&Check script", u"&Проверить скрипт"},
+    {Caption::KeyboardPictureItem, u"&Keyboard picture", u"&Клавиатура"},
+    {Caption::ExportKeyboardPictureItem, u"Export keyboard picture\u2026",
      u"Сохранить картинку клавиатуры\u2026"},
-    {u"Exit1", u"&Exit", u"&Выход"},
-    {u"Help1", u"&Help", u"&Справка"},
-    {u"Help2", u"Help", u"Справка"},
-    {u"About1", u"&About...", u"&О программе..."},
-    {u"bbRead", u"Read", u"Прочитать"},
-};
-
-// Menus and menu commands that follow the language.
-constexpr LanguageCaption MenuCaptions[] = {
-    {u"Edit1", u"&Edit", u"&Правка"},
-    {u"Presets1", u"&Presets", u"&Наборы"},
-    {u"GameDefaults1", u"Game defaults", u"Настройки игры по умолчанию"},
-};
-
-// The About and help windows' words; a window's own name stands for its title.
-constexpr LanguageCaption SecondaryCaptions[] = {
-    {u"AboutBox", u"About", u"О программе"},
-    {u"Label1", u"Quorbind created by Old Dalvorenk (Oldie)",
+    {Caption::ExitItem, u"&Exit", u"&Выход"},
+    {Caption::HelpMenu, u"&Help", u"&Справка"},
+    {Caption::HelpItem, u"Help", u"Справка"},
+    {Caption::AboutItem, u"&About...", u"&О программе..."},
+    {Caption::ReadButton, u"Read", u"Прочитать"},
+    {Caption::EditMenu, u"&Edit", u"&Правка"},
+    {Caption::PresetsMenu, u"&Presets", u"&Наборы"},
+    {Caption::GameDefaultsItem, u"Game defaults", u"Настройки игры по умолчанию"},
+    {Caption::EncodingButtonTip, u"The encoding the script is saved in",
+     u"Кодировка, в которой сохраняется скрипт", CaptionPlace::ToolTip},
+    // The About and help windows; a window's caption is its title.
+    {Caption::AboutWindowTitle, u"About", u"О программе"},
+    {Caption::AboutCredit, u"Quorbind created by Old Dalvorenk (Oldie)",
      u"Quorbind создал Old Dalvorenk (Oldie)"},
-    {u"BitBtn1", u"&Close", u"&Закрыть"},
+    {Caption::HelpCloseButton, u"&Close", u"&Закрыть"},
 };
 
-// Tooltips of controls that are not actions' pickers.
-constexpr LanguageCaption ToolTips[] = {
-    {u"EncodingButton", u"The encoding the script is saved in",
-     u"Кодировка, в которой сохраняется скрипт"},
-};
+constexpr bool everyCaptionOnce() {
+    std::array<int, CaptionCount> seen = {};
+    for (const LanguageCaption &entry : Captions)
+        ++seen[size_t(entry.caption)];
+    for (const int times : seen) {
+        if (times != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(everyCaptionOnce(), "each caption has one row of two languages");
 
-// Writes a caption on a control, a menu, a menu command or a tab's page (the tab's title).
+// Writes a caption on a control, a menu, a menu command, a window (its title) or a tab's page
+// (the tab's title).
 void writeCaption(QObject *target, const QString &caption) {
     if (auto *action = qobject_cast<QAction *>(target)) {
         action->setText(caption);
@@ -139,28 +148,34 @@ void writeCaption(QObject *target, const QString &caption) {
     }
 }
 
-} // namespace
-
-void followLanguage(QWidget *secondary, const Language &language) {
-    QObject::connect(&language, &Language::changed, secondary, [secondary](bool russian) {
-        for (const LanguageCaption &entry : SecondaryCaptions) {
-            const QString name = QString::fromUtf16(entry.objectName);
-            QObject *control =
-                secondary->objectName() == name ? secondary : secondary->findChild<QObject *>(name);
-            if (control)
-                writeCaption(control, QString::fromUtf16(russian ? entry.russian : entry.english));
+void writeCaptions(const CaptionedControls &captions, bool russian) {
+    for (const LanguageCaption &entry : Captions) {
+        QObject *control = captions.control(entry.caption);
+        if (!control)
+            continue;
+        const QString text = QString::fromUtf16(russian ? entry.russian : entry.english);
+        if (entry.place == CaptionPlace::ToolTip) {
+            if (auto *widget = qobject_cast<QWidget *>(control))
+                widget->setToolTip(text);
+        } else {
+            writeCaption(control, text);
         }
-    });
+    }
 }
 
-LanguageCaptions::LanguageCaptions(QWidget *window, const FormControls &controls, CycleTab *cycle,
-                                   Language &language)
-    : QObject(&language), m_window(window), m_controls(controls), m_cycle(cycle),
-      m_language(language) {
-    connect(&language, &Language::changed, this, &LanguageCaptions::writeAll);
-    // The language kept from the last run was set before the tabs had their controls.
+} // namespace
+
+void followLanguage(QObject *owner, const CaptionedControls &captions, const Language &language) {
+    QObject::connect(&language, &Language::changed, owner,
+                     [&captions](bool russian) { writeCaptions(captions, russian); });
     if (language.isRussian())
-        writeAll();
+        writeCaptions(captions, true);
+}
+
+LanguageCaptions::LanguageCaptions(const CaptionedControls &captions, const FormControls &controls,
+                                   Language &language)
+    : QObject(&language), m_captions(captions), m_controls(controls), m_language(language) {
+    connect(&language, &Language::changed, this, &LanguageCaptions::writeAll);
 }
 
 void LanguageCaptions::writeAll() {
@@ -176,28 +191,11 @@ void LanguageCaptions::writeAll() {
         if (QCheckBox *box = m_controls.infoBox(option.id))
             setCaption(box, (russian ? option.russian : option.english).toString());
     }
-    for (const LanguageCaption &entry : OtherCaptions) {
-        QObject *control = m_window->findChild<QObject *>(QString::fromUtf16(entry.objectName));
-        Q_ASSERT_X(control, "LanguageCaptions", "every captioned control exists");
-        if (control)
-            writeCaption(control, QString::fromUtf16(russian ? entry.russian : entry.english));
-    }
-    for (const LanguageCaption &entry : ToolTips) {
-        if (auto *control = m_window->findChild<QWidget *>(QString::fromUtf16(entry.objectName)))
-            control->setToolTip(QString::fromUtf16(russian ? entry.russian : entry.english));
-    }
-    for (const LanguageCaption &entry : MenuCaptions) {
-        const QString text = QString::fromUtf16(russian ? entry.russian : entry.english);
-        QObject *item = m_window->findChild<QObject *>(QString::fromUtf16(entry.objectName));
-        Q_ASSERT_X(item, "LanguageCaptions", "every captioned menu item exists");
-        if (auto *menu = qobject_cast<QMenu *>(item))
-            menu->setTitle(text);
-        else if (auto *action = qobject_cast<QAction *>(item))
-            action->setText(text);
-    }
+    writeCaptions(m_captions, russian);
     // Selecting names mode relabels the cycle tab only when the mode changes; its heading
     // then takes the new language.
-    m_cycle->RadioButton1->setChecked(true);
+    if (auto *names = qobject_cast<QRadioButton *>(m_captions.control(Caption::NamesMode)))
+        names->setChecked(true);
 }
 
 } // namespace quorbind

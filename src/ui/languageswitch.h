@@ -2,33 +2,31 @@
 
 #include <QObject>
 
-class QWidget;
-
 namespace quorbind {
 
-class CycleTab;
+class CaptionedControls;
 class FormControls;
 class Language;
 
 // Makes a window beside the main one (About, help) follow the language: its title, labels and
-// buttons.
-void followLanguage(QWidget *secondary, const Language &language);
+// buttons, as `captions` holds them; `owner` is the window, which the captions must outlive.
+void followLanguage(QObject *owner, const CaptionedControls &captions, const Language &language);
 
 // Follows the window's language: on every change it writes every caption that has two
 // languages, whatever the controls show, and selects names mode on the cycle tab; no value,
-// selection or text area changes.
+// selection or text area changes. Controls made later (the tabs built after the first paint)
+// take the language when writeAll runs again.
 class LanguageCaptions : public QObject {
     Q_OBJECT
   public:
-    LanguageCaptions(QWidget *window, const FormControls &controls, CycleTab *cycle,
+    LanguageCaptions(const CaptionedControls &captions, const FormControls &controls,
                      Language &language);
 
-  private:
     void writeAll();
 
-    QWidget *m_window;
+  private:
+    const CaptionedControls &m_captions;
     const FormControls &m_controls;
-    CycleTab *m_cycle;
     Language &m_language;
 };
 

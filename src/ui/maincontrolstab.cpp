@@ -26,13 +26,14 @@ constexpr Action AttackRows[] = {Action::Attack, Action::SpecialAttack};
 
 // A sunken panel with a heading over its rows of pickers.
 QFrame *headedPanel(QWidget *parent, QStringView name, QStringView heading, QStringView caption,
-                    std::span<const Action> rows, FormControls &controls) {
+                    Caption captioned, std::span<const Action> rows, FormControls &controls) {
     auto *panel = new QFrame(parent);
     panel->setObjectName(name.toString());
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto *grid = new QGridLayout(panel);
     grid->setVerticalSpacing(3);
-    QLabel *title = makeHeading(panel, heading, caption, QColor(0, 128, 128), 11);
+    QLabel *title = controls.captions.add(
+        captioned, makeHeading(panel, heading, caption, QColor(0, 128, 128), 11));
     grid->addWidget(title, 0, 0, 1, 2, Qt::AlignHCenter);
     addActionRows(grid, panel, rows, controls);
     return panel;
@@ -45,18 +46,22 @@ MainControlsTab::MainControlsTab(FormControls &controls, QWidget *parent)
 
 void MainControlsTab::build() {
     auto *page = new QVBoxLayout(this);
-    page->addWidget(makeHeading(this, u"Label1", u"Main Controls", Qt::red), 0, Qt::AlignHCenter);
+    page->addWidget(
+        controls().captions.add(Caption::MainControlsHeading,
+                                makeHeading(this, u"Label1", u"Main Controls", Qt::red)),
+        0, Qt::AlignHCenter);
 
     auto *columns = new QHBoxLayout;
     page->addLayout(columns, 1);
     auto *left = new QVBoxLayout;
-    left->addWidget(headedPanel(this, u"Panel1", u"Label2", u"Slot binding", SlotRows, controls()));
+    left->addWidget(headedPanel(this, u"Panel1", u"Label2", u"Slot binding", Caption::SlotBinding,
+                                SlotRows, controls()));
     left->addStretch();
     columns->addLayout(left);
 
     auto *right = new QVBoxLayout;
-    right->addWidget(
-        headedPanel(this, u"Panel2", u"Label13", u"Movement buttons", MovementRows, controls()));
+    right->addWidget(headedPanel(this, u"Panel2", u"Label13", u"Movement buttons",
+                                 Caption::MovementButtons, MovementRows, controls()));
     auto *attacks = new QGridLayout;
     attacks->setContentsMargins(11, 4, 11, 0);
     attacks->setVerticalSpacing(3);

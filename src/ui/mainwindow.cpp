@@ -40,6 +40,7 @@
 #include "ui/weaponstab2.h"
 
 #include <QApplication>
+#include <QToolButton>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -89,11 +90,15 @@ MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(windowFont());
-    m_menu = makeMainMenu(this);
+    // Captions follow the language from the start, so that a language kept from the last run
+    // shows on the first paint; the tabs built after it take it when they are built.
+    m_languageCaptions = new LanguageCaptions(m_controls.captions, m_controls, *m_language);
+    m_menu = makeMainMenu(this, m_controls.captions);
     buildFrame();
     // The file commands put the script's encoding into the status bar, under the frame.
     m_files = new FileCommands(m_config->CompileWnd, m_menu.Save1, m_dialogs, this);
     m_files->setLanguage(m_language);
+    m_controls.captions.add(Caption::EncodingButtonTip, m_files->encodingButton());
     connect(m_files, &FileCommands::stateChanged, this, &MainWindow::updateTitle);
     updateTitle();
     m_recent = new RecentMenu(m_menu.Recent1, m_dialogs, this, *m_language,
@@ -120,6 +125,8 @@ void MainWindow::ensureTabsBuilt() {
     QApplication::instance()->removeEventFilter(this);
     for (DeferredTab *tab : deferredTabs())
         tab->ensureBuilt();
+    if (m_language->isRussian())
+        m_languageCaptions->writeAll();
     connectCommands();
 }
 
@@ -183,6 +190,25 @@ void MainWindow::buildFrame() {
     m_pages->addTab(m_aliases, u"aliases"_s);
     m_pages->addTab(m_cycle, u"Cycle aliases"_s);
     m_pages->addTab(m_chat, u"Chat && other"_s);
+    CaptionedControls &captions = m_controls.captions;
+    const std::pair<Caption, QWidget *> pages[] = {{Caption::MainControlsTab, m_mainControls},
+                                                   {Caption::GeneralControlsTab, m_generalControls},
+                                                   {Caption::WeaponsTab1, m_weapons1},
+                                                   {Caption::WeaponsTab2, m_weapons2},
+                                                   {Caption::ConfigTab, m_config},
+                                                   {Caption::AliasesTab, m_aliases},
+                                                   {Caption::CycleAliasesTab, m_cycle},
+                                                   {Caption::ChatTab, m_chat}};
+    for (const auto &[caption, page] : pages)
+        captions.add(caption, page);
+    captions.add(Caption::CreateButton, m_config->bbCompile);
+    captions.add(Caption::ClearButton, m_config->bbClear);
+    captions.add(Caption::InsertAliasButton, m_config->bbAlias);
+    captions.add(Caption::CheckButton, m_config->bbCheck);
+    captions.add(Caption::ReadButton, m_config->bbRead);
+    captions.add(Caption::ExitButton, m_rightPanel->bbClose);
+    captions.add(Caption::ClearAllButton, m_rightPanel->BitBtn1);
+    captions.add(Caption::AboutButton, m_rightPanel->Button1);
     m_pages->setCurrentWidget(m_config);
 }
 
@@ -207,7 +233,6 @@ void MainWindow::connectCommands() {
     connect(m_menu.Open1, &QAction::triggered, m_files, &FileCommands::Open1Click);
     connect(m_menu.Save1, &QAction::triggered, m_files, &FileCommands::Save1Click);
     connect(m_menu.SaveAs1, &QAction::triggered, m_files, &FileCommands::SaveAs1Click);
-    new LanguageCaptions(this, m_controls, m_cycle, *m_language);
     connect(m_language, &Language::changed, m_generalControls, &GeneralControlsTab::setRussian);
     letTabLeaveTextAreas(this);
     connect(m_language, &Language::changed, this,
@@ -218,12 +243,13 @@ void MainWindow::connectCommands() {
     new CycleCommands(m_cycle, m_config->CompileWnd, m_dialogs, *m_language, this);
     new ChatCommands(
         m_chat, m_config->CompileWnd, m_dialogs, [this] { return m_language->isRussian(); }, this);
-    new KeyboardCommands(this, {m_config->CompileWnd, m_dialogs,
-                                [this] {
-                                    const QString file = m_files->CurrentFileName();
-                                    return file.isEmpty() ? QString() : QFileInfo(file).path();
-                                },
-                                [this] { return m_language->isRussian(); }});
+    new KeyboardCommands(this, m_menu.KeyboardPicture1, m_menu.ExportKeyboardPicture1,
+                         {m_config->CompileWnd, m_dialogs,
+                          [this] {
+                              const QString file = m_files->CurrentFileName();
+                              return file.isEmpty() ? QString() : QFileInfo(file).path();
+                          },
+                          [this] { return m_language->isRussian(); }});
     new ReadCommands(this, m_menu.ReadSettings1, *m_language);
     auto *checks = new CheckCommands(m_config, this);
     // Text in a picker that names no key is never taken as an empty picker.
@@ -240,10 +266,10 @@ void MainWindow::connectCommands() {
 void MainWindow::setSecondaryWindows(HelpWindow *help, AboutWindow *about) {
     m_help = help;
     m_about = about;
-    for (QWidget *window : {static_cast<QWidget *>(help), static_cast<QWidget *>(about)}) {
-        if (window)
-            followLanguage(window, *m_language);
-    }
+    if (help)
+        followLanguage(help, help->captions, *m_language);
+    if (about)
+        followLanguage(about, about->captions, *m_language);
     // The help speaks the window's language.
     if (m_help) {
         m_help->setHelpLanguage(m_language->isRussian());

@@ -19,6 +19,7 @@ class CycleTab;
 class DeferredTab;
 class Dialogs;
 class FileCommands;
+class LanguageCaptions;
 class FormUndo;
 class GeneralControlsTab;
 class MainControlsTab;
@@ -123,6 +124,7 @@ class MainWindow : public QMainWindow {
     FormControls m_controls;
     FormUndo *m_formUndo = nullptr;
     Language *m_language = nullptr;
+    LanguageCaptions *m_languageCaptions = nullptr;
 };
 
 } // namespace quorbind

@@ -34,20 +34,27 @@ WeaponsTab1::WeaponsTab1(FormControls &controls, QWidget *parent)
 
 void WeaponsTab1::build() {
     auto *page = new QVBoxLayout(this);
-    page->addWidget(makeHeading(this, u"Label36", u"Buy weapons", Qt::red), 0, Qt::AlignHCenter);
+    page->addWidget(controls().captions.add(Caption::BuyWeaponsHeading1,
+                                            makeHeading(this, u"Label36", u"Buy weapons", Qt::red)),
+                    0, Qt::AlignHCenter);
     auto *columns = new QHBoxLayout;
     page->addLayout(columns, 1);
 
     auto *left = new QVBoxLayout;
-    left->addWidget(actionGroupBox(this, u"GroupBox4", u"Pistols ", PistolRows, controls()));
-    left->addWidget(actionGroupBox(this, u"GroupBox5", u"Shotguns ", ShotgunRows, controls()));
+    left->addWidget(controls().captions.add(
+        Caption::Pistols, actionGroupBox(this, u"GroupBox4", u"Pistols ", PistolRows, controls())));
+    left->addWidget(
+        controls().captions.add(Caption::Shotguns, actionGroupBox(this, u"GroupBox5", u"Shotguns ",
+                                                                  ShotgunRows, controls())));
     left->addStretch();
     columns->addLayout(left);
 
     auto *right = new QVBoxLayout;
-    right->addWidget(
-        actionGroupBox(this, u"GroupBox6", u"Sub-machineguns ", SubMachinegunRows, controls()));
-    QGroupBox *info = makeGroupBox(this, u"GroupBox10", u"Info options ");
+    right->addWidget(controls().captions.add(
+        Caption::SubMachineguns,
+        actionGroupBox(this, u"GroupBox6", u"Sub-machineguns ", SubMachinegunRows, controls())));
+    QGroupBox *info = controls().captions.add(Caption::InfoOptionsBox,
+                                              makeGroupBox(this, u"GroupBox10", u"Info options "));
     auto *column = new QVBoxLayout(info);
     for (const InfoOption option : ShownInfoOptions)
         column->addWidget(controls().addInfoBox(option, info));

@@ -29,19 +29,25 @@ WeaponsTab2::WeaponsTab2(FormControls &controls, QWidget *parent)
 
 void WeaponsTab2::build() {
     auto *page = new QVBoxLayout(this);
-    page->addWidget(makeHeading(this, u"Label50", u"Buy weapons", Qt::red), 0, Qt::AlignHCenter);
+    page->addWidget(controls().captions.add(Caption::BuyWeaponsHeading2,
+                                            makeHeading(this, u"Label50", u"Buy weapons", Qt::red)),
+                    0, Qt::AlignHCenter);
     auto *columns = new QHBoxLayout;
     page->addLayout(columns, 1);
 
     auto *left = new QVBoxLayout;
-    left->addWidget(actionGroupBox(this, u"GroupBox7", u"Rifles ", RifleRows, controls()));
+    left->addWidget(controls().captions.add(
+        Caption::Rifles, actionGroupBox(this, u"GroupBox7", u"Rifles ", RifleRows, controls())));
     left->addStretch();
     columns->addLayout(left);
 
     auto *right = new QVBoxLayout;
-    right->addWidget(
-        actionGroupBox(this, u"GroupBox8", u"Machineguns ", MachinegunRows, controls()));
-    right->addWidget(actionGroupBox(this, u"GroupBox9", u"Equipment ", EquipmentRows, controls()));
+    right->addWidget(controls().captions.add(
+        Caption::Machineguns,
+        actionGroupBox(this, u"GroupBox8", u"Machineguns ", MachinegunRows, controls())));
+    right->addWidget(controls().captions.add(
+        Caption::Equipment,
+        actionGroupBox(this, u"GroupBox9", u"Equipment ", EquipmentRows, controls())));
     right->addStretch();
     columns->addLayout(right);
 }

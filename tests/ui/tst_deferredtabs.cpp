@@ -1,10 +1,17 @@
+#include "ui/aboutwindow.h"
 #include "ui/application.h"
+#include "ui/helpwindow.h"
 #include "ui/keypicker.h"
 #include "ui/mainwindow.h"
+#include "ui/persistentsettings.h"
 #include "windowtesting.h"
 
+#include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +45,29 @@ class TestDeferredTabs : public QObject {
             testing::control<QPlainTextEdit>(form, u"CompileWnd"_s)->toPlainText();
         QVERIFY(script.startsWith(u"//---Config-for-CS-v1.3---"_s));
         QVERIFY(script.contains(u"//---End-of-config---"_s));
+    }
+
+    // With Russian kept from the last run, what the first paint shows is already Russian, and
+    // the tabs built after it come in Russian too.
+    void keptLanguageShowsFromTheFirstPaint() {
+        QTemporaryDir folder;
+        const QString ini = folder.filePath(u"quorbind.ini"_s);
+        PersistentSettings(ini).setRussian(true);
+        const auto windows = createWindows(nullptr, {MainWindow::TabBuilding::AfterFirstPaint,
+                                                     std::make_unique<PersistentSettings>(ini),
+                                                     {}});
+        MainWindow *form = windows->Form1.get();
+        QVERIFY(!form->tabsBuilt());
+        QCOMPARE(form->pages()->tabText(0), u"Главные"_s);
+        QCOMPARE(form->menuBar()->actions().first()->text(), u"&Файл"_s);
+        QCOMPARE(testing::control<QPushButton>(form, u"bbCompile"_s)->text(), u"Создать"_s);
+        QCOMPARE(testing::control<QPushButton>(form, u"BitBtn1"_s)->text(), u"Сбросить"_s);
+        QTRY_VERIFY(form->tabsBuilt());
+        QCOMPARE(testing::control<QLabel>(form, u"Label1"_s)->text(), u"Главные кнопки"_s);
+        QCOMPARE(testing::control<QLabel>(form, u"Label77"_s)->text(), u"Первичное оружие"_s);
+        // The help and About windows, made after the language was set, speak it too.
+        QCOMPARE(windows->AboutBox->windowTitle(), u"О программе"_s);
+        QCOMPARE(windows->Form3->BitBtn1->text(), u"&Закрыть"_s);
     }
 
     void closingBeforeTheTabsAreBuiltIsSafe() {

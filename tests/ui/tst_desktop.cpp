@@ -25,7 +25,7 @@ using namespace quorbind;
 
 namespace {
 
-const QString Caption = u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_s;
+const QString ProgramCaption = u"Quorbind v2.04/1.1.0.8(1.3) by Dalvorenk"_s;
 
 bool writeBytes(const QString &path, const QByteArray &bytes) {
     QFile file(path);
@@ -130,23 +130,23 @@ class TestDesktop : public testing::WindowTest {
 
     void titleNamesTheFileAndMarksUnsavedText() {
         start();
-        QCOMPARE(form->windowTitle(), Caption);
+        QCOMPARE(form->windowTitle(), ProgramCaption);
         type(u"echo hi"_s);
-        QCOMPARE(form->windowTitle(), Caption + u'*');
+        QCOMPARE(form->windowTitle(), ProgramCaption + u'*');
         dialogs.saveAnswers << Dialogs::FileChoice{true, path(u"mine.cfg"_s)};
         control<QAction>(u"SaveAs1"_s)->trigger();
-        QCOMPARE(form->windowTitle(), Caption + u" - mine.cfg"_s);
+        QCOMPARE(form->windowTitle(), ProgramCaption + u" - mine.cfg"_s);
         type(u"x"_s);
-        QCOMPARE(form->windowTitle(), Caption + u" - mine.cfg*"_s);
+        QCOMPARE(form->windowTitle(), ProgramCaption + u" - mine.cfg*"_s);
         QTest::keyClick(area(), Qt::Key_Backspace);
-        QCOMPARE(form->windowTitle(), Caption + u" - mine.cfg"_s);
+        QCOMPARE(form->windowTitle(), ProgramCaption + u" - mine.cfg"_s);
         open(u"buy.cs"_s);
-        QCOMPARE(form->windowTitle(), Caption + u" - buy.cs"_s);
+        QCOMPARE(form->windowTitle(), ProgramCaption + u" - buy.cs"_s);
         // The mark is the close question's: an emptied text loses nothing of the file.
         control<QPushButton>(u"bbClear"_s)->click();
-        QCOMPARE(form->windowTitle(), Caption + u" - buy.cs"_s);
+        QCOMPARE(form->windowTitle(), ProgramCaption + u" - buy.cs"_s);
         type(u"y"_s);
-        QCOMPARE(form->windowTitle(), Caption + u" - buy.cs*"_s);
+        QCOMPARE(form->windowTitle(), ProgramCaption + u" - buy.cs*"_s);
     }
 
     void recentFilesListTheLatestFirst() {
@@ -208,7 +208,7 @@ class TestDesktop : public testing::WindowTest {
         start(nullptr, path(u"autoexec.cfg"_s));
         QCOMPARE(form->currentFileName(), path(u"autoexec.cfg"_s));
         QCOMPARE(area()->toPlainText(), u"bind w +forward\n"_s);
-        QCOMPARE(form->windowTitle(), Caption + u" - autoexec.cfg"_s);
+        QCOMPARE(form->windowTitle(), ProgramCaption + u" - autoexec.cfg"_s);
         QCOMPARE(form->recentMenu()->paths(), QStringList(path(u"autoexec.cfg"_s)));
     }
 
