@@ -8,6 +8,7 @@
 #include "console/simulator.h"
 #include "model/keynames.h"
 #include "model/settings.h"
+#include "support/sampleforms.h"
 #include "tools/buyalias.h"
 #include "tools/cyclealiases.h"
 #include "ui/keyboardpicture.h"
@@ -26,28 +27,9 @@ using namespace quorbind;
 namespace {
 
 QString fullScript() {
-    QStringList keys = KeyNames();
-    keys.removeAll(u"`"_s);
-    Settings settings;
-    for (const Action action : allActions())
-        settings.keys.insert(action, keys.at(static_cast<int>(action)));
-    for (const InfoOptionInfo &option : InfoOptions)
-        settings.ticked.insert(option.id);
-    settings.sensitivityTenths = 25;
-    settings.playerName = u"Player One"_s;
+    const Settings settings = samples::everyPickerSet();
     QStringList script = buildConfig(settings) + InsertAliasLines();
-
-    BuyAliasInputs buy;
-    buy.name = u"buyAK"_s;
-    buy.primaryWeapon = 6;
-    buy.secondaryWeapon = 4;
-    buy.primaryClips = 6;
-    buy.secondaryClips = 2;
-    buy.armor = 1;
-    buy.flashbangs = 1;
-    buy.he = buy.smoke = buy.defusalKit = buy.nightVision = true;
-    buy.key = settings.key(Action::CompoundAliasKey);
-    script += *generateBuyAlias(buy);
+    script += *generateBuyAlias(samples::richBuyAlias(settings.key(Action::CompoundAliasKey)));
 
     CycleInputs cycle;
     cycle.mode = CycleMode::Names;

@@ -2,6 +2,7 @@
 #include "console/scriptcheck.h"
 #include "model/keynames.h"
 #include "model/settings.h"
+#include "support/sampleforms.h"
 #include "tools/buyalias.h"
 #include "tools/chatbind.h"
 #include "tools/cyclealiases.h"
@@ -17,20 +18,6 @@ namespace {
 const QList<InfoOption> InfoBoxes = {InfoOption::AutoHelp, InfoOption::LeftHand,
                                      InfoOption::MissionBriefing, InfoOption::VguiMenus,
                                      InfoOption::ObserverCrosshair};
-
-// Every key picker on a key of its own. The console key is bound by every script already.
-Settings everyPickerSet() {
-    QStringList keys = KeyNames();
-    keys.removeAll(u"`"_s);
-    Settings settings;
-    for (const Action action : allActions())
-        settings.keys.insert(action, keys.at(static_cast<int>(action)));
-    for (const InfoOption box : InfoBoxes)
-        settings.ticked.insert(box);
-    settings.sensitivityTenths = 25;
-    settings.playerName = u"Player One"_s;
-    return settings;
-}
 
 // The given pickers set, and those of the actions a player cannot do without (shoot, move,
 // jump) and a sensitivity, so that the script is one the game can be played with.
@@ -52,20 +39,6 @@ Settings withKeys(const QList<std::pair<Action, QString>> &keys, const QString &
 QStringList buyAlias(const BuyAliasInputs &inputs) {
     const std::optional<QStringList> lines = generateBuyAlias(inputs);
     return lines ? *lines : QStringList{u"refused"_s};
-}
-
-BuyAliasInputs richBuyAlias(const QString &key) {
-    BuyAliasInputs inputs;
-    inputs.name = u"buyAK"_s;
-    inputs.primaryWeapon = 6;
-    inputs.secondaryWeapon = 4;
-    inputs.primaryClips = 6;
-    inputs.secondaryClips = 2;
-    inputs.armor = 1;
-    inputs.flashbangs = 1;
-    inputs.he = inputs.smoke = inputs.defusalKit = inputs.nightVision = true;
-    inputs.key = key;
-    return inputs;
 }
 
 // The first `filled` fields hold the values, and the field after them is enabled and empty,
@@ -106,7 +79,7 @@ class GeneratedScriptsTest : public QObject {
     void checkCleanOfErrorsAndWarnings_data() {
         QTest::addColumn<QStringList>("script");
 
-        const Settings every = everyPickerSet();
+        const Settings every = samples::everyPickerSet(InfoBoxes);
         QTest::newRow("only the essential actions set") << buildConfig(withKeys({}));
         QTest::newRow("every picker set, every box ticked") << buildConfig(every);
         QTest::newRow("create pressed twice") << buildConfig(every) + buildConfig(every);
@@ -132,7 +105,7 @@ class GeneratedScriptsTest : public QObject {
                                      {Action::Slot6, u"KP_SLASH"_s}}));
 
         QTest::newRow("buy alias with everything chosen")
-            << InsertAliasLines() + buyAlias(richBuyAlias(u"F9"_s));
+            << InsertAliasLines() + buyAlias(samples::richBuyAlias(u"F9"_s));
         BuyAliasInputs armorOnly;
         armorOnly.name = u"armor"_s;
         armorOnly.armor = 1;
@@ -157,7 +130,7 @@ class GeneratedScriptsTest : public QObject {
 
         const QString abKey = every.key(Action::CompoundAliasKey);
         QTest::newRow("everything together")
-            << buildConfig(every) + InsertAliasLines() + buyAlias(richBuyAlias(abKey)) +
+            << buildConfig(every) + InsertAliasLines() + buyAlias(samples::richBuyAlias(abKey)) +
                    cycle(CycleMode::Names, twelveNames(), every.key(Action::CycleForward),
                          every.key(Action::CycleBack)) +
                    chat(u"gl hf"_s, every.key(Action::ChatMessageKey), false);

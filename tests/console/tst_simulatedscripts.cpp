@@ -6,6 +6,7 @@
 #include "console/simulator.h"
 #include "model/keynames.h"
 #include "model/settings.h"
+#include "support/sampleforms.h"
 #include "tools/buyalias.h"
 #include "tools/chatbind.h"
 #include "tools/cyclealiases.h"
@@ -18,32 +19,8 @@ using namespace quorbind;
 
 namespace {
 
-// Every key picker on a key of its own, every box ticked.
-Settings everyPickerSet() {
-    QStringList keys = KeyNames();
-    keys.removeAll(u"`"_s);
-    Settings settings;
-    for (const Action action : allActions())
-        settings.keys.insert(action, keys.at(static_cast<int>(action)));
-    for (const InfoOptionInfo &box : InfoOptions)
-        settings.ticked.insert(box.id);
-    settings.sensitivityTenths = 25;
-    settings.playerName = u"Player One"_s;
-    return settings;
-}
-
 QStringList buyAlias(const QString &key) {
-    BuyAliasInputs inputs;
-    inputs.name = u"buyAK"_s;
-    inputs.primaryWeapon = 6;
-    inputs.secondaryWeapon = 4;
-    inputs.primaryClips = 6;
-    inputs.secondaryClips = 2;
-    inputs.armor = 1;
-    inputs.flashbangs = 1;
-    inputs.he = inputs.smoke = inputs.defusalKit = inputs.nightVision = true;
-    inputs.key = key;
-    return generateBuyAlias(inputs).value_or(QStringList{u"refused"_s});
+    return generateBuyAlias(samples::richBuyAlias(key)).value_or(QStringList{u"refused"_s});
 }
 
 QStringList cycle(CycleMode mode, const QStringList &values, const QString &fwd,
@@ -87,7 +64,7 @@ class SimulatedScriptsTest : public QObject {
     void everyKeyRunsCleanly_data() {
         QTest::addColumn<QStringList>("script");
 
-        const Settings every = everyPickerSet();
+        const Settings every = samples::everyPickerSet();
         QTest::newRow("every picker set, every box ticked") << buildConfig(every);
         QTest::newRow("create pressed twice") << buildConfig(every) + buildConfig(every);
         QTest::newRow("buy alias") << InsertAliasLines() + buyAlias(u"F9"_s);
