@@ -1,5 +1,7 @@
 #include "console/findingtext.h"
 
+#include "model/enumtable.h"
+
 #include <array>
 
 namespace quorbind {
@@ -144,14 +146,8 @@ constexpr std::array<Row, FindingTextCount> Rows = {{
      u"The key %1 is bound again on line %2, and that later bind wins."},
 }};
 
-constexpr bool rowsInOrder() {
-    for (size_t at = 0; at < Rows.size(); ++at) {
-        if (size_t(Rows[at].text) != at)
-            return false;
-    }
-    return true;
-}
-static_assert(rowsInOrder(), "one row per sentence, in the order of the enumeration");
+static_assert(rowsFollowEnumeration(Rows, &Row::text, FindingTextCount),
+              "one row per sentence, in the order of the enumeration");
 
 } // namespace
 

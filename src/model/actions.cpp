@@ -1,6 +1,7 @@
 #include "model/actions.h"
 
 #include "model/buymenus.h"
+#include "model/enumtable.h"
 
 namespace quorbind {
 namespace {
@@ -200,13 +201,8 @@ constexpr std::array<ActionInfo, ActionCount> Table = {{
     byTool(ChatMessageKey, G::Chat, {u"Bounded key", u"Кнопка"}),
 }};
 
-constexpr bool tableIsInActionOrder() {
-    for (int i = 0; i < ActionCount; ++i)
-        if (static_cast<int>(Table[i].id) != i)
-            return false;
-    return true;
-}
-static_assert(tableIsInActionOrder(), "each action's row sits at the action's own index");
+static_assert(rowsFollowEnumeration(Table, &ActionInfo::id, ActionCount),
+              "each action's row sits at the action's own index");
 
 } // namespace
 

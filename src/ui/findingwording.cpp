@@ -1,5 +1,7 @@
 #include "ui/findingwording.h"
 
+#include "model/enumtable.h"
+
 #include <array>
 
 namespace quorbind {
@@ -151,14 +153,8 @@ constexpr std::array<Row, FindingTextCount> Rows = {{
      u"Клавиша %1 назначается снова в строке %2, и действует то, более позднее назначение."},
 }};
 
-constexpr bool rowsInOrder() {
-    for (size_t at = 0; at < Rows.size(); ++at) {
-        if (size_t(Rows[at].text) != at)
-            return false;
-    }
-    return true;
-}
-static_assert(rowsInOrder(), "one row per sentence, in the order of the enumeration");
+static_assert(rowsFollowEnumeration(Rows, &Row::text, FindingTextCount),
+              "one row per sentence, in the order of the enumeration");
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/formcontrols.h"
 
+#include "model/enumtable.h"
 #include "model/keynames.h"
 #include "ui/formbuilder.h"
 #include "ui/keypicker.h"
@@ -94,15 +95,8 @@ constexpr NamedAction ControlNames[] = {
     {ChatMessageKey, {u"ComboMsgKey", u"Label111"}},
 };
 
-constexpr bool namesAreInActionOrder() {
-    if (std::size(ControlNames) != ActionCount)
-        return false;
-    for (int i = 0; i < ActionCount; ++i)
-        if (static_cast<int>(ControlNames[i].action) != i)
-            return false;
-    return true;
-}
-static_assert(namesAreInActionOrder(), "every action has its control names, in action order");
+static_assert(rowsFollowEnumeration(ControlNames, &NamedAction::action, ActionCount),
+              "every action has its control names, in action order");
 
 constexpr QStringView InfoBoxNames[] = {u"cbHelp", u"cbLeftH", u"cbMission", u"cbVGUI", u"cbCross"};
 static_assert(std::size(InfoBoxNames) == InfoOptions.size());
