@@ -106,12 +106,25 @@ EncodedScript FileCommands::scriptBytes() const {
 }
 
 QString FileCommands::scriptFilter() const {
+    struct Filter {
+        const char16_t *english;
+        const char16_t *russian;
+        const char16_t *pattern;
+    };
     // Both kinds of script first, so that a file saved under either name shows; the two
     // kinds apart; then every file, for a script saved under some other name.
+    static constexpr Filter Filters[] = {
+        {u"Config files", u"Файлы настроек", u"*.cfg;*.cs"},
+        {u"Config files *.cs", u"Файлы настроек *.cs", u"*.cs"},
+        {u"default config files *.cfg", u"Файлы настроек по умолчанию *.cfg", u"*.cfg"},
+        {u"All files", u"Все файлы", u"*"},
+    };
     const bool russian = m_language && m_language->isRussian();
-    return (russian ? u"Файлы настроек|*.cfg;*.cs|"_s : u"Config files|*.cfg;*.cs|"_s) +
-           u"Config files *.cs|*.cs|default config files *.cfg|*.cfg|"_s +
-           (russian ? u"Все файлы|*"_s : u"All files|*"_s);
+    QStringList parts;
+    for (const Filter &filter : Filters)
+        parts << QString::fromUtf16(russian ? filter.russian : filter.english)
+              << QString::fromUtf16(filter.pattern);
+    return parts.join(u'|');
 }
 
 void FileCommands::Open1Click() {

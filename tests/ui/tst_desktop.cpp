@@ -336,23 +336,27 @@ class TestDesktop : public testing::WindowTest {
 
     void dialogsOfferBothKindsFirstAndAllFilesLast_data() {
         QTest::addColumn<bool>("russian");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("last");
-        QTest::newRow("English") << false << u"Config files (*.cfg *.cs)"_s << u"All files (*)"_s;
-        QTest::newRow("Russian") << true << u"Файлы настроек (*.cfg *.cs)"_s << u"Все файлы (*)"_s;
+        QTest::addColumn<QStringList>("filters");
+        QTest::newRow("English") << false
+                                 << QStringList{u"Config files (*.cfg *.cs)"_s,
+                                                u"Config files *.cs (*.cs)"_s,
+                                                u"default config files *.cfg (*.cfg)"_s,
+                                                u"All files (*)"_s};
+        QTest::newRow("Russian") << true
+                                 << QStringList{u"Файлы настроек (*.cfg *.cs)"_s,
+                                                u"Файлы настроек *.cs (*.cs)"_s,
+                                                u"Файлы настроек по умолчанию *.cfg (*.cfg)"_s,
+                                                u"Все файлы (*)"_s};
     }
     void dialogsOfferBothKindsFirstAndAllFilesLast() {
         QFETCH(bool, russian);
-        QFETCH(QString, first);
-        QFETCH(QString, last);
+        QFETCH(QStringList, filters);
         start();
         form->language().setRussian(russian);
         control<QAction>(u"Open1"_s)->trigger();
         control<QAction>(u"SaveAs1"_s)->trigger();
-        const QStringList kept = {u"Config files *.cs (*.cs)"_s,
-                                  u"default config files *.cfg (*.cfg)"_s};
         for (const QString &filter : {dialogs.openFilters.value(0), dialogs.saveFilters.value(0)})
-            QCOMPARE(toQtNameFilters(filter), QStringList({first}) + kept + QStringList({last}));
+            QCOMPARE(toQtNameFilters(filter), filters);
     }
 };
 
