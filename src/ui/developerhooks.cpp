@@ -3,11 +3,14 @@
 #include "ui/aboutwindow.h"
 #include "ui/application.h"
 #include "ui/helpwindow.h"
+#include "ui/language.h"
 #include "ui/mainwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProcessEnvironment>
 #include <QTabWidget>
 #include <QThread>
@@ -63,6 +66,15 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
     pages->setCurrentWidget(pages->findChild<QWidget *>(u"TabSheet5"_s));
     windows.Form1->appendCreatedScript();
     ok &= save(windows.Form1.get(), dir.filePath(u"created-en.png"_s));
+    // The check's findings in both languages, on a script with a few faults of each kind.
+    windows.Form1->scriptArea()->setPlainText(
+        u"// buy; bind x slot1\nbind K slot2\nsay Привет all\nsensitivity 2,5\n"
+        u"cl_crosshairsize 3\nThis line is prose\n"_s);
+    windows.Form1->mainMenu().CheckScript1->trigger();
+    ok &= save(windows.Form1.get(), dir.filePath(u"check-en.png"_s));
+    windows.Form1->language().toggle();
+    ok &= save(windows.Form1.get(), dir.filePath(u"check-ru.png"_s));
+    windows.Form1->language().toggle();
     windows.Form1->showHelp();
     windows.Form3->setHelpLanguage(true);
     ok &= save(windows.Form3.get(), dir.filePath(u"help.png"_s));
