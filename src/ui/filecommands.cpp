@@ -70,6 +70,8 @@ FileCommands::FileCommands(QPlainTextEdit *area, QAction *save, Dialogs *dialogs
     m_encodingButton->setObjectName(u"EncodingButton"_s);
     m_encodingButton->setAutoRaise(true);
     m_encodingButton->setPopupMode(QToolButton::InstantPopup);
+    // Room on the right for the menu's arrow, which the style otherwise draws over the text.
+    m_encodingButton->setStyleSheet(u"QToolButton { padding-right: 14px; }"_s);
     m_encodingButton->setToolTip(u"The encoding the script is saved in"_s);
     auto *menu = new QMenu(m_encodingButton);
     for (const ScriptCharset charset : {ScriptCharset::Windows1251, ScriptCharset::Utf8}) {
