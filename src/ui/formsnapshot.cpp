@@ -23,6 +23,21 @@ bool isSettingBar(const QScrollBar *bar) {
     return true;
 }
 
+// The states of `before` whose control stands in `now` as in `since`; the three lists hold
+// the same controls in the same order, having been taken of the same form.
+template <class State>
+QList<State> unchangedSince(const QList<State> &before, const QList<State> &since,
+                            const QList<State> &now) {
+    if (since.size() != before.size() || now.size() != before.size())
+        return {};
+    QList<State> kept;
+    for (qsizetype at = 0; at < before.size(); ++at) {
+        if (now.at(at) == since.at(at))
+            kept << before.at(at);
+    }
+    return kept;
+}
+
 } // namespace
 
 FormSnapshot FormSnapshot::take(const QWidget *root) {
@@ -45,6 +60,15 @@ FormSnapshot FormSnapshot::take(const QWidget *root) {
         }
     }
     return snapshot;
+}
+
+void FormSnapshot::restoreWhereUnchanged(const FormSnapshot &since, const FormSnapshot &now) const {
+    FormSnapshot kept;
+    kept.m_pickers = unchangedSince(m_pickers, since.m_pickers, now.m_pickers);
+    kept.m_fields = unchangedSince(m_fields, since.m_fields, now.m_fields);
+    kept.m_buttons = unchangedSince(m_buttons, since.m_buttons, now.m_buttons);
+    kept.m_bars = unchangedSince(m_bars, since.m_bars, now.m_bars);
+    kept.restore();
 }
 
 void FormSnapshot::restore() const {

@@ -23,26 +23,33 @@ class FormSnapshot {
     static FormSnapshot take(const QWidget *root);
     // Puts every control back as it was taken. Controls that no longer exist are skipped.
     void restore() const;
+    // The same for the controls that stand in `now` as they stood in `since`, both taken of
+    // the same controls later: a control changed in between keeps its change.
+    void restoreWhereUnchanged(const FormSnapshot &since, const FormSnapshot &now) const;
 
   private:
     struct PickerState {
         QPointer<KeyPicker> picker;
         int index;
         QString text;
+        bool operator==(const PickerState &) const = default;
     };
     struct FieldState {
         QPointer<QLineEdit> field;
         QString text;
         bool enabled;
+        bool operator==(const FieldState &) const = default;
     };
     struct ButtonState {
         QPointer<QAbstractButton> button;
         bool checked;
+        bool operator==(const ButtonState &) const = default;
     };
     struct BarState {
         QPointer<QScrollBar> bar;
         int value;
         bool set; // false: the sensitivity bar had never been moved
+        bool operator==(const BarState &) const = default;
     };
 
     QList<PickerState> m_pickers;

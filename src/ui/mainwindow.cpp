@@ -40,7 +40,6 @@
 #include "ui/weaponstab2.h"
 
 #include <QApplication>
-#include <QToolButton>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -52,6 +51,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -218,12 +218,11 @@ void MainWindow::connectCommands() {
     m_formUndo = new FormUndo(m_pages, this);
     new UndoOffer(*m_formUndo, m_menu.UndoForm1, statusBar(), *m_language, this);
     connect(m_rightPanel->BitBtn1, &QPushButton::clicked, this, [this] {
-        m_formUndo->record({u"Clear all"_s, u"Очистить всё"_s});
-        clearAll(*this);
+        m_formUndo->run({u"Clear all"_s, u"Очистить всё"_s}, [this] { clearAll(*this); });
     });
     connect(m_menu.GameDefaults1, &QAction::triggered, this, [this] {
-        m_formUndo->record({u"Game defaults"_s, u"Настройки игры по умолчанию"_s});
-        applyGameDefaults(m_controls);
+        m_formUndo->run({u"Game defaults"_s, u"Настройки игры по умолчанию"_s},
+                        [this] { applyGameDefaults(m_controls); });
     });
     connect(m_rightPanel->bbLang, &QPushButton::clicked, m_language, &Language::toggle);
     connect(m_rightPanel->Button1, &QPushButton::clicked, this, &MainWindow::showAbout);

@@ -109,8 +109,11 @@ void ReadCommands::readIntoForm() {
 
 void ReadCommands::applyToForm(const ReadSettings &read) {
     // One undo step takes the whole reading back.
-    m_form->formUndo()->record(
-        {u"Read settings from script"_s, u"Прочитать настройки из скрипта"_s});
+    m_form->formUndo()->run({u"Read settings from script"_s, u"Прочитать настройки из скрипта"_s},
+                            [this, &read] { fillForm(read); });
+}
+
+void ReadCommands::fillForm(const ReadSettings &read) {
     clearAll(*m_form);
     const FormControls &controls = m_form->formControls();
     for (auto it = read.settings.keys.cbegin(); it != read.settings.keys.cend(); ++it) {

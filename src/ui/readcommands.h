@@ -24,6 +24,7 @@ class ReadCommands : public QObject {
 
   private:
     void applyToForm(const ReadSettings &read);
+    void fillForm(const ReadSettings &read);
     void listResults(const ReadSettings &read);
     void writeCaptions(bool russian);
 

@@ -129,6 +129,29 @@ class TestFormUndo : public testing::WindowTest {
         QVERIFY(!offer()->isVisible());
     }
 
+    // Undo takes back what the command changed, never what the player changed after it.
+    void laterEditsSurviveTheUndo() {
+        fillEverything();
+        const QStringList before = formState();
+        QTest::mouseClick(control<QPushButton>(u"BitBtn1"_s), Qt::LeftButton);
+        control<KeyPicker>(u"ComboJump"_s)->setCurrentIndex(5);
+        control<QLineEdit>(u"Edit2"_s)->setText(u"typed after"_s);
+        const QString jump = control<KeyPicker>(u"ComboJump"_s)->currentText();
+
+        undoCommand()->trigger();
+        QCOMPARE(control<KeyPicker>(u"ComboJump"_s)->currentText(), jump);
+        QCOMPARE(control<QLineEdit>(u"Edit2"_s)->text(), u"typed after"_s);
+        // Everything else is back as it was.
+        QStringList expected = before;
+        QStringList now = formState();
+        const auto edited = [](const QString &entry) {
+            return entry.startsWith(u"ComboJump="_s) || entry.startsWith(u"Edit2="_s);
+        };
+        expected.removeIf(edited);
+        now.removeIf(edited);
+        QCOMPARE(now, expected);
+    }
+
     void ctrlZInTheScriptAreaIsTheTextsOwnUndo() {
         control<QLineEdit>(u"Edit2"_s)->setText(u"name"_s);
         QTest::mouseClick(control<QPushButton>(u"BitBtn1"_s), Qt::LeftButton);
