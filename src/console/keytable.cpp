@@ -9,7 +9,7 @@ namespace quorbind {
 namespace {
 
 struct NamedKey {
-    const char16_t *name;
+    QStringView name;
     int number;
 };
 
@@ -59,21 +59,31 @@ int engineKeyNumber(QStringView name) {
         return c < 128 ? int(c) : -1;
     }
     for (const NamedKey &key : NamedKeys) {
-        if (name.compare(QStringView(key.name), Qt::CaseInsensitive) == 0)
+        if (key.name.size() == name.size() && name.compare(key.name, Qt::CaseInsensitive) == 0)
             return key.number;
     }
     return auxKeyNumber(name);
 }
 
 QString engineKeyName(int number) {
-    for (const NamedKey &key : NamedKeys) {
-        if (key.number == number)
-            return QString::fromUtf16(key.name);
-    }
-    if (number >= FirstAuxKey && number < FirstAuxKey + AuxKeyCount)
-        return u"AUX"_s + QString::number(number - FirstAuxKey + 1);
-    if (number >= 0 && number < 128)
-        return QString(QChar(char16_t(number)));
+    // Key numbers are below 256; the names are made once, as the simulator asks for them
+    // over and over.
+    static const std::array<QString, 256> names = [] {
+        std::array<QString, 256> made;
+        for (int n = 0; n < int(made.size()); ++n) {
+            if (n >= FirstAuxKey && n < FirstAuxKey + AuxKeyCount)
+                made[size_t(n)] = u"AUX"_s + QString::number(n - FirstAuxKey + 1);
+            else if (n < 128)
+                made[size_t(n)] = QString(QChar(char16_t(n)));
+            else
+                made[size_t(n)] = u"#"_s + QString::number(n);
+        }
+        for (const NamedKey &key : NamedKeys)
+            made[size_t(key.number)] = key.name.toString();
+        return made;
+    }();
+    if (number >= 0 && number < int(names.size()))
+        return names[size_t(number)];
     return u"#"_s + QString::number(number);
 }
 

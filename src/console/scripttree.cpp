@@ -34,7 +34,9 @@ ScriptTree::ScriptTree(QStringView text, ConsoleEncoding encoding) : m_encoding(
 
     // Room for every command and argument the text can hold at the top level and about as
     // many again inside stored texts, so that the stores are seldom copied as they grow.
-    const qsizetype separators = text.count(u';') + text.count(u'\n') + 1;
+    qsizetype separators = 1;
+    for (const QChar c : text)
+        separators += c == u';' || c == u'\n';
     m_nodes.reserve(size_t(2 * separators));
     m_tokens.reserve(size_t(text.size() + separators));
 

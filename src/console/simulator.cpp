@@ -4,6 +4,7 @@
 #include "console/keytable.h"
 #include "console/knownnames.h"
 #include "console/scriptcheck.h"
+#include "console/scripttree.h"
 #include "console/tokenizer.h"
 
 #include <QDir>
@@ -18,15 +19,15 @@ using console::MaxAliasBody;
 using console::MaxAliasName;
 using console::MaxInfoField;
 
-// The arguments as the console keeps them (the reader drops what the game drops).
-QList<QStringView> consoleArguments(QStringView command, ConsoleEncoding encoding) {
-    std::vector<ConsoleToken> tokens;
+// The arguments as the console keeps them (the reader drops what the game drops), into
+// stores that are reused from command to command.
+void readConsoleArguments(QStringView command, ConsoleEncoding encoding,
+                          std::vector<ConsoleToken> &tokens, QList<QStringView> &args) {
+    tokens.clear();
     readArguments(command, tokens, encoding);
-    QList<QStringView> args;
-    args.reserve(qsizetype(tokens.size()));
+    args.clear();
     for (const ConsoleToken &token : tokens)
         args.append(token.text);
-    return args;
 }
 
 // The C library's atoi, which reads the key number a button command is given.
@@ -51,6 +52,17 @@ QString joined(const QList<QStringView> &args, qsizetype from) {
         text += args.at(i);
     }
     return text;
+}
+
+// Writes `text` in lower case to `out`, which has room for it, when it is all ASCII.
+bool lowerAscii(QStringView text, QChar *out) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t c = text[at].unicode();
+        if (c >= 128)
+            return false;
+        out[at] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+    return true;
 }
 
 // The commands whose effect the simulator follows.
@@ -109,6 +121,22 @@ SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const QStrin
     Origin origin;
     origin.place = {file, 1};
     Segment segment(text.text + u'\n', origin, m_encoding);
+    m_bufferSize += segment.remaining;
+    m_buffer.push_back(std::move(segment));
+    runFrames(step);
+    return step;
+}
+
+SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const ScriptTree &tree) {
+    SimulationStep step;
+    step.kind = SimulationStep::Kind::Script;
+    m_encoding = text.encoding;
+    Origin origin;
+    origin.place = {{}, 1};
+    Segment segment(text.text, origin, m_encoding);
+    segment.size = text.text.size() + 1; // the line feed the game adds after the file
+    segment.remaining = segment.size;
+    segment.tree = &tree;
     m_bufferSize += segment.remaining;
     m_buffer.push_back(std::move(segment));
     runFrames(step);
@@ -213,7 +241,7 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
     while (!m_buffer.empty()) {
         Segment &front = m_buffer.front();
         CommandSpan span;
-        if (!front.commands.next(span)) {
+        if (!nextCommand(front, span)) {
             m_bufferSize -= front.remaining;
             m_buffer.pop_front();
             continue;
@@ -222,7 +250,7 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
         // command cut at the length limit, the character lost there.
         const qsizetype done = span.text.data() + span.text.size() - front.text.constData() +
                                (span.endedBy == CommandEnd::EndOfText ? 0 : 1);
-        const qsizetype remaining = qMax<qsizetype>(0, front.text.size() - done);
+        const qsizetype remaining = qMax<qsizetype>(0, front.size - done);
         m_bufferSize -= front.remaining - remaining;
         front.remaining = remaining;
         Origin origin = front.origin;
@@ -230,7 +258,7 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
         const QString keep = front.text; // the views into it outlive the segment
         const QStringView text = span.text;
 
-        const QList<QStringView> args = consoleArguments(text, m_encoding);
+        const QList<QStringView> &args = m_args;
         if (args.isEmpty())
             continue;
         const bool nested = !origin.chain.isEmpty();
@@ -247,12 +275,13 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
         ++step.commandsRun;
         SimulatedCommand command;
         // Only the commands kept for showing need their text.
-        if (step.commands.size() < CommandRecordLimit)
+        const bool kept = m_recording && step.commands.size() < CommandRecordLimit;
+        if (kept)
             command.text = text.trimmed().toString();
         command.place = origin.place;
         command.frame = frame;
         execute(origin, args, command);
-        if (step.commands.size() < CommandRecordLimit)
+        if (kept)
             step.commands.append(std::move(command));
         if (m_waiting)
             return true;
@@ -264,11 +293,40 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
     return true;
 }
 
+// The segment's next command and its arguments (into m_args), or false at its end.
+bool ConsoleSimulator::nextCommand(Segment &segment, CommandSpan &span) {
+    if (!segment.tree) {
+        if (!segment.commands.next(span))
+            return false;
+        readConsoleArguments(span.text, m_encoding, m_tokens, m_args);
+        return true;
+    }
+    // A tree holds only the commands that have arguments; the text between them runs as
+    // nothing.
+    if (segment.nextNode == segment.tree->topLevelCount())
+        return false;
+    const ScriptNode &node = segment.tree->node(segment.nextNode++);
+    span.text = node.text;
+    span.line = node.line;
+    // The file's last line ends at the line feed the game adds after it.
+    span.endedBy = node.endedBy == CommandEnd::EndOfText ? CommandEnd::LineBreak : node.endedBy;
+    m_args.clear();
+    for (const ConsoleToken &token : node.tokens)
+        m_args.append(token.text);
+    return true;
+}
+
 void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &args,
                                SimulatedCommand &command) {
-    const QString lower = args.first().toString().toLower();
-    const NameKind kind = KnownNameTable().value(lower).kind;
-    switch (modelledCommand(lower)) {
+    // The command word in lower case, in a store kept from command to command.
+    m_lower.resize(args.first().size());
+    if (!lowerAscii(args.first(), m_lower.data()))
+        m_lower = args.first().toString().toLower();
+    const QString &lower = m_lower;
+    const auto known = KnownNameTable().constFind(lower);
+    const NameKind kind = known == KnownNameTable().cend() ? NameKind::Unknown : known->kind;
+    // Every command the simulator follows is one of the client's own.
+    switch (kind == NameKind::ClientCommand ? modelledCommand(lower) : Modelled::None) {
     case Modelled::Alias:
         executeAlias(args, from.place, command);
         return;
@@ -319,9 +377,12 @@ void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &arg
         } else {
             command.outcome = CommandOutcome::SetVariable;
             command.detail = args.at(1).toString();
-            const auto old = m_state.variables.constFind(lower);
-            remember(StateChange::Kind::Variable, lower, lower,
-                     old == m_state.variables.cend() ? std::nullopt : std::optional<QString>(*old));
+            if (m_recording) {
+                const auto old = m_state.variables.constFind(lower);
+                remember(StateChange::Kind::Variable, lower, lower,
+                         old == m_state.variables.cend() ? std::nullopt
+                                                         : std::optional<QString>(*old));
+            }
             m_state.variables.insert(lower, command.detail);
         }
     } else {
@@ -391,15 +452,20 @@ void ConsoleSimulator::executeBind(const QList<QStringView> &args, const ScriptP
         command.outcome = CommandOutcome::Ran; // prints the binding
         return;
     }
-    setBinding(key, args.at(2).toString(), place);
+    const QString text = args.at(2).toString();
+    setBinding(key, text, place);
     ++m_state.timesBound[key];
     command.outcome = CommandOutcome::Bound;
-    command.detail = args.at(2).toString();
+    command.detail = text;
 }
 
 void ConsoleSimulator::executeUnbind(const QList<QStringView> &args, SimulatedCommand &command) {
     command.outcome = CommandOutcome::Unbound;
     if (args.first().compare(u"unbindall", Qt::CaseInsensitive) == 0) {
+        if (!m_recording) {
+            m_state.binds.clear();
+            return;
+        }
         const QList<int> keys = m_state.binds.keys();
         for (int key : keys)
             setBinding(key, {}, {});
@@ -420,9 +486,11 @@ void ConsoleSimulator::executeUnbind(const QList<QStringView> &args, SimulatedCo
 }
 
 void ConsoleSimulator::setBinding(int key, const QString &text, const ScriptPlace &place) {
-    const auto old = m_state.binds.constFind(key);
-    remember(StateChange::Kind::Bind, QString::number(key), engineKeyName(key),
-             old == m_state.binds.cend() ? std::nullopt : std::optional<QString>(old->text));
+    if (m_recording) {
+        const auto old = m_state.binds.constFind(key);
+        remember(StateChange::Kind::Bind, QString::number(key), engineKeyName(key),
+                 old == m_state.binds.cend() ? std::nullopt : std::optional<QString>(old->text));
+    }
     if (text.isEmpty())
         m_state.binds.remove(key);
     else
@@ -508,7 +576,7 @@ void ConsoleSimulator::pressButton(QStringView button, const QList<QStringView> 
 void ConsoleSimulator::remember(StateChange::Kind kind, const QString &key, const QString &name,
                                 const std::optional<QString> &value) {
     QSet<QString> &touched = m_touched[size_t(kind)];
-    if (touched.contains(key))
+    if (!m_recording || touched.contains(key))
         return;
     touched.insert(key);
     m_before.append(Before{kind, key, name, value});
