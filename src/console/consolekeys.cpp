@@ -2,10 +2,13 @@
 
 #include "model/keynames.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <bitset>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +20,21 @@ namespace {
 struct EngineKeys {
     std::bitset<128> characters;
     QStringList names;
+    QSet<QStringView> upper; // the same names, views into `names`
 };
+
+// `name` in upper case into `out`, when it is all ASCII and fits: every key name does.
+std::optional<QStringView> upperAscii(QStringView name, std::array<char16_t, 32> &out) {
+    if (name.size() > qsizetype(out.size()))
+        return std::nullopt;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const char16_t c = name[at].unicode();
+        if (c >= 128)
+            return std::nullopt;
+        out[size_t(at)] = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+    }
+    return QStringView(out.data(), name.size());
+}
 
 EngineKeys engineKeys() {
     QStringList all = KeyNames();
@@ -40,6 +57,8 @@ EngineKeys engineKeys() {
     }
     keys.names.sort();
     keys.names.removeDuplicates();
+    for (const QString &name : std::as_const(keys.names))
+        keys.upper.insert(name);
     return keys;
 }
 
@@ -67,6 +86,10 @@ KeyNameKind classifyKeyName(QStringView name) {
             return KeyNameKind::Known;
         return KeyNameKind::Unknown;
     }
+    std::array<char16_t, 32> buffer;
+    if (const std::optional<QStringView> upper = upperAscii(name, buffer))
+        return keys.upper.contains(*upper) ? KeyNameKind::Known : KeyNameKind::Unknown;
+    // Beyond ASCII, as Qt compares without regard to case.
     const auto found =
         std::lower_bound(keys.names.cbegin(), keys.names.cend(), name, lessIgnoringCase);
     const bool known = found != keys.names.cend() && found->compare(name, Qt::CaseInsensitive) == 0;

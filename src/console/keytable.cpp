@@ -1,5 +1,7 @@
 #include "console/keytable.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 
@@ -58,9 +60,30 @@ int engineKeyNumber(QStringView name) {
         const char16_t c = name[0].unicode();
         return c < 128 ? int(c) : -1;
     }
-    for (const NamedKey &key : NamedKeys) {
-        if (key.name.size() == name.size() && name.compare(key.name, Qt::CaseInsensitive) == 0)
-            return key.number;
+    // The names are ASCII and short: in upper case they are found in a table; anything else
+    // is compared as Qt compares without regard to case.
+    static const QHash<QStringView, int> numbers = [] {
+        QHash<QStringView, int> made;
+        for (const NamedKey &key : NamedKeys)
+            made.insert(key.name, key.number);
+        return made;
+    }();
+    std::array<char16_t, 16> upper;
+    bool ascii = name.size() <= qsizetype(upper.size());
+    for (qsizetype at = 0; ascii && at < name.size(); ++at) {
+        const char16_t c = name[at].unicode();
+        ascii = c < 128;
+        upper[size_t(at)] = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+    }
+    if (ascii) {
+        const auto found = numbers.constFind(QStringView(upper.data(), name.size()));
+        if (found != numbers.cend())
+            return *found;
+    } else {
+        for (const NamedKey &key : NamedKeys) {
+            if (name.compare(key.name, Qt::CaseInsensitive) == 0)
+                return key.number;
+        }
     }
     return auxKeyNumber(name);
 }

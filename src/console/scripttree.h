@@ -98,7 +98,9 @@ class ScriptTree {
     // What the game makes of the name.
     const KnownName &knownName(int id) const { return *m_known[size_t(id)]; }
     // The id of a lower-case name, or -1 when the script never uses it.
-    int findName(const QString &lowerName) const { return m_nameIds.value(lowerName, -1); }
+    int findName(const QString &lowerName) const {
+        return m_nameIds.value(QStringView(lowerName), -1);
+    }
 
   private:
     // Adds the command as a node when it holds arguments; returns where its comment starts.
@@ -111,7 +113,7 @@ class ScriptTree {
     std::vector<ConsoleToken> m_tokens;
     qsizetype m_topLevelCount = 0;
     std::deque<QString> m_joinedTexts; // stable homes for stored texts the game joins
-    QHash<QString, int> m_nameIds;
+    QHash<QStringView, int> m_nameIds; // views into m_names, whose texts never move
     std::vector<QString> m_names;
     std::vector<const KnownName *> m_known; // into the table of known names
     QString m_lowered; // reused, so that a name seen before costs no allocation

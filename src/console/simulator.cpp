@@ -411,7 +411,9 @@ void ConsoleSimulator::executeAlias(const QList<QStringView> &args, const Script
         command.detail = u"the alias name is too long"_s;
         return;
     }
-    if (lookUpConsoleName(name).kind == NameKind::ClientVariable) {
+    const QString key = name.toString().toLower();
+    const auto known = KnownNameTable().constFind(key);
+    if (known != KnownNameTable().cend() && known->kind == NameKind::ClientVariable) {
         command.detail = u"a console variable has that name"_s;
         return;
     }
@@ -423,15 +425,18 @@ void ConsoleSimulator::executeAlias(const QList<QStringView> &args, const Script
         text += u' ';
     }
     text.chop(text.isEmpty() ? 0 : 1);
-    const QString key = name.toString().toLower();
-    const AliasDefinition *old = m_state.alias(key);
-    remember(StateChange::Kind::Alias, key, old ? old->name : name.toString(),
-             old ? std::optional<QString>(old->text) : std::nullopt);
-    AliasDefinition alias;
-    alias.name = old ? old->name : name.toString();
-    alias.text = text;
-    alias.place = place;
-    m_state.aliases.insert(key, alias);
+    const auto found = m_state.aliases.find(key);
+    const AliasDefinition *old = found == m_state.aliases.end() ? nullptr : &*found;
+    if (m_recording)
+        remember(StateChange::Kind::Alias, key, old ? old->name : name.toString(),
+                 old ? std::optional<QString>(old->text) : std::nullopt);
+    if (old) {
+        // Defined again: the name keeps its first spelling.
+        found->text = text;
+        found->place = place;
+    } else {
+        m_state.aliases.insert(key, AliasDefinition{name.toString(), text, place});
+    }
     command.outcome = CommandOutcome::DefinedAlias;
     command.detail = text;
 }
