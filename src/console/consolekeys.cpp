@@ -1,14 +1,16 @@
 #include "console/consolekeys.h"
 
+#include "console/namehash.h"
+
 #include "model/keynames.h"
 
-#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
 #include <bitset>
 #include <optional>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -20,11 +22,11 @@ namespace {
 struct EngineKeys {
     std::bitset<128> characters;
     QStringList names;
-    QSet<QStringView> upper; // the same names, views into `names`
+    std::unordered_set<std::u16string_view, NameHash> upper; // the same, views into `names`
 };
 
 // `name` in upper case into `out`, when it is all ASCII and fits: every key name does.
-std::optional<QStringView> upperAscii(QStringView name, std::array<char16_t, 32> &out) {
+std::optional<std::u16string_view> upperAscii(QStringView name, std::array<char16_t, 32> &out) {
     if (name.size() > qsizetype(out.size()))
         return std::nullopt;
     for (qsizetype at = 0; at < name.size(); ++at) {
@@ -33,7 +35,7 @@ std::optional<QStringView> upperAscii(QStringView name, std::array<char16_t, 32>
             return std::nullopt;
         out[size_t(at)] = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
     }
-    return QStringView(out.data(), name.size());
+    return std::u16string_view(out.data(), size_t(name.size()));
 }
 
 EngineKeys engineKeys() {
@@ -58,7 +60,7 @@ EngineKeys engineKeys() {
     keys.names.sort();
     keys.names.removeDuplicates();
     for (const QString &name : std::as_const(keys.names))
-        keys.upper.insert(name);
+        keys.upper.insert(nameKey(name));
     return keys;
 }
 
@@ -87,8 +89,8 @@ KeyNameKind classifyKeyName(QStringView name) {
         return KeyNameKind::Unknown;
     }
     std::array<char16_t, 32> buffer;
-    if (const std::optional<QStringView> upper = upperAscii(name, buffer))
-        return keys.upper.contains(*upper) ? KeyNameKind::Known : KeyNameKind::Unknown;
+    if (const std::optional<std::u16string_view> upper = upperAscii(name, buffer))
+        return keys.upper.count(*upper) ? KeyNameKind::Known : KeyNameKind::Unknown;
     // Beyond ASCII, as Qt compares without regard to case.
     const auto found =
         std::lower_bound(keys.names.cbegin(), keys.names.cend(), name, lessIgnoringCase);

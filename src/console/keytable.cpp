@@ -1,9 +1,10 @@
 #include "console/keytable.h"
 
-#include <QHash>
+#include "console/namehash.h"
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -62,10 +63,10 @@ int engineKeyNumber(QStringView name) {
     }
     // The names are ASCII and short: in upper case they are found in a table; anything else
     // is compared as Qt compares without regard to case.
-    static const QHash<QStringView, int> numbers = [] {
-        QHash<QStringView, int> made;
+    static const std::unordered_map<std::u16string_view, int, NameHash> numbers = [] {
+        std::unordered_map<std::u16string_view, int, NameHash> made;
         for (const NamedKey &key : NamedKeys)
-            made.insert(key.name, key.number);
+            made.emplace(nameKey(key.name), key.number);
         return made;
     }();
     std::array<char16_t, 16> upper;
@@ -76,9 +77,9 @@ int engineKeyNumber(QStringView name) {
         upper[size_t(at)] = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
     }
     if (ascii) {
-        const auto found = numbers.constFind(QStringView(upper.data(), name.size()));
-        if (found != numbers.cend())
-            return *found;
+        const auto found = numbers.find(std::u16string_view(upper.data(), size_t(name.size())));
+        if (found != numbers.end())
+            return found->second;
     } else {
         for (const NamedKey &key : NamedKeys) {
             if (name.compare(key.name, Qt::CaseInsensitive) == 0)

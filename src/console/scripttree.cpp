@@ -150,15 +150,15 @@ int ScriptTree::intern(QStringView name) {
         out[at] = c < 128 ? QChar(c >= u'A' && c <= u'Z' ? c + 32 : c) : name[at].toLower();
     }
     const QStringView lowered(out, name.size());
-    const auto found = m_nameIds.constFind(lowered);
-    if (found != m_nameIds.cend())
-        return *found;
+    const auto found = m_nameIds.find(nameKey(lowered));
+    if (found != m_nameIds.end())
+        return found->second;
     const int id = int(m_names.size());
     m_names.push_back(lowered.toString());
     static const KnownName unknown;
-    const auto known = KnownNameTable().constFind(m_names.back());
-    m_known.push_back(known == KnownNameTable().cend() ? &unknown : &*known);
-    m_nameIds.insert(QStringView(m_names.back()), id);
+    const KnownName *known = findKnownName(m_names.back());
+    m_known.push_back(known ? known : &unknown);
+    m_nameIds.emplace(nameKey(m_names.back()), id);
     return id;
 }
 

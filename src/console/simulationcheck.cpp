@@ -22,7 +22,7 @@ void noteFreeze(const SimulationStep &step, const QString &key, ScriptSimulation
 ScriptSimulation simulateKeys(const ConsoleText &text, const ScriptTree *tree) {
     ScriptSimulation result;
     ConsoleSimulator afterScript;
-    afterScript.setRecording(false); // only how each step ends counts here
+    afterScript.setOutcomesOnly(true); // only how each step ends counts here
     noteFreeze(tree ? afterScript.runScript(text, *tree) : afterScript.runScript(text), {}, result);
     const ConsoleState &state = afterScript.state();
     for (auto it = state.binds.cbegin(); it != state.binds.cend(); ++it) {

@@ -3,11 +3,15 @@
 #include "console/consolelimits.h"
 #include "console/keytable.h"
 #include "console/knownnames.h"
+#include "console/namehash.h"
 #include "console/scriptcheck.h"
 #include "console/scripttree.h"
 #include "console/tokenizer.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +58,10 @@ QString joined(const QList<QStringView> &args, qsizetype from) {
     return text;
 }
 
+bool isAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
 // Writes `text` in lower case to `out`, which has room for it, when it is all ASCII.
 bool lowerAscii(QStringView text, QChar *out) {
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -69,13 +77,14 @@ bool lowerAscii(QStringView text, QChar *out) {
 enum class Modelled : quint8 { None, Alias, Bind, Unbind, Wait, Exec, Echo, Setinfo };
 
 Modelled modelledCommand(const QString &lower) {
-    static const QHash<QString, Modelled> commands = {
-        {u"alias"_s, Modelled::Alias},   {u"bind"_s, Modelled::Bind},
-        {u"unbind"_s, Modelled::Unbind}, {u"unbindall"_s, Modelled::Unbind},
-        {u"wait"_s, Modelled::Wait},     {u"exec"_s, Modelled::Exec},
-        {u"echo"_s, Modelled::Echo},     {u"setinfo"_s, Modelled::Setinfo},
+    static const std::unordered_map<std::u16string_view, Modelled, NameHash> commands = {
+        {u"alias", Modelled::Alias},   {u"bind", Modelled::Bind},
+        {u"unbind", Modelled::Unbind}, {u"unbindall", Modelled::Unbind},
+        {u"wait", Modelled::Wait},     {u"exec", Modelled::Exec},
+        {u"echo", Modelled::Echo},     {u"setinfo", Modelled::Setinfo},
     };
-    return commands.value(lower, Modelled::None);
+    const auto found = commands.find(nameKey(lower));
+    return found == commands.end() ? Modelled::None : found->second;
 }
 
 } // namespace
@@ -295,6 +304,7 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
 
 // The segment's next command and its arguments (into m_args), or false at its end.
 bool ConsoleSimulator::nextCommand(Segment &segment, CommandSpan &span) {
+    m_treeNode = nullptr;
     if (!segment.tree) {
         if (!segment.commands.next(span))
             return false;
@@ -306,6 +316,8 @@ bool ConsoleSimulator::nextCommand(Segment &segment, CommandSpan &span) {
     if (segment.nextNode == segment.tree->topLevelCount())
         return false;
     const ScriptNode &node = segment.tree->node(segment.nextNode++);
+    m_treeNode = &node;
+    m_treeOfNode = segment.tree;
     span.text = node.text;
     span.line = node.line;
     // The file's last line ends at the line feed the game adds after it.
@@ -318,13 +330,22 @@ bool ConsoleSimulator::nextCommand(Segment &segment, CommandSpan &span) {
 
 void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &args,
                                SimulatedCommand &command) {
-    // The command word in lower case, in a store kept from command to command.
-    m_lower.resize(args.first().size());
-    if (!lowerAscii(args.first(), m_lower.data()))
-        m_lower = args.first().toString().toLower();
-    const QString &lower = m_lower;
-    const auto known = KnownNameTable().constFind(lower);
-    const NameKind kind = known == KnownNameTable().cend() ? NameKind::Unknown : known->kind;
+    // The command word in lower case, and what the game makes of it. A command of the script
+    // read already has both in the tree when the word is ASCII, lowered as here; otherwise the
+    // word is lowered into a store kept from command to command.
+    const bool fromTree = m_treeNode && isAscii(args.first());
+    if (!fromTree) {
+        m_lower.resize(args.first().size());
+        if (!lowerAscii(args.first(), m_lower.data()))
+            m_lower = args.first().toString().toLower();
+    }
+    const QString &lower = fromTree ? m_treeOfNode->nameText(m_treeNode->nameId) : m_lower;
+    NameKind kind = NameKind::Unknown;
+    if (fromTree) {
+        kind = m_treeOfNode->knownName(m_treeNode->nameId).kind;
+    } else if (const KnownName *known = findKnownName(lower)) {
+        kind = known->kind;
+    }
     // Every command the simulator follows is one of the client's own.
     switch (kind == NameKind::ClientCommand ? modelledCommand(lower) : Modelled::None) {
     case Modelled::Alias:
@@ -376,14 +397,14 @@ void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &arg
             command.detail = m_state.variables.value(lower);
         } else {
             command.outcome = CommandOutcome::SetVariable;
-            command.detail = args.at(1).toString();
             if (m_recording) {
+                command.detail = args.at(1).toString();
                 const auto old = m_state.variables.constFind(lower);
                 remember(StateChange::Kind::Variable, lower, lower,
                          old == m_state.variables.cend() ? std::nullopt
                                                          : std::optional<QString>(*old));
+                m_state.variables.insert(lower, command.detail);
             }
-            m_state.variables.insert(lower, command.detail);
         }
     } else {
         // The server gets the command word and, when there is more, the text from the second
@@ -412,8 +433,8 @@ void ConsoleSimulator::executeAlias(const QList<QStringView> &args, const Script
         return;
     }
     const QString key = name.toString().toLower();
-    const auto known = KnownNameTable().constFind(key);
-    if (known != KnownNameTable().cend() && known->kind == NameKind::ClientVariable) {
+    const KnownName *known = findKnownName(key);
+    if (known && known->kind == NameKind::ClientVariable) {
         command.detail = u"a console variable has that name"_s;
         return;
     }
@@ -459,7 +480,8 @@ void ConsoleSimulator::executeBind(const QList<QStringView> &args, const ScriptP
     }
     const QString text = args.at(2).toString();
     setBinding(key, text, place);
-    ++m_state.timesBound[key];
+    if (m_recording)
+        ++m_state.timesBound[key];
     command.outcome = CommandOutcome::Bound;
     command.detail = text;
 }
@@ -544,12 +566,14 @@ void ConsoleSimulator::executeSetinfo(const QList<QStringView> &args, SimulatedC
             return;
         }
     }
+    command.outcome = CommandOutcome::SetInfo;
+    if (!m_recording)
+        return;
     const QString key = args.at(1).toString();
     const auto old = m_state.info.constFind(key);
     remember(StateChange::Kind::Info, key, key,
              old == m_state.info.cend() ? std::nullopt : std::optional<QString>(*old));
     m_state.info.insert(key, args.at(2).toString());
-    command.outcome = CommandOutcome::SetInfo;
     command.detail = args.at(2).toString();
 }
 

@@ -18,6 +18,7 @@
 namespace quorbind {
 
 class ScriptTree;
+struct ScriptNode;
 
 // Where a piece of script text was written.
 struct ScriptPlace {
@@ -150,10 +151,11 @@ class ConsoleSimulator {
     // A reader of the files in `folder`, names matched without regard to case as on the
     // players' systems. Files are read as the game reads them, in Windows-1251.
     static FileReader filesIn(const QString &folder);
-    // Whether steps keep the commands they ran and the changes they made. Without them a step
-    // still runs every command and tells how it ended; the check needs no more, and a long
-    // script runs several times faster so.
-    void setRecording(bool record) { m_recording = record; }
+    // Keeps only what decides how commands run and how steps end: bindings, aliases and held
+    // buttons. Steps then record no commands or changes, and the state keeps no variable
+    // values, info or bind counts; no command's course depends on those. The check needs no
+    // more, and a long script runs several times faster so.
+    void setOutcomesOnly(bool outcomesOnly) { m_recording = !outcomesOnly; }
 
     // Runs a script as the game runs a config file; `file` names it in places ("" = the
     // script itself). Text is taken as this program saves it (ConsoleText::fromText).
@@ -226,10 +228,12 @@ class ConsoleSimulator {
     qsizetype m_bufferSize = 0;
     ConsoleEncoding m_encoding = ConsoleEncoding::Windows1251;
     bool m_waiting = false;
-    bool m_recording = true;
-    std::vector<ConsoleToken> m_tokens; // the arguments of the command running, reused
-    QList<QStringView> m_args;          // the same, as views
-    QString m_lower;                    // the command word in lower case, reused
+    bool m_recording = true;                  // false: outcomes only
+    std::vector<ConsoleToken> m_tokens;       // the arguments of the command running, reused
+    QList<QStringView> m_args;                // the same, as views
+    QString m_lower;                          // the command word in lower case, reused
+    const ScriptNode *m_treeNode = nullptr;   // the command running, when read from a tree
+    const ScriptTree *m_treeOfNode = nullptr; // that tree
     QList<Before> m_before;
     std::array<QSet<QString>, 5> m_touched; // by StateChange::Kind: keys already in m_before
 };
