@@ -3,6 +3,7 @@
 #include "console/commandwords.h"
 #include "console/consolekeys.h"
 #include "console/consolelimits.h"
+#include "console/keytable.h"
 
 using namespace Qt::StringLiterals;
 
@@ -137,16 +138,39 @@ qsizetype CallFlow::lookup(int name) const {
     return pressed >= 0 ? pressed : m_aliases[size_t(name)];
 }
 
+// One number for each canonical key name: a one-character name is its character, SEMICOLON is
+// ";", and a longer name the engine numbers comes after those; the few left get numbers of
+// their own. Counting keys by number spares a string for every bind of a long script.
+int CallFlow::keyId(QStringView name) {
+    constexpr int LongNames = 256; // past every one-character name
+    constexpr int OtherNames = 2 * LongNames;
+    int id = -1;
+    if (name.size() == 1) {
+        id = name[0].unicode();
+    } else if (const int number = engineKeyNumber(name); number == u';') {
+        id = number;
+    } else if (number >= 0) {
+        id = LongNames + number;
+    } else {
+        const QString canonical = canonicalKeyName(name);
+        id = OtherNames + int(m_otherKeys.value(canonical, m_otherKeys.size()));
+        m_otherKeys.insert(canonical, id - OtherNames);
+    }
+    if (size_t(id) >= m_bindsOfKey.size())
+        m_bindsOfKey.resize(size_t(id) + 1);
+    return id;
+}
+
 void CallFlow::bindKey(qsizetype index) {
     const ScriptNode &node = m_tree.node(index);
     if (!node.binds() || classifyKeyName(node.argument(1)) != KeyNameKind::Known)
         return;
-    const QString key = canonicalKeyName(node.argument(1));
-    QList<qsizetype> &binds = m_bindsOfKey[key];
-    if (binds.isEmpty())
-        m_boundKeys.append(key);
-    if (binds.isEmpty() || binds.last() != index) {
-        binds.append(index);
+    const int key = keyId(node.argument(1));
+    std::vector<qsizetype> &binds = m_bindsOfKey[size_t(key)];
+    if (binds.empty())
+        m_boundKeys.push_back(key);
+    if (binds.empty() || binds.back() != index) {
+        binds.push_back(index);
         ++m_effects;
     }
 }
@@ -154,10 +178,14 @@ void CallFlow::bindKey(qsizetype index) {
 void CallFlow::unbindKey(const ScriptNode &node) {
     ++m_effects;
     if (node.is(UnbindallCommand)) {
-        m_bindsOfKey.clear();
+        // Emptied, not freed: the script binds the same keys again.
+        for (int key : m_boundKeys)
+            m_bindsOfKey[size_t(key)].clear();
         m_boundKeys.clear();
-    } else if (node.argumentCount() >= 2) {
-        m_bindsOfKey.remove(canonicalKeyName(node.argument(1)));
+    } else if (node.argumentCount() >= 2 &&
+               classifyKeyName(node.argument(1)) == KeyNameKind::Known) {
+        // Only such keys were bound.
+        m_bindsOfKey[size_t(keyId(node.argument(1)))].clear();
     }
 }
 
@@ -198,13 +226,13 @@ void CallFlow::setInfo(const ScriptNode &node) {
 }
 
 void CallFlow::reportKeysBoundTwice() {
-    for (const QString &key : std::as_const(m_boundKeys)) {
-        const QList<qsizetype> binds = m_bindsOfKey.value(key);
+    for (int key : m_boundKeys) {
+        const std::vector<qsizetype> &binds = m_bindsOfKey[size_t(key)];
         if (binds.size() < 2)
             continue;
-        const int winner = m_tree.node(binds.last()).line;
-        for (qsizetype at = 0; at + 1 < binds.size(); ++at) {
-            const ScriptNode &node = m_tree.node(binds.at(at));
+        const int winner = m_tree.node(binds.back()).line;
+        for (size_t at = 0; at + 1 < binds.size(); ++at) {
+            const ScriptNode &node = m_tree.node(binds[at]);
             if (node.line != winner)
                 report(m_findings, node, Severity::Note, CheckId::KeyBoundTwice,
                        FindingText::KeyBoundTwice,

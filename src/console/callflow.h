@@ -72,9 +72,13 @@ class CallFlow {
     bool m_exhausted = false;
     int m_specialId; // the name id of "special", or -1
 
-    QHash<QString, QList<qsizetype>> m_bindsOfKey; // key -> bind nodes since the last unbind
-    QList<QString> m_boundKeys;                    // those keys in the order first bound
-    QHash<QString, qsizetype> m_infoLength;        // info key -> length of "\key\value"
+    int keyId(QStringView name);
+
+    // Keys by a number of their own (keyId), as their canonical names tell them apart.
+    std::vector<std::vector<qsizetype>> m_bindsOfKey; // key -> bind nodes since the last unbind
+    std::vector<int> m_boundKeys;                     // those keys in the order first bound
+    QHash<QString, int> m_otherKeys;                  // key names the engine has no number for
+    QHash<QString, qsizetype> m_infoLength;           // info key -> length of "\key\value"
     qsizetype m_infoTotal = 0;
 };
 

@@ -49,11 +49,20 @@ bool takesText(const ScriptNode &node) {
     return node.is(SayCommand) || node.is(SayTeamCommand) || node.is(EchoCommand);
 }
 
+// A "//" that does not start the word.
+bool holdsGluedSlashes(QStringView word) {
+    for (qsizetype at = 1; at + 1 < word.size(); ++at) {
+        if (word[at] == u'/' && word[at + 1] == u'/')
+            return true;
+    }
+    return false;
+}
+
 void checkGluedComment(const ScriptNode &node, FindingList &findings) {
     if (node.depth > 0 || takesText(node))
         return;
     for (const ConsoleToken &token : node.tokens) {
-        if (!token.quoted && token.text.indexOf(u"//") > 0) {
+        if (!token.quoted && holdsGluedSlashes(token.text)) {
             report(findings, node, Severity::Warning, CheckId::GluedComment,
                    FindingText::GluedComment, {quotedForSentence(token.text)});
             return;

@@ -50,9 +50,16 @@ bool looksLikeText(const ScriptNode &node) {
 
 void reportCommandWord(const ScriptTree &tree, const ScriptNode &node, int definedOnLine,
                        bool mayBeDefinedElsewhere, FindingList &findings) {
+    // Nothing is reported about such a command; spare building the sentences.
+    if (node.quiet != ScriptNode::Quiet::No)
+        return;
+    const KnownName &known = tree.knownName(node.nameId);
+    if (known.sinceVersion.isEmpty() &&
+        (known.kind == NameKind::ClientCommand || known.kind == NameKind::ClientVariable ||
+         known.kind == NameKind::GameCommand))
+        return;
     const QStringView word = node.argument(0);
     const QString shown = quotedForSentence(word);
-    const KnownName &known = tree.knownName(node.nameId);
     switch (known.kind) {
     case NameKind::ClientCommand:
     case NameKind::ClientVariable:

@@ -1,11 +1,16 @@
 #include "console/consolekeys.h"
 
+#include "console/namehash.h"
+
 #include "model/keynames.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <bitset>
+#include <optional>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +22,21 @@ namespace {
 struct EngineKeys {
     std::bitset<128> characters;
     QStringList names;
+    std::unordered_set<std::u16string_view, NameHash> upper; // the same, views into `names`
 };
+
+// `name` in upper case into `out`, when it is all ASCII and fits: every key name does.
+std::optional<std::u16string_view> upperAscii(QStringView name, std::array<char16_t, 32> &out) {
+    if (name.size() > qsizetype(out.size()))
+        return std::nullopt;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const char16_t c = name[at].unicode();
+        if (c >= 128)
+            return std::nullopt;
+        out[size_t(at)] = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+    }
+    return std::u16string_view(out.data(), size_t(name.size()));
+}
 
 EngineKeys engineKeys() {
     QStringList all = KeyNames();
@@ -40,6 +59,8 @@ EngineKeys engineKeys() {
     }
     keys.names.sort();
     keys.names.removeDuplicates();
+    for (const QString &name : std::as_const(keys.names))
+        keys.upper.insert(nameKey(name));
     return keys;
 }
 
@@ -67,6 +88,10 @@ KeyNameKind classifyKeyName(QStringView name) {
             return KeyNameKind::Known;
         return KeyNameKind::Unknown;
     }
+    std::array<char16_t, 32> buffer;
+    if (const std::optional<std::u16string_view> upper = upperAscii(name, buffer))
+        return keys.upper.count(*upper) ? KeyNameKind::Known : KeyNameKind::Unknown;
+    // Beyond ASCII, as Qt compares without regard to case.
     const auto found =
         std::lower_bound(keys.names.cbegin(), keys.names.cend(), name, lessIgnoringCase);
     const bool known = found != keys.names.cend() && found->compare(name, Qt::CaseInsensitive) == 0;

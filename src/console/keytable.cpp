@@ -1,7 +1,10 @@
 #include "console/keytable.h"
 
+#include "console/namehash.h"
+
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -9,7 +12,7 @@ namespace quorbind {
 namespace {
 
 struct NamedKey {
-    const char16_t *name;
+    QStringView name;
     int number;
 };
 
@@ -58,22 +61,53 @@ int engineKeyNumber(QStringView name) {
         const char16_t c = name[0].unicode();
         return c < 128 ? int(c) : -1;
     }
-    for (const NamedKey &key : NamedKeys) {
-        if (name.compare(QStringView(key.name), Qt::CaseInsensitive) == 0)
-            return key.number;
+    // The names are ASCII and short: in upper case they are found in a table; anything else
+    // is compared as Qt compares without regard to case.
+    static const std::unordered_map<std::u16string_view, int, NameHash> numbers = [] {
+        std::unordered_map<std::u16string_view, int, NameHash> made;
+        for (const NamedKey &key : NamedKeys)
+            made.emplace(nameKey(key.name), key.number);
+        return made;
+    }();
+    std::array<char16_t, 16> upper;
+    bool ascii = name.size() <= qsizetype(upper.size());
+    for (qsizetype at = 0; ascii && at < name.size(); ++at) {
+        const char16_t c = name[at].unicode();
+        ascii = c < 128;
+        upper[size_t(at)] = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+    }
+    if (ascii) {
+        const auto found = numbers.find(std::u16string_view(upper.data(), size_t(name.size())));
+        if (found != numbers.end())
+            return found->second;
+    } else {
+        for (const NamedKey &key : NamedKeys) {
+            if (name.compare(key.name, Qt::CaseInsensitive) == 0)
+                return key.number;
+        }
     }
     return auxKeyNumber(name);
 }
 
 QString engineKeyName(int number) {
-    for (const NamedKey &key : NamedKeys) {
-        if (key.number == number)
-            return QString::fromUtf16(key.name);
-    }
-    if (number >= FirstAuxKey && number < FirstAuxKey + AuxKeyCount)
-        return u"AUX"_s + QString::number(number - FirstAuxKey + 1);
-    if (number >= 0 && number < 128)
-        return QString(QChar(char16_t(number)));
+    // Key numbers are below 256; the names are made once, as the simulator asks for them
+    // over and over.
+    static const std::array<QString, 256> names = [] {
+        std::array<QString, 256> made;
+        for (int n = 0; n < int(made.size()); ++n) {
+            if (n >= FirstAuxKey && n < FirstAuxKey + AuxKeyCount)
+                made[size_t(n)] = u"AUX"_s + QString::number(n - FirstAuxKey + 1);
+            else if (n < 128)
+                made[size_t(n)] = QString(QChar(char16_t(n)));
+            else
+                made[size_t(n)] = u"#"_s + QString::number(n);
+        }
+        for (const NamedKey &key : NamedKeys)
+            made[size_t(key.number)] = key.name.toString();
+        return made;
+    }();
+    if (number >= 0 && number < int(names.size()))
+        return names[size_t(number)];
     return u"#"_s + QString::number(number);
 }
 

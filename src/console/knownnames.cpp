@@ -1,8 +1,11 @@
 #include "console/knownnames.h"
 
+#include "console/namehash.h"
+
 #include <QFile>
 
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +81,18 @@ QSet<QString> clientNames() {
 const QHash<QString, KnownName> &KnownNameTable() {
     static const QHash<QString, KnownName> names = readKnownNames();
     return names;
+}
+
+const KnownName *findKnownName(QStringView lowerName) {
+    // Views into the keys of the table, which lives as long as the program.
+    static const std::unordered_map<std::u16string_view, const KnownName *, NameHash> names = [] {
+        std::unordered_map<std::u16string_view, const KnownName *, NameHash> made;
+        for (auto it = KnownNameTable().cbegin(); it != KnownNameTable().cend(); ++it)
+            made.emplace(nameKey(it.key()), &it.value());
+        return made;
+    }();
+    const auto found = names.find(nameKey(lowerName));
+    return found == names.end() ? nullptr : found->second;
 }
 
 KnownName lookUpConsoleName(QStringView name) {

@@ -29,6 +29,10 @@ const QHash<QString, KnownName> &KnownNameTable();
 // What the game makes of `name`; the console ignores case.
 KnownName lookUpConsoleName(QStringView name);
 
+// The entry of a name already in lower case, or nullptr: the lookup the checker makes for
+// every command, without building a string.
+const KnownName *findKnownName(QStringView lowerName);
+
 // The names the client itself runs (commands and variables of every version), in lower case.
 const QSet<QString> &KnownConsoleNames();
 

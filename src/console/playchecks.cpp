@@ -1,10 +1,10 @@
 #include "console/playchecks.h"
 
-#include <QHash>
-#include <QSet>
+#include "console/namehash.h"
 
 #include <array>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -19,20 +19,21 @@ constexpr std::array<const char16_t *, 7> EssentialActions = {
 // The arguments a command takes, for the commands players chain most; -1 for the others.
 // "+" and "-" commands take the key number the game adds.
 int argumentsTaken(const QString &word) {
-    static const QHash<QString, int> taken = {
-        {u"menuselect"_s, 1}, {u"impulse"_s, 1},  {u"wait"_s, 0},     {u"buy"_s, 0},
-        {u"buyequip"_s, 0},   {u"buyammo1"_s, 0}, {u"buyammo2"_s, 0}, {u"lastinv"_s, 0},
-        {u"drop"_s, 0},       {u"invnext"_s, 0},  {u"invprev"_s, 0},  {u"nightvision"_s, 0},
-        {u"chooseteam"_s, 0}, {u"radio1"_s, 0},   {u"radio2"_s, 0},   {u"radio3"_s, 0},
-        {u"slot1"_s, 0},      {u"slot2"_s, 0},    {u"slot3"_s, 0},    {u"slot4"_s, 0},
-        {u"slot5"_s, 0},      {u"slot6"_s, 0},    {u"slot7"_s, 0},    {u"slot8"_s, 0},
-        {u"slot9"_s, 0},      {u"slot10"_s, 0},
+    static const std::unordered_map<std::u16string_view, int, NameHash> taken = {
+        {u"menuselect", 1}, {u"impulse", 1},  {u"wait", 0},     {u"buy", 0},
+        {u"buyequip", 0},   {u"buyammo1", 0}, {u"buyammo2", 0}, {u"lastinv", 0},
+        {u"drop", 0},       {u"invnext", 0},  {u"invprev", 0},  {u"nightvision", 0},
+        {u"chooseteam", 0}, {u"radio1", 0},   {u"radio2", 0},   {u"radio3", 0},
+        {u"slot1", 0},      {u"slot2", 0},    {u"slot3", 0},    {u"slot4", 0},
+        {u"slot5", 0},      {u"slot6", 0},    {u"slot7", 0},    {u"slot8", 0},
+        {u"slot9", 0},      {u"slot10", 0},
     };
     if (word.startsWith(u'+') || word.startsWith(u'-'))
         return 1;
     if (word.startsWith(u"weapon_"))
         return 0;
-    return taken.value(word, -1);
+    const auto found = taken.find(nameKey(word));
+    return found == taken.end() ? -1 : found->second;
 }
 
 bool isCommand(const KnownName &known) {

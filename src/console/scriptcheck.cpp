@@ -139,8 +139,8 @@ ExecutedFiles followExec(const ScriptTree &tree, const ExecFileReader &readExec,
 
 // What only running the script and pressing its keys shows: the binds in force at its end,
 // pressed and let go one by one.
-void checkSimulation(const ConsoleText &text, FindingList &findings) {
-    const ScriptSimulation simulation = simulateScriptAndKeys(text);
+void checkSimulation(const ConsoleText &text, const ScriptTree &tree, FindingList &findings) {
+    const ScriptSimulation simulation = simulateScriptAndKeys(text, tree);
     for (const SimulatedFreeze &freeze : simulation.freezes) {
         // A chain that comes back to its start is a loop; one that does not ran so many
         // commands in one frame (aliases each calling the next twice over) that it never ends
@@ -199,7 +199,7 @@ QList<Finding> checkConsoleText(const ConsoleText &text, const ExecFileReader &r
     flow.setAliasesDefinedElsewhere(executed.aliases);
     flow.setUnreadFiles(executed.missing);
     flow.run();
-    checkSimulation(text, findings);
+    checkSimulation(text, tree, findings);
     return findings.take();
 }
 

@@ -34,7 +34,9 @@ ScriptTree::ScriptTree(QStringView text, ConsoleEncoding encoding) : m_encoding(
 
     // Room for every command and argument the text can hold at the top level and about as
     // many again inside stored texts, so that the stores are seldom copied as they grow.
-    const qsizetype separators = text.count(u';') + text.count(u'\n') + 1;
+    qsizetype separators = 1;
+    for (const QChar c : text)
+        separators += c == u';' || c == u'\n';
     m_nodes.reserve(size_t(2 * separators));
     m_tokens.reserve(size_t(text.size() + separators));
 
@@ -136,21 +138,27 @@ void ScriptTree::storeChildren(qsizetype index) {
 }
 
 int ScriptTree::intern(QStringView name) {
-    m_lowered.resize(name.size());
-    QChar *out = m_lowered.data();
+    // Most names are short: they are lowered on the stack.
+    std::array<QChar, 64> shortName;
+    QChar *out = shortName.data();
+    if (name.size() > qsizetype(shortName.size())) {
+        m_lowered.resize(name.size());
+        out = m_lowered.data();
+    }
     for (qsizetype at = 0; at < name.size(); ++at) {
         const char16_t c = name[at].unicode();
         out[at] = c < 128 ? QChar(c >= u'A' && c <= u'Z' ? c + 32 : c) : name[at].toLower();
     }
-    const auto found = m_nameIds.constFind(m_lowered);
-    if (found != m_nameIds.cend())
-        return *found;
+    const QStringView lowered(out, name.size());
+    const auto found = m_nameIds.find(nameKey(lowered));
+    if (found != m_nameIds.end())
+        return found->second;
     const int id = int(m_names.size());
-    m_names.push_back(m_lowered);
+    m_names.push_back(lowered.toString());
     static const KnownName unknown;
-    const auto known = KnownNameTable().constFind(m_lowered);
-    m_known.push_back(known == KnownNameTable().cend() ? &unknown : &*known);
-    m_nameIds.insert(m_names.back(), id);
+    const KnownName *known = findKnownName(m_names.back());
+    m_known.push_back(known ? known : &unknown);
+    m_nameIds.emplace(nameKey(m_names.back()), id);
     return id;
 }
 

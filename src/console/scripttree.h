@@ -2,6 +2,7 @@
 
 #include "console/finding.h"
 #include "console/knownnames.h"
+#include "console/namehash.h"
 #include "console/tokenizer.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 
 #include <deque>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace quorbind {
@@ -98,7 +100,10 @@ class ScriptTree {
     // What the game makes of the name.
     const KnownName &knownName(int id) const { return *m_known[size_t(id)]; }
     // The id of a lower-case name, or -1 when the script never uses it.
-    int findName(const QString &lowerName) const { return m_nameIds.value(lowerName, -1); }
+    int findName(const QString &lowerName) const {
+        const auto found = m_nameIds.find(nameKey(lowerName));
+        return found == m_nameIds.end() ? -1 : found->second;
+    }
 
   private:
     // Adds the command as a node when it holds arguments; returns where its comment starts.
@@ -111,7 +116,8 @@ class ScriptTree {
     std::vector<ConsoleToken> m_tokens;
     qsizetype m_topLevelCount = 0;
     std::deque<QString> m_joinedTexts; // stable homes for stored texts the game joins
-    QHash<QString, int> m_nameIds;
+    // Views into m_names, whose texts never move.
+    std::unordered_map<std::u16string_view, int, NameHash> m_nameIds;
     std::vector<QString> m_names;
     std::vector<const KnownName *> m_known; // into the table of known names
     QString m_lowered; // reused, so that a name seen before costs no allocation

@@ -1,6 +1,7 @@
 #include "console/simulationcheck.h"
 
 #include "console/keytable.h"
+#include "console/scripttree.h"
 
 #include <algorithm>
 
@@ -17,16 +18,12 @@ void noteFreeze(const SimulationStep &step, const QString &key, ScriptSimulation
     result.freezes.append(SimulatedFreeze{step.freezePlace, key, step.freezeChain});
 }
 
-} // namespace
-
-ScriptSimulation simulateScriptAndKeys(const QString &text) {
-    return simulateScriptAndKeys(ConsoleText::fromText(text));
-}
-
-ScriptSimulation simulateScriptAndKeys(const ConsoleText &text) {
+// Runs the script, its commands taken from `tree` when there is one, then each key it binds.
+ScriptSimulation simulateKeys(const ConsoleText &text, const ScriptTree *tree) {
     ScriptSimulation result;
     ConsoleSimulator afterScript;
-    noteFreeze(afterScript.runScript(text), {}, result);
+    afterScript.setOutcomesOnly(true); // only how each step ends counts here
+    noteFreeze(tree ? afterScript.runScript(text, *tree) : afterScript.runScript(text), {}, result);
     const ConsoleState &state = afterScript.state();
     for (auto it = state.binds.cbegin(); it != state.binds.cend(); ++it) {
         const QString key = engineKeyName(it.key());
@@ -48,6 +45,20 @@ ScriptSimulation simulateScriptAndKeys(const ConsoleText &text) {
     std::stable_sort(result.freezes.begin(), result.freezes.end(), byLine);
     std::stable_sort(result.held.begin(), result.held.end(), byLine);
     return result;
+}
+
+} // namespace
+
+ScriptSimulation simulateScriptAndKeys(const QString &text) {
+    return simulateScriptAndKeys(ConsoleText::fromText(text));
+}
+
+ScriptSimulation simulateScriptAndKeys(const ConsoleText &text) {
+    return simulateKeys(text, nullptr);
+}
+
+ScriptSimulation simulateScriptAndKeys(const ConsoleText &text, const ScriptTree &tree) {
+    return simulateKeys(text, &tree);
 }
 
 } // namespace quorbind

@@ -35,5 +35,7 @@ struct ScriptSimulation {
 // order.
 ScriptSimulation simulateScriptAndKeys(const QString &text);
 ScriptSimulation simulateScriptAndKeys(const ConsoleText &text);
+// The same, with the script's commands taken from `tree`, read from `text` already.
+ScriptSimulation simulateScriptAndKeys(const ConsoleText &text, const ScriptTree &tree);
 
 } // namespace quorbind

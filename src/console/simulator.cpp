@@ -3,10 +3,15 @@
 #include "console/consolelimits.h"
 #include "console/keytable.h"
 #include "console/knownnames.h"
+#include "console/namehash.h"
 #include "console/scriptcheck.h"
+#include "console/scripttree.h"
 #include "console/tokenizer.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -18,15 +23,15 @@ using console::MaxAliasBody;
 using console::MaxAliasName;
 using console::MaxInfoField;
 
-// The arguments as the console keeps them (the reader drops what the game drops).
-QList<QStringView> consoleArguments(QStringView command, ConsoleEncoding encoding) {
-    std::vector<ConsoleToken> tokens;
+// The arguments as the console keeps them (the reader drops what the game drops), into
+// stores that are reused from command to command.
+void readConsoleArguments(QStringView command, ConsoleEncoding encoding,
+                          std::vector<ConsoleToken> &tokens, QList<QStringView> &args) {
+    tokens.clear();
     readArguments(command, tokens, encoding);
-    QList<QStringView> args;
-    args.reserve(qsizetype(tokens.size()));
+    args.clear();
     for (const ConsoleToken &token : tokens)
         args.append(token.text);
-    return args;
 }
 
 // The C library's atoi, which reads the key number a button command is given.
@@ -53,17 +58,33 @@ QString joined(const QList<QStringView> &args, qsizetype from) {
     return text;
 }
 
+bool isAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
+// Writes `text` in lower case to `out`, which has room for it, when it is all ASCII.
+bool lowerAscii(QStringView text, QChar *out) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t c = text[at].unicode();
+        if (c >= 128)
+            return false;
+        out[at] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+    return true;
+}
+
 // The commands whose effect the simulator follows.
 enum class Modelled : quint8 { None, Alias, Bind, Unbind, Wait, Exec, Echo, Setinfo };
 
 Modelled modelledCommand(const QString &lower) {
-    static const QHash<QString, Modelled> commands = {
-        {u"alias"_s, Modelled::Alias},   {u"bind"_s, Modelled::Bind},
-        {u"unbind"_s, Modelled::Unbind}, {u"unbindall"_s, Modelled::Unbind},
-        {u"wait"_s, Modelled::Wait},     {u"exec"_s, Modelled::Exec},
-        {u"echo"_s, Modelled::Echo},     {u"setinfo"_s, Modelled::Setinfo},
+    static const std::unordered_map<std::u16string_view, Modelled, NameHash> commands = {
+        {u"alias", Modelled::Alias},   {u"bind", Modelled::Bind},
+        {u"unbind", Modelled::Unbind}, {u"unbindall", Modelled::Unbind},
+        {u"wait", Modelled::Wait},     {u"exec", Modelled::Exec},
+        {u"echo", Modelled::Echo},     {u"setinfo", Modelled::Setinfo},
     };
-    return commands.value(lower, Modelled::None);
+    const auto found = commands.find(nameKey(lower));
+    return found == commands.end() ? Modelled::None : found->second;
 }
 
 } // namespace
@@ -109,6 +130,22 @@ SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const QStrin
     Origin origin;
     origin.place = {file, 1};
     Segment segment(text.text + u'\n', origin, m_encoding);
+    m_bufferSize += segment.remaining;
+    m_buffer.push_back(std::move(segment));
+    runFrames(step);
+    return step;
+}
+
+SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const ScriptTree &tree) {
+    SimulationStep step;
+    step.kind = SimulationStep::Kind::Script;
+    m_encoding = text.encoding;
+    Origin origin;
+    origin.place = {{}, 1};
+    Segment segment(text.text, origin, m_encoding);
+    segment.size = text.text.size() + 1; // the line feed the game adds after the file
+    segment.remaining = segment.size;
+    segment.tree = &tree;
     m_bufferSize += segment.remaining;
     m_buffer.push_back(std::move(segment));
     runFrames(step);
@@ -213,7 +250,7 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
     while (!m_buffer.empty()) {
         Segment &front = m_buffer.front();
         CommandSpan span;
-        if (!front.commands.next(span)) {
+        if (!nextCommand(front, span)) {
             m_bufferSize -= front.remaining;
             m_buffer.pop_front();
             continue;
@@ -222,7 +259,7 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
         // command cut at the length limit, the character lost there.
         const qsizetype done = span.text.data() + span.text.size() - front.text.constData() +
                                (span.endedBy == CommandEnd::EndOfText ? 0 : 1);
-        const qsizetype remaining = qMax<qsizetype>(0, front.text.size() - done);
+        const qsizetype remaining = qMax<qsizetype>(0, front.size - done);
         m_bufferSize -= front.remaining - remaining;
         front.remaining = remaining;
         Origin origin = front.origin;
@@ -230,7 +267,7 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
         const QString keep = front.text; // the views into it outlive the segment
         const QStringView text = span.text;
 
-        const QList<QStringView> args = consoleArguments(text, m_encoding);
+        const QList<QStringView> &args = m_args;
         if (args.isEmpty())
             continue;
         const bool nested = !origin.chain.isEmpty();
@@ -247,12 +284,13 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
         ++step.commandsRun;
         SimulatedCommand command;
         // Only the commands kept for showing need their text.
-        if (step.commands.size() < CommandRecordLimit)
+        const bool kept = m_recording && step.commands.size() < CommandRecordLimit;
+        if (kept)
             command.text = text.trimmed().toString();
         command.place = origin.place;
         command.frame = frame;
         execute(origin, args, command);
-        if (step.commands.size() < CommandRecordLimit)
+        if (kept)
             step.commands.append(std::move(command));
         if (m_waiting)
             return true;
@@ -264,11 +302,52 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
     return true;
 }
 
+// The segment's next command and its arguments (into m_args), or false at its end.
+bool ConsoleSimulator::nextCommand(Segment &segment, CommandSpan &span) {
+    m_treeNode = nullptr;
+    if (!segment.tree) {
+        if (!segment.commands.next(span))
+            return false;
+        readConsoleArguments(span.text, m_encoding, m_tokens, m_args);
+        return true;
+    }
+    // A tree holds only the commands that have arguments; the text between them runs as
+    // nothing.
+    if (segment.nextNode == segment.tree->topLevelCount())
+        return false;
+    const ScriptNode &node = segment.tree->node(segment.nextNode++);
+    m_treeNode = &node;
+    m_treeOfNode = segment.tree;
+    span.text = node.text;
+    span.line = node.line;
+    // The file's last line ends at the line feed the game adds after it.
+    span.endedBy = node.endedBy == CommandEnd::EndOfText ? CommandEnd::LineBreak : node.endedBy;
+    m_args.clear();
+    for (const ConsoleToken &token : node.tokens)
+        m_args.append(token.text);
+    return true;
+}
+
 void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &args,
                                SimulatedCommand &command) {
-    const QString lower = args.first().toString().toLower();
-    const NameKind kind = KnownNameTable().value(lower).kind;
-    switch (modelledCommand(lower)) {
+    // The command word in lower case, and what the game makes of it. A command of the script
+    // read already has both in the tree when the word is ASCII, lowered as here; otherwise the
+    // word is lowered into a store kept from command to command.
+    const bool fromTree = m_treeNode && isAscii(args.first());
+    if (!fromTree) {
+        m_lower.resize(args.first().size());
+        if (!lowerAscii(args.first(), m_lower.data()))
+            m_lower = args.first().toString().toLower();
+    }
+    const QString &lower = fromTree ? m_treeOfNode->nameText(m_treeNode->nameId) : m_lower;
+    NameKind kind = NameKind::Unknown;
+    if (fromTree) {
+        kind = m_treeOfNode->knownName(m_treeNode->nameId).kind;
+    } else if (const KnownName *known = findKnownName(lower)) {
+        kind = known->kind;
+    }
+    // Every command the simulator follows is one of the client's own.
+    switch (kind == NameKind::ClientCommand ? modelledCommand(lower) : Modelled::None) {
     case Modelled::Alias:
         executeAlias(args, from.place, command);
         return;
@@ -318,11 +397,14 @@ void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &arg
             command.detail = m_state.variables.value(lower);
         } else {
             command.outcome = CommandOutcome::SetVariable;
-            command.detail = args.at(1).toString();
-            const auto old = m_state.variables.constFind(lower);
-            remember(StateChange::Kind::Variable, lower, lower,
-                     old == m_state.variables.cend() ? std::nullopt : std::optional<QString>(*old));
-            m_state.variables.insert(lower, command.detail);
+            if (m_recording) {
+                command.detail = args.at(1).toString();
+                const auto old = m_state.variables.constFind(lower);
+                remember(StateChange::Kind::Variable, lower, lower,
+                         old == m_state.variables.cend() ? std::nullopt
+                                                         : std::optional<QString>(*old));
+                m_state.variables.insert(lower, command.detail);
+            }
         }
     } else {
         // The server gets the command word and, when there is more, the text from the second
@@ -350,7 +432,9 @@ void ConsoleSimulator::executeAlias(const QList<QStringView> &args, const Script
         command.detail = u"the alias name is too long"_s;
         return;
     }
-    if (lookUpConsoleName(name).kind == NameKind::ClientVariable) {
+    const QString key = name.toString().toLower();
+    const KnownName *known = findKnownName(key);
+    if (known && known->kind == NameKind::ClientVariable) {
         command.detail = u"a console variable has that name"_s;
         return;
     }
@@ -362,15 +446,18 @@ void ConsoleSimulator::executeAlias(const QList<QStringView> &args, const Script
         text += u' ';
     }
     text.chop(text.isEmpty() ? 0 : 1);
-    const QString key = name.toString().toLower();
-    const AliasDefinition *old = m_state.alias(key);
-    remember(StateChange::Kind::Alias, key, old ? old->name : name.toString(),
-             old ? std::optional<QString>(old->text) : std::nullopt);
-    AliasDefinition alias;
-    alias.name = old ? old->name : name.toString();
-    alias.text = text;
-    alias.place = place;
-    m_state.aliases.insert(key, alias);
+    const auto found = m_state.aliases.find(key);
+    const AliasDefinition *old = found == m_state.aliases.end() ? nullptr : &*found;
+    if (m_recording)
+        remember(StateChange::Kind::Alias, key, old ? old->name : name.toString(),
+                 old ? std::optional<QString>(old->text) : std::nullopt);
+    if (old) {
+        // Defined again: the name keeps its first spelling.
+        found->text = text;
+        found->place = place;
+    } else {
+        m_state.aliases.insert(key, AliasDefinition{name.toString(), text, place});
+    }
     command.outcome = CommandOutcome::DefinedAlias;
     command.detail = text;
 }
@@ -391,15 +478,21 @@ void ConsoleSimulator::executeBind(const QList<QStringView> &args, const ScriptP
         command.outcome = CommandOutcome::Ran; // prints the binding
         return;
     }
-    setBinding(key, args.at(2).toString(), place);
-    ++m_state.timesBound[key];
+    const QString text = args.at(2).toString();
+    setBinding(key, text, place);
+    if (m_recording)
+        ++m_state.timesBound[key];
     command.outcome = CommandOutcome::Bound;
-    command.detail = args.at(2).toString();
+    command.detail = text;
 }
 
 void ConsoleSimulator::executeUnbind(const QList<QStringView> &args, SimulatedCommand &command) {
     command.outcome = CommandOutcome::Unbound;
     if (args.first().compare(u"unbindall", Qt::CaseInsensitive) == 0) {
+        if (!m_recording) {
+            m_state.binds.clear();
+            return;
+        }
         const QList<int> keys = m_state.binds.keys();
         for (int key : keys)
             setBinding(key, {}, {});
@@ -420,9 +513,11 @@ void ConsoleSimulator::executeUnbind(const QList<QStringView> &args, SimulatedCo
 }
 
 void ConsoleSimulator::setBinding(int key, const QString &text, const ScriptPlace &place) {
-    const auto old = m_state.binds.constFind(key);
-    remember(StateChange::Kind::Bind, QString::number(key), engineKeyName(key),
-             old == m_state.binds.cend() ? std::nullopt : std::optional<QString>(old->text));
+    if (m_recording) {
+        const auto old = m_state.binds.constFind(key);
+        remember(StateChange::Kind::Bind, QString::number(key), engineKeyName(key),
+                 old == m_state.binds.cend() ? std::nullopt : std::optional<QString>(old->text));
+    }
     if (text.isEmpty())
         m_state.binds.remove(key);
     else
@@ -471,12 +566,14 @@ void ConsoleSimulator::executeSetinfo(const QList<QStringView> &args, SimulatedC
             return;
         }
     }
+    command.outcome = CommandOutcome::SetInfo;
+    if (!m_recording)
+        return;
     const QString key = args.at(1).toString();
     const auto old = m_state.info.constFind(key);
     remember(StateChange::Kind::Info, key, key,
              old == m_state.info.cend() ? std::nullopt : std::optional<QString>(*old));
     m_state.info.insert(key, args.at(2).toString());
-    command.outcome = CommandOutcome::SetInfo;
     command.detail = args.at(2).toString();
 }
 
@@ -508,7 +605,7 @@ void ConsoleSimulator::pressButton(QStringView button, const QList<QStringView> 
 void ConsoleSimulator::remember(StateChange::Kind kind, const QString &key, const QString &name,
                                 const std::optional<QString> &value) {
     QSet<QString> &touched = m_touched[size_t(kind)];
-    if (touched.contains(key))
+    if (!m_recording || touched.contains(key))
         return;
     touched.insert(key);
     m_before.append(Before{kind, key, name, value});

@@ -17,6 +17,9 @@
 
 namespace quorbind {
 
+class ScriptTree;
+struct ScriptNode;
+
 // Where a piece of script text was written.
 struct ScriptPlace {
     QString file; // empty: the script itself, else a file it runs with exec
@@ -148,11 +151,19 @@ class ConsoleSimulator {
     // A reader of the files in `folder`, names matched without regard to case as on the
     // players' systems. Files are read as the game reads them, in Windows-1251.
     static FileReader filesIn(const QString &folder);
+    // Keeps only what decides how commands run and how steps end: bindings, aliases and held
+    // buttons. Steps then record no commands or changes, and the state keeps no variable
+    // values, info or bind counts; no command's course depends on those. The check needs no
+    // more, and a long script runs several times faster so.
+    void setOutcomesOnly(bool outcomesOnly) { m_recording = !outcomesOnly; }
 
     // Runs a script as the game runs a config file; `file` names it in places ("" = the
     // script itself). Text is taken as this program saves it (ConsoleText::fromText).
     SimulationStep runScript(const QString &text, const QString &file = {});
     SimulationStep runScript(const ConsoleText &text, const QString &file = {});
+    // The same, with the script's commands taken from `tree`, which was read from `text`: the
+    // check has read them once already.
+    SimulationStep runScript(const ConsoleText &text, const ScriptTree &tree);
     SimulationStep press(QStringView key);
     SimulationStep release(QStringView key);
     // A press and its release sent together, before any command runs: what a turn of the mouse
@@ -176,7 +187,10 @@ class ConsoleSimulator {
         QString text; // never changed: `commands` reads it
         CommandSplitter commands;
         Origin origin;
-        qsizetype remaining = text.size(); // counted in the buffer's size
+        qsizetype size = text.size();     // counted in the buffer's size
+        qsizetype remaining = size;       // of `size`, what is still to run
+        const ScriptTree *tree = nullptr; // the commands of `text` read already, or none
+        qsizetype nextNode = 0;           // the tree's next top-level command
     };
     // The first value of everything a step changes, to tell what changed at its end.
     struct Before {
@@ -191,6 +205,7 @@ class ConsoleSimulator {
     bool addText(const QString &text, const ScriptPlace &place, bool atFront,
                  const Origin *from = nullptr, const QString &alias = {});
     void runFrames(SimulationStep &step);
+    bool nextCommand(Segment &segment, CommandSpan &span);
     bool runFrame(SimulationStep &step, int frame, qsizetype &nestedCommands);
     void execute(const Origin &from, const QList<QStringView> &args, SimulatedCommand &command);
     void executeAlias(const QList<QStringView> &args, const ScriptPlace &place,
@@ -213,6 +228,12 @@ class ConsoleSimulator {
     qsizetype m_bufferSize = 0;
     ConsoleEncoding m_encoding = ConsoleEncoding::Windows1251;
     bool m_waiting = false;
+    bool m_recording = true;                  // false: outcomes only
+    std::vector<ConsoleToken> m_tokens;       // the arguments of the command running, reused
+    QList<QStringView> m_args;                // the same, as views
+    QString m_lower;                          // the command word in lower case, reused
+    const ScriptNode *m_treeNode = nullptr;   // the command running, when read from a tree
+    const ScriptTree *m_treeOfNode = nullptr; // that tree
     QList<Before> m_before;
     std::array<QSet<QString>, 5> m_touched; // by StateChange::Kind: keys already in m_before
 };

@@ -27,10 +27,6 @@ qsizetype utf8Bytes(QChar c) {
     return 3;
 }
 
-qsizetype unitBytes(QChar c, ConsoleEncoding encoding) {
-    return encoding == ConsoleEncoding::Windows1251 ? 1 : utf8Bytes(c);
-}
-
 // Where an argument would start the game skips every byte up to the blank and every byte of
 // 0x80 or more: it compares them as signed chars. Every character of 0x80 or more is made of
 // such bytes in both encodings.
@@ -52,6 +48,11 @@ bool isSingleCharacterToken(QChar c) {
     default:
         return false;
     }
+}
+
+// The characters that end a command or open or close quotes.
+bool endsOrQuotes(QChar c) {
+    return c == u'\n' || c == u';' || c == u'"';
 }
 
 bool commentStartsAt(QStringView text, qsizetype at) {
@@ -144,7 +145,19 @@ bool CommandSplitter::next(CommandSpan &span) {
     qsizetype keptEnd = -1;
     bool keptInQuotes = false;
     qsizetype keptOpenQuote = -1;
+    // In Windows-1251 every character is one byte: the count is the distance walked, and the
+    // character that no longer fits stands at a known place.
+    const bool oneByte = m_encoding == ConsoleEncoding::Windows1251;
+    const qsizetype oneByteLimit = begin + MaxCommandLength;
     for (; at < size; ++at) {
+        if (oneByte) {
+            // Past the characters that change nothing here, up to the limit.
+            const qsizetype stop = at < oneByteLimit ? qMin(size, oneByteLimit) : size;
+            while (at < stop && !endsOrQuotes(m_text[at]))
+                ++at;
+            if (at == size)
+                break;
+        }
         const QChar c = m_text[at];
         if (c == u'\n') {
             span.endedBy = CommandEnd::LineBreak;
@@ -154,8 +167,9 @@ bool CommandSplitter::next(CommandSpan &span) {
             span.endedBy = CommandEnd::Semicolon;
             break;
         }
-        bytes += unitBytes(c, m_encoding);
-        if (keptEnd < 0 && bytes > MaxCommandLength) {
+        if (!oneByte)
+            bytes += utf8Bytes(c);
+        if (oneByte ? at == oneByteLimit : keptEnd < 0 && bytes > MaxCommandLength) {
             keptEnd = at;
             keptInQuotes = inQuotes;
             keptOpenQuote = span.openQuoteAt;
@@ -166,6 +180,8 @@ bool CommandSplitter::next(CommandSpan &span) {
                 span.openQuoteAt = at - begin;
         }
     }
+    if (oneByte)
+        bytes = at - begin;
     span.writtenBytes = bytes;
     if (keptEnd >= 0) {
         // The game keeps MaxCommandLength bytes, loses the next one and reads the rest as a

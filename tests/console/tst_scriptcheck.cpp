@@ -237,6 +237,16 @@ class ScriptCheckTest : public QObject {
             << QStringList{u"1:Note:KeyBoundTwice"_s};
 
         // Freezes.
+        QTest::newRow("keys sharing a text after a script too big for the buffer")
+            // Each key is pressed from the state the whole script leaves and reported on its
+            // own bind line.
+            << repeated(u"echo x\n"_s, 2500) +
+                   lines({u"alias spin \"echo;spin\""_s, u"bind z spin"_s, u"bind y spin"_s,
+                          u"bind x \"+attack;+duck\""_s, u"bind w \"+attack;+duck\""_s,
+                          u"bind v +jump"_s})
+            << QStringList{u"1:Warning:ScriptTooBig"_s, u"2502:Error:Freeze"_s,
+                           u"2503:Error:Freeze"_s, u"2504:Warning:HeldAfterRelease"_s,
+                           u"2505:Warning:HeldAfterRelease"_s};
         QTest::newRow("key running an alias that calls itself")
             << lines({u"alias loop \"slot1;loop\""_s, u"bind x loop"_s})
             << QStringList{u"2:Error:Freeze"_s};
@@ -244,6 +254,13 @@ class ScriptCheckTest : public QObject {
             << lines({u"alias loop \"wait;loop\""_s, u"bind x loop"_s}) << QStringList{};
 
         // Keys bound twice.
+        QTest::newRow("keys told apart as the engine tells them")
+            << lines({u"bind SEMICOLON slot1"_s, u"bind \";\" slot2"_s, u"bind mwheelup slot1"_s,
+                      u"bind MWHEELUP slot2"_s, u"bind a slot1"_s, u"bind A slot2"_s,
+                      u"bind F1 slot1"_s, u"unbind f1"_s, u"bind F1 slot2"_s, u"bind F1 slot3"_s,
+                      u"bind aux1 slot1"_s, u"unbind AUX1"_s, u"bind AUX1 slot2"_s})
+            << QStringList{u"1:Note:KeyBoundTwice"_s, u"3:Note:KeyBoundTwice"_s,
+                           u"6:Warning:UpperCaseKey"_s, u"9:Note:KeyBoundTwice"_s};
         QTest::newRow("key bound twice") << lines({u"bind F1 slot1"_s, u"bind f1 slot2"_s})
                                          << QStringList{u"1:Note:KeyBoundTwice"_s};
         QTest::newRow("key bound again after unbindall")

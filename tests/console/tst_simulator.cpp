@@ -1,3 +1,4 @@
+#include "console/keytable.h"
 #include "console/simulationcheck.h"
 #include "console/simulator.h"
 
@@ -373,6 +374,39 @@ class SimulatorTest : public QObject {
         QVERIFY(simulator.state().binds.isEmpty());
         QCOMPARE(step.changes.size(), 2);
         QVERIFY(!step.changes.at(0).after);
+    }
+
+    // Key names as the engine reads them: long names without regard to case, one character
+    // as its own code.
+    void keyNumbers_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("number");
+        QTest::newRow("long name") << u"MOUSE1"_s << 241;
+        QTest::newRow("long name in any case") << u"kP_EnTeR"_s << 169;
+        QTest::newRow("semicolon by name") << u"semicolon"_s << int(u';');
+        QTest::newRow("last joystick button") << u"aux32"_s << 238;
+        QTest::newRow("past the joystick buttons") << u"AUX33"_s << -1;
+        QTest::newRow("lower-case letter") << u"a"_s << int(u'a');
+        QTest::newRow("upper-case letter") << u"A"_s << int(u'A');
+        QTest::newRow("character outside ASCII") << u"Ж"_s << -1;
+        QTest::newRow("long name outside ASCII") << u"MOUSE1Ж"_s << -1;
+        QTest::newRow("longer than any name") << u"KP_RIGHTARROWKP_RIGHTARROW"_s << -1;
+        QTest::newRow("nothing") << QString() << -1;
+    }
+
+    void keyNumbers() {
+        QFETCH(QString, name);
+        QFETCH(int, number);
+        QCOMPARE(engineKeyNumber(name), number);
+    }
+
+    // Every number the engine names reads back as that number.
+    void keyNamesReadBack() {
+        for (int number = 0; number < 256; ++number) {
+            const QString name = engineKeyName(number);
+            if (!name.startsWith(u'#'))
+                QCOMPARE(engineKeyNumber(name), number);
+        }
     }
 
     // The check's view: every key pressed and released from the state the script leaves.
