@@ -121,6 +121,7 @@ void MainWindow::ensureTabsBuilt() {
     for (DeferredTab *tab : deferredTabs())
         tab->ensureBuilt();
     connectCommands();
+    Q_EMIT allTabsBuilt();
 }
 
 QList<DeferredTab *> MainWindow::deferredTabs() const {

@@ -1,8 +1,11 @@
+#include "ui/aboutwindow.h"
 #include "ui/application.h"
+#include "ui/helpwindow.h"
 #include "ui/keypicker.h"
 #include "ui/mainwindow.h"
 #include "windowtesting.h"
 
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -38,6 +41,29 @@ class TestDeferredTabs : public QObject {
             testing::control<QPlainTextEdit>(form, u"CompileWnd"_s)->toPlainText();
         QVERIFY(script.startsWith(u"//---Config-for-CS-v1.3---"_s));
         QVERIFY(script.contains(u"//---End-of-config---"_s));
+    }
+
+    // The help and About windows are not part of the first view either: they come with the
+    // tabs, hidden, and the Help menu shows the help.
+    void hiddenWindowsFollowTheFirstPaint() {
+        const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
+        QVERIFY(!windows->Form3);
+        QVERIFY(!windows->AboutBox);
+        QTRY_VERIFY(windows->Form3);
+        QVERIFY(windows->AboutBox);
+        QVERIFY(windows->Form3->isHidden());
+        QVERIFY(windows->AboutBox->isHidden());
+        testing::control<QAction>(windows->Form1.get(), u"Help2"_s)->trigger();
+        QVERIFY(windows->Form3->isVisible());
+    }
+
+    void firstKeyBringsTheHiddenWindowsToo() {
+        const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
+        QPlainTextEdit *script = windows->Form1->scriptArea();
+        script->setFocus();
+        QTest::keyClick(script, Qt::Key_Right);
+        QVERIFY(windows->Form3);
+        QVERIFY(windows->AboutBox);
     }
 
     void closingBeforeTheTabsAreBuiltIsSafe() {
