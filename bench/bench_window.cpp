@@ -2,7 +2,10 @@
 // the controls, busy cursor, the append and its change events), and opening a script into
 // the window until it has been shown: 1 MB, and the biggest file the program accepts with
 // lines as they come, with every line as long as accepted, and with as many lines as
-// accepted. The floor is the text area taking in the same 1 MB text.
+// accepted. The floor is Qt's own QPlainTextEdit::setPlainText of the same 1 MB text into a
+// bare text area. Opening a file can come in under it: the window hands the text to the
+// document directly, which skips the second pass setPlainText makes over the whole new text
+// to set its character format (the format it already has).
 #include "benchscript.h"
 #include "script/codepage.h"
 #include "script/scriptfile.h"

@@ -80,10 +80,19 @@ std::unique_ptr<ProgramWindows> createWindows(Dialogs *dialogs, StartOptions opt
     else
         centreOnScreen(windows->Form1.get());
     windows->Form1->show();
-    windows->Form3 = std::make_unique<HelpWindow>();
     windows->Form1->mainMenu().Save1->setEnabled(false);
-    windows->AboutBox = std::make_unique<AboutWindow>();
-    windows->Form1->setSecondaryWindows(windows->Form3.get(), windows->AboutBox.get());
+    // The hidden windows come with the tabs that are not in front: after the first paint,
+    // and before anything the player does is handled.
+    const auto addHiddenWindows = [raw = windows.get()] {
+        raw->Form3 = std::make_unique<HelpWindow>();
+        raw->AboutBox = std::make_unique<AboutWindow>();
+        raw->Form1->setSecondaryWindows(raw->Form3.get(), raw->AboutBox.get());
+    };
+    if (windows->Form1->tabsBuilt())
+        addHiddenWindows();
+    else
+        QObject::connect(windows->Form1.get(), &MainWindow::allTabsBuilt, windows->Form1.get(),
+                         addHiddenWindows, Qt::SingleShotConnection);
     if (!options.fileToOpen.isEmpty())
         windows->Form1->openFile(options.fileToOpen);
     return windows;

@@ -31,8 +31,9 @@ struct ProgramWindows {
 };
 
 // Creates the windows in the start-up order: the main window, shown at once in the centre of
-// the screen with the "Config" tab in front; the hidden help window; the main window's title
-// and the disabled "&Save"; the hidden About window.
+// the screen with the "Config" tab in front, its title and the disabled "&Save"; the hidden
+// help and About windows, which, like the tabs not in front, come after the first paint when
+// the tabs are built then (Form3 and AboutBox are null until the main window's tabsBuilt()).
 std::unique_ptr<ProgramWindows>
 createWindows(Dialogs *dialogs, MainWindow::TabBuilding building = MainWindow::TabBuilding::Now);
 

@@ -357,8 +357,16 @@ void FileCommands::follow(const QString &path) {
 void FileCommands::replaceText(const QString &text) {
     {
         const FlagScope replacing(m_replacing);
-        m_area->setPlainText(text);
-        m_area->document()->setModified(false);
+        // The document's own setPlainText rather than the area's: the area's sets the
+        // character format of the whole new text once more after inserting it, the format a
+        // plain-text area's text has anyway, and on a 1 MB script that second pass costs an
+        // eighth of the load. Either way the text goes in as one edit (one change event) with
+        // the undo history cleared, so that an open cannot be undone into the text before.
+        QTextDocument *document = m_area->document();
+        document->setPlainText(text);
+        document->setModified(false);
+        // As the area's setPlainText leaves it: the cursor at the start, the view on it.
+        m_area->setTextCursor(QTextCursor(document));
     }
     CompileWndChange();
 }

@@ -128,6 +128,7 @@ void MainWindow::ensureTabsBuilt() {
     if (m_language->isRussian())
         m_languageCaptions->writeAll();
     connectCommands();
+    Q_EMIT allTabsBuilt();
 }
 
 QList<DeferredTab *> MainWindow::deferredTabs() const {

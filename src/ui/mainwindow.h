@@ -88,6 +88,10 @@ class MainWindow : public QMainWindow {
     // "&Help": the help window.
     void showHelp();
 
+  Q_SIGNALS:
+    // Every tab has its controls now; what the first view does not need can follow.
+    void allTabsBuilt();
+
   protected:
     void keyPressEvent(QKeyEvent *event) override;
     // "&Exit", "&Close" and the close box all end here; unsaved work is not dropped unasked.

@@ -6,6 +6,7 @@
 #include "ui/persistentsettings.h"
 #include "windowtesting.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -68,6 +69,29 @@ class TestDeferredTabs : public QObject {
         // The help and About windows, made after the language was set, speak it too.
         QCOMPARE(windows->AboutBox->windowTitle(), u"О программе"_s);
         QCOMPARE(windows->Form3->BitBtn1->text(), u"&Закрыть"_s);
+    }
+
+    // The help and About windows are not part of the first view either: they come with the
+    // tabs, hidden, and the Help menu shows the help.
+    void hiddenWindowsFollowTheFirstPaint() {
+        const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
+        QVERIFY(!windows->Form3);
+        QVERIFY(!windows->AboutBox);
+        QTRY_VERIFY(windows->Form3);
+        QVERIFY(windows->AboutBox);
+        QVERIFY(windows->Form3->isHidden());
+        QVERIFY(windows->AboutBox->isHidden());
+        testing::control<QAction>(windows->Form1.get(), u"Help2"_s)->trigger();
+        QVERIFY(windows->Form3->isVisible());
+    }
+
+    void firstKeyBringsTheHiddenWindowsToo() {
+        const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
+        QPlainTextEdit *script = windows->Form1->scriptArea();
+        script->setFocus();
+        QTest::keyClick(script, Qt::Key_Right);
+        QVERIFY(windows->Form3);
+        QVERIFY(windows->AboutBox);
     }
 
     void closingBeforeTheTabsAreBuiltIsSafe() {

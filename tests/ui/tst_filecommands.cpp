@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -249,6 +251,22 @@ class TestFileCommands : public testing::WindowTest {
         QCOMPARE(area()->toPlainText(), u"bind w +forward\nbind s +back\n"_s);
         QVERIFY(!marked());
         QVERIFY(!save1()->isEnabled());
+    }
+
+    // The file's text comes in as one change, with the cursor and the view at its start, and
+    // nothing to undo: the text shown before cannot come back into the opened file.
+    void openStartsAtTheTopWithNothingToUndo() {
+        run({u"append"_s, u"append"_s, u"append"_s, u"type"_s});
+        QVERIFY(area()->verticalScrollBar()->value() > 0);
+        QSignalSpy changed(area(), &QPlainTextEdit::textChanged);
+        openFile(u"a"_s);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(area()->textCursor().position(), 0);
+        QCOMPARE(area()->verticalScrollBar()->value(), 0);
+        QVERIFY(!area()->document()->isUndoAvailable());
+        run({u"undo"_s});
+        QCOMPARE(heldText(area()), u"bind w +forward\nbind s +back\n"_s);
+        QVERIFY(!marked());
     }
 
     // A load that finds its own text shown leaves the mark set: the next "&Save" still has
