@@ -19,8 +19,8 @@ namespace {
 
 // What a key does: the commands two presses and releases of it run, alias calls and alias
 // definitions left out, each command's name in lower case. Two presses tell a toggle (an alias
-// that redefines itself) from a plain command; the key number that the game hands a "+" binding
-// is dropped, so that the same binding on two keys reads the same.
+// that redefines itself) from a plain command; the key number that the game adds to what a "+"
+// binding runs is dropped, so that the same binding on two keys reads the same.
 QString keyBehaviour(ConsoleSimulator &console, const QString &key, QStringList *firstPress) {
     // A release runs something only for a "+" binding; a second press differs from the first
     // only when the first defined an alias.
@@ -49,8 +49,12 @@ QString keyBehaviour(ConsoleSimulator &console, const QString &key, QStringList 
                 const QList<ConsoleToken> tokens = tokenizeCommand(command.text);
                 if (tokens.isEmpty())
                     continue;
+                // The number goes on the end of the bind's own text, so only a command
+                // written on the bind line of a "+" binding carries it.
+                const bool carriesNumber = button && command.place.line == binding->place.line &&
+                                           command.place.file == binding->place.file;
                 qsizetype count = tokens.size();
-                if (count > 1 && tokens.last().text == number)
+                if (carriesNumber && count > 1 && tokens.last().text == number)
                     --count;
                 QString normal = tokens.first().text.toString().toLower();
                 if (command.outcome != CommandOutcome::Pressed &&

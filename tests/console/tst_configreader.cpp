@@ -154,6 +154,12 @@ class TestConfigReader : public QObject {
             << u"bind q \"buyequip;menuselect 4;weapon_hegrenade\""_s << Action::BuyHeGrenade;
         QTest::newRow("later line wins") << u"bind q slot1\nbind Q slot2"_s << Action::ShowScores;
         QTest::newRow("key name case") << u"bind space +use"_s << Action::Use;
+        // The game adds the key's number (d is 100) only to what a "+" bind runs.
+        QTest::newRow("argument equal to the key's number")
+            << u"bind d \"impulse 100\""_s << Action::Flashlight;
+        QTest::newRow("key's number after a button's last command")
+            << u"alias +jd \"+jump;+duck\"\nalias -jd \"-jump;-duck\"\nbind d \"+jd;slot10\""_s
+            << Action::JumpAndDuck;
     }
     void recognisesWhatABindDoes() {
         QFETCH(QString, script);
