@@ -2,6 +2,7 @@
 
 #include "ui/aboutwindow.h"
 #include "ui/application.h"
+#include "ui/configtab.h"
 #include "ui/helpwindow.h"
 #include "ui/language.h"
 #include "ui/mainwindow.h"
@@ -63,7 +64,7 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
     }
     windows.Form1->language().toggle();
     // The Config tab holding the script "Create" writes from the start-up choices (README).
-    pages->setCurrentWidget(pages->findChild<QWidget *>(u"TabSheet5"_s));
+    pages->setCurrentWidget(windows.Form1->configTab());
     windows.Form1->appendCreatedScript();
     ok &= save(windows.Form1.get(), dir.filePath(u"created-en.png"_s));
     // The check's findings in both languages, on a script with a few faults of each kind.
