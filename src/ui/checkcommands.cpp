@@ -29,18 +29,6 @@ QStyle::StandardPixmap severityIcon(Severity severity) {
     return QStyle::SP_MessageBoxInformation;
 }
 
-QString russianSeverityName(Severity severity) {
-    switch (severity) {
-    case Severity::Error:
-        return u"Ошибка"_s;
-    case Severity::Warning:
-        return u"Предупреждение"_s;
-    case Severity::Note:
-        break;
-    }
-    return u"Замечание"_s;
-}
-
 } // namespace
 
 CheckCommands::CheckCommands(ConfigTab *tab, QObject *parent) : QObject(parent), m_tab(tab) {
@@ -73,8 +61,7 @@ void CheckCommands::showFindings() {
         const QString sentence = findingSentence(finding, m_russian);
         auto *row = new QTreeWidgetItem({QString::number(finding.line), sentence});
         row->setIcon(0, results->style()->standardIcon(severityIcon(finding.severity)));
-        row->setToolTip(0, m_russian ? russianSeverityName(finding.severity)
-                                     : severityName(finding.severity));
+        row->setToolTip(0, severityWord(finding.severity, m_russian));
         row->setToolTip(1, sentence);
         row->setData(0, Qt::UserRole, finding.line);
         rows << row;

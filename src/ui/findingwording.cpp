@@ -168,4 +168,18 @@ QString findingSentence(const Finding &finding, bool russian) {
     return fillFindingText(russianFindingText(finding.text), finding.values);
 }
 
+QString severityWord(Severity severity, bool russian) {
+    if (!russian)
+        return severityName(severity);
+    switch (severity) {
+    case Severity::Error:
+        return QStringLiteral("Ошибка");
+    case Severity::Warning:
+        return QStringLiteral("Предупреждение");
+    case Severity::Note:
+        break;
+    }
+    return QStringLiteral("Замечание");
+}
+
 } // namespace quorbind

@@ -8,6 +8,9 @@ namespace quorbind {
 // worded in Russian with the same values.
 QString findingSentence(const Finding &finding, bool russian);
 
+// "Error", "Warning" or "Note", in the window's language.
+QString severityWord(Severity severity, bool russian);
+
 // The Russian sentence of `text` with its %1, %2, … left open.
 QStringView russianFindingText(FindingText text);
 
