@@ -4,6 +4,7 @@
 #include "ui/formbuilder.h"
 #include "ui/header.h"
 #include "ui/icons.h"
+#include "ui/pictures.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -73,7 +74,7 @@ void AboutWindow::OKButtonClick() {
 
 void AboutWindow::showEvent(QShowEvent *event) {
     if (Image1->pixmap().isNull())
-        Image1->setPixmap(QPixmap(u":/images/about.png"_s));
+        Image1->setPixmap(picture(pictures::About));
     QDialog::showEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/helpwindow.h"
 #include "ui/icons.h"
 #include "ui/mainwindow.h"
+#include "ui/pictures.h"
 #include "ui/qtdialogs.h"
 
 #include <QAction>
@@ -107,7 +108,8 @@ int runApplication(int argc, char *argv[], const QString &fileToOpen) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Quorbind"_s);
-    QApplication::setWindowIcon(programIcon());
+    // The first view's pictures are decoded on a second core while the window is built.
+    const PictureReadAhead readAhead;
     QtDialogs dialogs;
     // Screenshots show the window as it first comes, whatever this user kept.
     const QString folder = screenshotFolder();
@@ -116,6 +118,8 @@ int runApplication(int argc, char *argv[], const QString &fileToOpen) {
                                  folder.isEmpty() ? std::make_unique<PersistentSettings>()
                                                   : std::unique_ptr<PersistentSettings>(),
                                  fileToOpen});
+    // The default icon of the dialogs; the window has its own, taken from the same picture.
+    QApplication::setWindowIcon(programIcon());
     const Language &language = windows->Form1->language();
     dialogs.setRussian(language.isRussian());
     QObject::connect(&language, &Language::changed, &app,

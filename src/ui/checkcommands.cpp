@@ -33,7 +33,7 @@ QStyle::StandardPixmap severityIcon(Severity severity) {
 
 CheckCommands::CheckCommands(ConfigTab *tab, QObject *parent) : QObject(parent), m_tab(tab) {
     connect(m_tab->bbCheck, &QPushButton::clicked, this, &CheckCommands::bbCheckClick);
-    connect(m_tab->CheckResults, &QTreeWidget::itemActivated, this, &CheckCommands::goToFinding);
+    connect(m_tab->checkResults(), &QTreeWidget::itemActivated, this, &CheckCommands::goToFinding);
 }
 
 void CheckCommands::bbCheckClick() {
@@ -54,7 +54,7 @@ void CheckCommands::setRussian(bool russian) {
 }
 
 void CheckCommands::showFindings() {
-    QTreeWidget *results = m_tab->CheckResults;
+    QTreeWidget *results = m_tab->checkResults();
     results->clear();
     QList<QTreeWidgetItem *> rows;
     for (const Finding &finding : std::as_const(m_findings)) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QGridLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
@@ -20,10 +21,16 @@ class ConfigTab : public QWidget {
     QPushButton *bbAlias = nullptr;       // "Insert alias"
     QPushButton *bbCheck = nullptr;       // "Check"
     QPushButton *bbRead = nullptr;        // "Read": the form's settings from the script
-    QTreeWidget *CheckResults = nullptr;  // the findings of the last check; hidden until then
 
+    // The list of the last check's findings (or of what Read could not take), hidden until
+    // then. It is made when first asked for, not with the tab in front at start.
+    QTreeWidget *checkResults();
     // Shows the findings under the script, which gives up some height for them.
     void showCheckResults();
+
+  private:
+    QGridLayout *m_grid = nullptr;
+    QTreeWidget *m_checkResults = nullptr;
 };
 
 } // namespace quorbind

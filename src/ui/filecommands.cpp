@@ -3,6 +3,7 @@
 #include "script/filemessages.h"
 #include "ui/dialogs.h"
 #include "ui/language.h"
+#include "ui/menubutton.h"
 #include "ui/textareas.h"
 
 #include <QAction>
@@ -49,7 +50,7 @@ FileCommands::FileCommands(QPlainTextEdit *area, QAction *save, Dialogs *dialogs
                            Loader load)
     : QObject(window), m_area(area), m_save(save), m_dialogs(dialogs), m_window(window),
       m_load(load), m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this)),
-      m_encodingButton(new QToolButton(window)) {
+      m_encodingButton(new MenuButton(window)) {
     // textChanged comes before the mark is cleared when the whole text is set, and an undo
     // back to the clean state clears the mark after the text changed: the state follows both.
     connect(m_area, &QPlainTextEdit::textChanged, this, &FileCommands::CompileWndChange);
@@ -68,10 +69,6 @@ FileCommands::FileCommands(QPlainTextEdit *area, QAction *save, Dialogs *dialogs
             qOverload<>(&QTimer::start));
 
     m_encodingButton->setObjectName(u"EncodingButton"_s);
-    m_encodingButton->setAutoRaise(true);
-    m_encodingButton->setPopupMode(QToolButton::InstantPopup);
-    // Room on the right for the menu's arrow, which the style otherwise draws over the text.
-    m_encodingButton->setStyleSheet(u"QToolButton { padding-right: 14px; }"_s);
     m_encodingButton->setToolTip(u"The encoding the script is saved in"_s);
     auto *menu = new QMenu(m_encodingButton);
     for (const ScriptCharset charset : {ScriptCharset::Windows1251, ScriptCharset::Utf8}) {

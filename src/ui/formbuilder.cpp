@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 #include "ui/formcontrols.h"
 #include "ui/keypicker.h"
+#include "ui/pictures.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -59,12 +60,12 @@ QLineEdit *makeEdit(QWidget *parent, QStringView name) {
 }
 
 QLabel *makePicture(QWidget *parent, QStringView name, QStringView resource) {
-    auto *picture = new QLabel(parent);
-    picture->setObjectName(name.toString());
-    const QPixmap pixmap(resource.toString());
-    picture->setPixmap(pixmap);
-    picture->setFixedSize(pixmap.size());
-    return picture;
+    auto *label = new QLabel(parent);
+    label->setObjectName(name.toString());
+    const QPixmap pixmap = picture(resource);
+    label->setPixmap(pixmap);
+    label->setFixedSize(pixmap.size());
+    return label;
 }
 
 void addLabelledRow(QGridLayout *grid, QLabel *label, QWidget *control) {

@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 #include "ui/formbuilder.h"
+#include "ui/pictures.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -24,11 +25,11 @@ QWidget *makeHeader(QWidget *parent, int width) {
     palette.setColor(QPalette::WindowText, QColor(200, 210, 240));
     header->setPalette(palette);
     header->setAutoFillBackground(true);
-    QLabel *icon = makePicture(header, u"Image2", u":/images/header-icon.png");
+    QLabel *icon = makePicture(header, u"Image2", pictures::HeaderIcon);
     icon->move(8, 8);
     QLabel *title = makeHeading(header, u"Label84", u"Quorbind for ", QColor(0xe8, 0xc8, 0x00), 16);
     title->adjustSize();
-    QLabel *logo = makePicture(header, u"Image3", u":/images/header-logo.png");
+    QLabel *logo = makePicture(header, u"Image3", pictures::HeaderLogo);
     const int logoLeft = width - 8 - logo->width();
     logo->move(logoLeft, 8);
     title->move(logoLeft - title->width() - 6, 8 + (logo->height() - title->height()) / 2);

@@ -2,6 +2,7 @@
 
 #include "ui/formbuilder.h"
 #include "ui/formcontrols.h"
+#include "ui/pictures.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -68,7 +69,7 @@ void MainControlsTab::build() {
     addActionRows(attacks, this, AttackRows, controls());
     right->addLayout(attacks);
     right->addStretch();
-    right->addWidget(makePicture(this, u"Image4", u":/images/tab-main.png"), 0, Qt::AlignRight);
+    right->addWidget(makePicture(this, u"Image4", pictures::MainTab), 0, Qt::AlignRight);
     columns->addLayout(right);
 }
 

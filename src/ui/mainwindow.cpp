@@ -85,7 +85,6 @@ bool isTextArea(const QWidget *widget) {
 MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
     : QMainWindow(parent), m_dialogs(dialogs), m_language(new Language(this)) {
     setObjectName(u"Form1"_s);
-    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -95,6 +94,8 @@ MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
     m_languageCaptions = new LanguageCaptions(m_controls.captions, m_controls, *m_language);
     m_menu = makeMainMenu(this, m_controls.captions);
     buildFrame();
+    // After the frame: its pictures are read ahead, and the icon is one of them.
+    setWindowIcon(programIcon());
     // The file commands put the script's encoding into the status bar, under the frame.
     m_files = new FileCommands(m_config->CompileWnd, m_menu.Save1, m_dialogs, this);
     m_files->setLanguage(m_language);

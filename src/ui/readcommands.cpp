@@ -142,7 +142,7 @@ void ReadCommands::fillForm(const ReadSettings &read) {
 void ReadCommands::listResults(const ReadSettings &read) {
     const bool russian = m_language.isRussian();
     ConfigTab *tab = m_form->configTab();
-    QTreeWidget *results = tab->CheckResults;
+    QTreeWidget *results = tab->checkResults();
     results->clear();
     QList<QTreeWidgetItem *> rows;
     rows << new QTreeWidgetItem(

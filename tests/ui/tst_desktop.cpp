@@ -1,6 +1,7 @@
 #include "ui/application.h"
 #include "ui/filefilter.h"
 #include "ui/persistentsettings.h"
+#include "ui/pictures.h"
 #include "ui/qtdialogs.h"
 #include "ui/recentmenu.h"
 #include "windowtesting.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
@@ -332,6 +334,29 @@ class TestDesktop : public testing::WindowTest {
         QVERIFY(form->close());
         endProgram();
         QCOMPARE(PersistentSettings(iniFile()).russian(), !folderInItsPlace);
+    }
+
+    // The pictures decoded ahead on a second core are the pictures themselves; one asked for
+    // again, or after the read-ahead has ended, is decoded then.
+    void picturesReadAheadAreThePictures_data() {
+        QTest::addColumn<QString>("resource");
+        for (const char16_t *name :
+             {pictures::ProgramIcon, pictures::HeaderIcon, pictures::HeaderLogo,
+              pictures::ConfigTab, pictures::MainTab}) {
+            const QString resource = QString::fromUtf16(name);
+            QTest::newRow(qPrintable(resource)) << resource;
+        }
+    }
+    void picturesReadAheadAreThePictures() {
+        QFETCH(QString, resource);
+        const QImage decoded = QPixmap(resource).toImage();
+        QVERIFY(!decoded.isNull());
+        {
+            const PictureReadAhead readAhead;
+            QCOMPARE(picture(resource).toImage(), decoded);
+            QCOMPARE(picture(resource).toImage(), decoded);
+        }
+        QCOMPARE(picture(resource).toImage(), decoded);
     }
 
     void dialogsOfferBothKindsFirstAndAllFilesLast_data() {

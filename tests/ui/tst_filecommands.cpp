@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -738,6 +739,19 @@ class TestFileCommands : public testing::WindowTest {
         dialogs.saveChangesAnswers = {Dialogs::SaveChoice::Discard};
         run({u"open other"_s});
         QCOMPARE(indicator->text(), u"Windows-1251"_s);
+    }
+
+    // The menu's arrow sits beside the encoding's name, never over it, for the longest name too.
+    void encodingArrowBesideTheName() {
+        auto *indicator = control<QToolButton>(u"EncodingButton"_s);
+        indicator->setText(u"UTF-16 LE with BOM"_s);
+        const int arrow = indicator->style()->pixelMetric(QStyle::PM_MenuButtonIndicator);
+        const int text = indicator->fontMetrics().horizontalAdvance(indicator->text());
+        QVERIFY2(indicator->sizeHint().width() >= text + arrow,
+                 qPrintable(u"%1 px for %2 px of text and a %3 px arrow"_s
+                                .arg(indicator->sizeHint().width())
+                                .arg(text)
+                                .arg(arrow)));
     }
 
     // UTF-16 is read, and saving it as Windows-1251 is offered at once: the game cannot run it.
