@@ -1,5 +1,6 @@
 // Each script tool's generation, with every option the tool has in use.
 #include "model/keynames.h"
+#include "support/sampleforms.h"
 #include "tools/buyalias.h"
 #include "tools/chatbind.h"
 #include "tools/cyclealiases.h"
@@ -14,16 +15,7 @@ using namespace quorbind;
 namespace {
 
 void BM_BuyAlias(benchmark::State &state) {
-    BuyAliasInputs in;
-    in.name = u"rifle_kit"_s;
-    in.primaryWeapon = 6;
-    in.secondaryWeapon = 4;
-    in.primaryClips = 6;
-    in.secondaryClips = 5;
-    in.armor = 1;
-    in.flashbangs = 1;
-    in.he = in.smoke = in.defusalKit = in.nightVision = true;
-    in.key = u"F3"_s;
+    const BuyAliasInputs in = samples::richBuyAlias(u"F3"_s);
     for (auto _ : state)
         benchmark::DoNotOptimize(generateBuyAlias(in));
 }
