@@ -77,6 +77,9 @@ void CycleTab::build() {
     fields->setColumnMinimumWidth(2, 0);
 
     auto *keys = new QHBoxLayout;
+    // The grid's gap between a label and its field, which a nested row does not inherit
+    // (the grid's two spacings differ); without it the labels touch their pickers.
+    keys->setSpacing(fields->horizontalSpacing());
     keys->addWidget(actionLabel(GroupBox11, Action::CycleForward, controls()));
     FwdKey = controls().addPicker(Action::CycleForward, GroupBox11);
     keys->addWidget(FwdKey);

@@ -1,3 +1,4 @@
+#include "ui/formcontrols.h"
 #include "ui/keypicker.h"
 #include "ui/mainwindow.h"
 #include "windowtesting.h"
@@ -143,6 +144,47 @@ class TestInterfaceLanguage : public testing::WindowTest {
         QVERIFY2(isRussian(message), qPrintable(message));
         QVERIFY(message.endsWith(u" = x"_s));
         QVERIFY(isRussian(control<QLabel>(u"Label86"_s)->text()));
+    }
+
+    // A picker's caption never runs into the picker beside it, in either language.
+    void labelsStandClearOfTheirPickers_data() {
+        QTest::addColumn<bool>("russian");
+        QTest::newRow("English") << false;
+        QTest::newRow("Russian") << true;
+    }
+    void labelsStandClearOfTheirPickers() {
+        QFETCH(bool, russian);
+        if (russian)
+            pressLanguage();
+        QTabWidget *tabs = form->pages();
+        int pairs = 0;
+        for (int i = 0; i < tabs->count(); ++i) {
+            // A tab lays its controls out when it is shown.
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            for (const Action action : allActions()) {
+                const ActionControlNames &names = actionControlNames(action);
+                const auto *label = form->findChild<QLabel *>(names.label.toString());
+                const auto *picker = form->findChild<QWidget *>(names.picker.toString());
+                if (!label || !picker || !label->isVisibleTo(form) || !picker->isVisibleTo(form))
+                    continue;
+                const QRect labelBox(label->mapTo(form, QPoint()), label->size());
+                const QRect pickerBox(picker->mapTo(form, QPoint()), picker->size());
+                const int middle = labelBox.center().y();
+                if (middle < pickerBox.top() || middle > pickerBox.bottom() ||
+                    labelBox.left() > pickerBox.left())
+                    continue;
+                ++pairs;
+                const int textEnd = labelBox.left() + label->margin() + label->indent() +
+                                    label->fontMetrics().horizontalAdvance(label->text());
+                QVERIFY2(pickerBox.left() - textEnd >= 4,
+                         qPrintable(label->objectName() + u" \""_s + label->text() +
+                                    u"\" ends at "_s + QString::number(textEnd) +
+                                    u", its picker "_s + picker->objectName() + u" starts at "_s +
+                                    QString::number(pickerBox.left())));
+            }
+        }
+        QVERIFY(pairs > 0);
     }
 
     void checkListInRussian() {
