@@ -175,8 +175,12 @@ class TestInterfaceLanguage : public testing::WindowTest {
                     labelBox.left() > pickerBox.left())
                     continue;
                 ++pairs;
-                const int textEnd = labelBox.left() + label->margin() + label->indent() +
-                                    label->fontMetrics().horizontalAdvance(label->text());
+                // Where the caption's text ends as the label draws it (aligned, maybe wrapped).
+                const QRect drawn = label->fontMetrics().boundingRect(
+                    label->contentsRect(),
+                    int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                    label->text());
+                const int textEnd = label->mapTo(form, drawn.topRight()).x();
                 QVERIFY2(pickerBox.left() - textEnd >= 4,
                          qPrintable(label->objectName() + u" \""_s + label->text() +
                                     u"\" ends at "_s + QString::number(textEnd) +
