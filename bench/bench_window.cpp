@@ -103,10 +103,17 @@ void openIntoWindow(benchmark::State &state, qsizetype size, qsizetype lineLengt
     state.SetBytesProcessed(state.iterations() * QFile(dialogs.files.constFirst()).size());
 }
 
+// Ten opens, five times over, for the 1 MB figure and its floor: the table reports the median
+// of the five, so that one stall of a shared machine does not decide the figure.
+void repeatedOpens(benchmark::internal::Benchmark *opens) {
+    opens->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
+    opens->ReportAggregatesOnly(true);
+}
+
 void BM_OpenScriptIntoWindow_1MB(benchmark::State &state) {
     openIntoWindow(state, 1000 * 1000, 0);
 }
-BENCHMARK(BM_OpenScriptIntoWindow_1MB)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenScriptIntoWindow_1MB)->Apply(repeatedOpens);
 
 void BM_OpenBiggestScriptIntoWindow(benchmark::State &state) {
     openIntoWindow(state, scriptfile::MaxScriptBytes, 0);
@@ -166,7 +173,7 @@ void BM_OpenScriptIntoWindow_1MB_Floor(benchmark::State &state) {
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_OpenScriptIntoWindow_1MB_Floor)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenScriptIntoWindow_1MB_Floor)->Apply(repeatedOpens);
 
 } // namespace
 
