@@ -5,6 +5,7 @@
 
 #include <future>
 #include <system_error>
+#include <utility>
 
 namespace quorbind {
 
@@ -30,7 +31,12 @@ PictureReadAhead::PictureReadAhead() : m_state(std::make_unique<State>()) {
             for (const char16_t *name : {pictures::ProgramIcon, pictures::HeaderIcon,
                                          pictures::HeaderLogo, pictures::ConfigTab}) {
                 const QString resource = QString::fromUtf16(name);
-                images.insert(resource, QImage(resource));
+                QImage image(resource);
+                // The form a pixmap keeps pictures with transparency in, made here and in
+                // place, so that the main thread neither converts nor copies them.
+                if (image.format() == QImage::Format_ARGB32)
+                    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+                images.insert(resource, std::move(image));
             }
             return images;
         });
@@ -51,9 +57,9 @@ QPixmap picture(QStringView resource) {
     if (current) {
         if (current->pending.valid())
             current->images = current->pending.get();
-        const QImage image = current->images.take(name);
+        QImage image = current->images.take(name);
         if (!image.isNull())
-            return QPixmap::fromImage(image);
+            return QPixmap::fromImage(std::move(image));
     }
     return QPixmap(name);
 }
