@@ -10,8 +10,9 @@ using namespace quorbind;
 
 namespace {
 
-Settings everythingSet() {
+Settings everythingSet(GameVersion game = DefaultGameVersion) {
     Settings settings;
+    settings.game = game;
     const QStringList &keys = KeyNames();
     qsizetype next = 0;
     for (const Action action : allActions())
@@ -29,6 +30,14 @@ void BM_BuildConfigEverythingSet(benchmark::State &state) {
         benchmark::DoNotOptimize(buildConfig(settings));
 }
 BENCHMARK(BM_BuildConfigEverythingSet)->Unit(benchmark::kMicrosecond);
+
+// The same for 1.6: every buy bind by name, the commands of 1.6 too.
+void BM_BuildConfigEverythingSet16(benchmark::State &state) {
+    const Settings settings = everythingSet(GameVersion::Cs16);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(buildConfig(settings));
+}
+BENCHMARK(BM_BuildConfigEverythingSet16)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildConfigNothingSet(benchmark::State &state) {
     const Settings settings;

@@ -11,13 +11,15 @@ using namespace quorbind;
 
 namespace {
 
-// Settings the form can hold and the script can carry: each key on one action at most, not the
-// console's own key, and a name without the quote and line breaks that a script line cannot
-// hold.
+// Settings the form can hold and the script can carry, for one game version: each of its
+// actions on one key at most, not the console's own key, and a name without the quote and line
+// breaks that a script line cannot hold.
 Settings randomSettings(FuzzInput &input) {
     Settings settings;
+    settings.game = static_cast<GameVersion>(qMax(0, input.choice(int(GameVersions.size()))));
     QSet<QString> used = {QStringLiteral("`")};
-    for (const ActionInfo &action : actions()) {
+    for (const Action id : actionsOf(settings.game)) {
+        const ActionInfo &action = actionInfo(id);
         if (action.kind == BindKind::ByTool)
             continue;
         const int key = input.choice(static_cast<int>(KeyNames().size()));
@@ -48,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // A name holding a quote is one the game itself changes ("unnamed"), so it cannot come back.
     if (settings.playerName.contains(u'"'))
         return 0;
-    const ReadSettings read = readSettingsFromScript(buildConfig(settings).join(u"\r\n"));
+    const ReadSettings read =
+        readSettingsFromScript(buildConfig(settings).join(u"\r\n"), settings.game);
     if (read.settings.keys != settings.keys || read.settings.ticked != settings.ticked ||
         read.sensitivityTenths != settings.sensitivityTenths ||
         read.settings.playerName != settings.playerName || !read.problems.isEmpty())

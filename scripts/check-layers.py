@@ -24,6 +24,7 @@ CORE = [
     "console/running",
     "console/checking",
     "console/settingsreader",
+    "console/converting",
 ]
 
 # Folder -> the folders its files may include besides its own. Lower layers come first; a
@@ -45,6 +46,8 @@ ALLOWED = {
     "console/checking": ["model", "console/reading", "console/running"],
     # A script read back into the form's settings.
     "console/settingsreader": ["model", "builder", "tools", "console/reading", "console/running"],
+    # A script rewritten for another game version, with the proof that it buys the same.
+    "console/converting": ["model", "script", "builder", "console/reading", "console/running"],
     # The sentences about the core's results, in each language.
     "wording": CORE,
     # The command line.

@@ -1,7 +1,7 @@
 #include "builder/configbuilder.h"
 
+#include "builder/buylines.h"
 #include "builder/lineforms.h"
-#include "model/buymenus.h"
 #include "model/versiontext.h"
 
 #include <array>
@@ -71,27 +71,19 @@ constexpr std::array<const char16_t *, 56> FixedOptions = {
 };
 
 // The helper aliases a bind calls and the command that starts them, in script order.
-QStringList helperLines(const ActionInfo &action) {
+QStringList helperLines(const ActionInfo &action, GameVersion game) {
     QStringList out;
     for (const HelperAlias &helper : action.helpers)
-        out << lines::alias(helper.name.toString(), helper.body.toString());
+        out << lines::alias(helper.name.toString(), helperBody(helper, game));
     if (!action.startCommand.isEmpty())
         out << action.startCommand.toString();
     return out;
 }
 
-// "buyequip;" + the item's menu key, then the weapon it selects, if any.
-QString equipmentBuy(int item) {
-    const EquipmentMenuItem &equipment = EquipmentMenu[item];
-    QString text = u"buyequip;"_s + equipment.menuKey.toString();
-    if (!equipment.selectAfter.isEmpty())
-        text += u';' + equipment.selectAfter.toString();
-    return text;
-}
-
-void appendOpeningLines(QStringList &out) {
-    out << lines::banner(u"Config-for-CS-"_s + gameVersion())
-        << lines::banner(u"Created-by-Dalvorenk's-Quorbind-"_s + programVersion()) << u"unbindall"_s
+void appendOpeningLines(const Settings &settings, QStringList &out) {
+    out << lines::banner(u"Config-for-CS-"_s + gameVersion(settings.game))
+        << lines::banner(u"Created-by-Dalvorenk's-Quorbind-"_s + programVersion(settings.game))
+        << u"unbindall"_s
         << u"Bind \"`\" \"toggleconsole\""_s
         // The stray quote has always closed this banner; the whole line is a comment.
         << lines::banner(u"Standard-binds"_s) + u'"';
@@ -99,12 +91,12 @@ void appendOpeningLines(QStringList &out) {
 
 void appendStandardBinds(const Settings &settings, QStringList &out) {
     for (const ActionInfo &action : actions()) {
-        if (action.kind != BindKind::Command)
+        if (action.kind != BindKind::Command || !isAvailable(action, settings.game))
             continue;
         const QString key = settings.key(action.id);
         if (key.isEmpty())
             continue;
-        out << helperLines(action);
+        out << helperLines(action, settings.game);
         out << lines::plainBind(key, u' ' + action.argument.toString(), action.blanksAfterBind);
     }
 }
@@ -113,7 +105,8 @@ void appendPlayerSettings(const Settings &settings, QStringList &out) {
     for (const char16_t *line : FixedOptions)
         out << QString::fromUtf16(line);
     for (const InfoOptionInfo &option : InfoOptions)
-        out << option.linePrefix.toString() + (settings.isTicked(option.id) ? u'1' : u'0');
+        out << infoLinePrefix(option, settings.game).toString() +
+                   (settings.isTicked(option.id) ? u'1' : u'0');
     out << u"//--------------------------\\\\"_s;
     if (settings.sensitivityTenths)
         out << u"sensitivity "_s + lines::quoted(sensitivityText(*settings.sensitivityTenths));
@@ -124,43 +117,42 @@ void appendPlayerSettings(const Settings &settings, QStringList &out) {
 
 void appendBuyBinds(const Settings &settings, QStringList &out) {
     QStringList binds;
-    std::array<bool, AmmoPurchases.size()> callsAmmo = {};
+    std::array<bool, 2> callsAmmo = {};
     for (const ActionInfo &action : actions()) {
         if (action.kind != BindKind::BuyWeapon && action.kind != BindKind::BuyEquipment)
+            continue;
+        if (!isAvailable(action, settings.game))
             continue;
         const QString key = settings.key(action.id);
         if (key.isEmpty())
             continue;
-        if (action.kind == BindKind::BuyWeapon) {
-            const WeaponMenuItem &weapon = WeaponMenu[action.item];
-            callsAmmo[static_cast<int>(weapon.slot)] = true;
-            binds << lines::plainBind(key, u" \"buy;"_s + weapon.menuKeys.toString() + u';' +
-                                               ammoPurchase(weapon.slot).aliasName.toString() +
-                                               u'"');
-        } else {
-            binds << lines::plainBind(key, u' ' + lines::quoted(equipmentBuy(action.item)));
-        }
+        if (action.kind == BindKind::BuyWeapon)
+            callsAmmo[static_cast<int>(ammoSlot(action.buys.items[0]))] = true;
+        binds << lines::plainBind(key, u' ' + lines::quoted(buyBindText(action, settings.game)));
     }
     if (binds.isEmpty())
         return;
 
-    // Every buy bind calls m1..m8, and weapon binds call PB or SB: define whatever the
-    // standard binds have not defined already, before the first bind that calls it.
-    out << MenuAliasLines();
+    // Every buy bind through the menus calls m1..m8, and weapon binds call PB or SB: define
+    // whatever the standard binds have not defined already, before the first bind that calls
+    // it.
+    if (!hasDirectBuyNames(settings.game))
+        out << MenuAliasLines();
     for (const AmmoSlot slot : {AmmoSlot::Primary, AmmoSlot::Secondary}) {
         const Action plainBind =
             slot == AmmoSlot::Primary ? Action::PrimaryAmmo : Action::SecondaryAmmo;
         if (callsAmmo[static_cast<int>(slot)] && settings.key(plainBind).isEmpty())
-            out << helperLines(actionInfo(plainBind));
+            out << helperLines(actionInfo(plainBind), settings.game);
     }
     out << binds;
 }
 
 void appendClosingLines(const Settings &settings, QStringList &out) {
     out << lines::banner(u"End-of-config"_s) << u"clear"_s
-        << lines::echo(u"Dalvorenk's Quorbind "_s + programVersion());
+        << lines::echo(u"Dalvorenk's Quorbind "_s + programVersion(settings.game));
     if (!settings.playerName.isEmpty())
-        out << lines::echo(settings.playerName + u"'s config for CS "_s + gameVersion());
+        out << lines::echo(settings.playerName + u"'s config for CS "_s +
+                           gameVersion(settings.game));
 }
 
 } // namespace
@@ -183,7 +175,7 @@ QString builderDefaultName() {
 QStringList buildConfig(const Settings &settings) {
     QStringList out;
     out.reserve(160);
-    appendOpeningLines(out);
+    appendOpeningLines(settings, out);
     appendStandardBinds(settings, out);
     appendPlayerSettings(settings, out);
     appendBuyBinds(settings, out);

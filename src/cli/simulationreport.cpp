@@ -1,6 +1,7 @@
 #include "cli/simulationreport.h"
 
 #include "console/reading/keytable.h"
+#include "wording/buywording.h"
 #include "wording/simulationwording.h"
 
 #include <QJsonArray>
@@ -19,6 +20,62 @@ QString latin(const char *text) {
     return QString::fromLatin1(text);
 }
 
+QList<PurchaseEvent> toEvents(const QList<SimulatedPurchase> &purchases) {
+    QList<PurchaseEvent> events;
+    for (const SimulatedPurchase &purchase : purchases)
+        events << purchase.event;
+    return events;
+}
+
+const char *outcomeName(PurchaseOutcome outcome) {
+    switch (outcome) {
+    case PurchaseOutcome::Sold:
+        return "sold";
+    case PurchaseOutcome::NotSoldToTeam:
+        return "not-sold-to-team";
+    case PurchaseOutcome::MenusIgnoreKeys:
+        return "menus-ignore-keys";
+    }
+    return "sold";
+}
+
+const char *purchaseKindName(PurchaseEvent::Kind kind) {
+    switch (kind) {
+    case PurchaseEvent::Kind::Item:
+        return "item";
+    case PurchaseEvent::Kind::Autobuy:
+        return "autobuy";
+    case PurchaseEvent::Kind::Rebuy:
+        return "rebuy";
+    }
+    return "item";
+}
+
+QJsonValue teamPurchaseJson(const std::optional<TeamPurchase> &bought) {
+    if (!bought)
+        return QJsonValue(QJsonValue::Null);
+    return QJsonObject{{u"item"_s, buyItemInfo(bought->item).key.toString()},
+                       {u"name"_s, itemName(bought->item)},
+                       {u"outcome"_s, latin(outcomeName(bought->outcome))}};
+}
+
+QJsonArray purchasesJson(const SimulationStep &step) {
+    QJsonArray array;
+    for (const SimulatedPurchase &purchase : step.purchases) {
+        QJsonObject entry;
+        entry.insert(u"frame"_s, purchase.frame + 1);
+        entry.insert(u"file"_s, purchase.place.file);
+        entry.insert(u"line"_s, purchase.place.line);
+        entry.insert(u"command"_s, purchase.command);
+        entry.insert(u"kind"_s, latin(purchaseKindName(purchase.event.kind)));
+        entry.insert(u"terrorist"_s, teamPurchaseJson(purchase.event.of(Team::Terrorist)));
+        entry.insert(u"counterTerrorist"_s,
+                     teamPurchaseJson(purchase.event.of(Team::CounterTerrorist)));
+        array.append(entry);
+    }
+    return array;
+}
+
 QString stepTitle(const SimulationStep &step) {
     const QString kind = QString::fromLatin1(stepKindName(step.kind));
     return step.kind == SimulationStep::Kind::Script ? kind : kind + u' ' + step.key;
@@ -30,6 +87,36 @@ QString placeText(const ScriptPlace &place) {
 
 QString valueText(const std::optional<QString> &value) {
     return value ? u'"' + *value + u'"' : u"(none)"_s;
+}
+
+// "buys: Terrorist: AK-47; Counter-Terrorist: AK-47 (not sold to this team)".
+QString purchaseText(const PurchaseEvent &event) {
+    if (event.kind != PurchaseEvent::Kind::Item)
+        return purchaseListText(event.kind);
+    QStringList teams;
+    for (const Team team : BothTeams)
+        if (const std::optional<TeamPurchase> &bought = event.of(team))
+            teams << teamName(team) + u": "_s + teamPurchaseText(*bought);
+    return teams.join(u"; "_s);
+}
+
+void writePurchasesText(const SimulationStep &step, QString &text) {
+    if (step.purchases.isEmpty())
+        return;
+    text += u"  buys:\n"_s;
+    for (const SimulatedPurchase &purchase : step.purchases)
+        text += u"    "_s + placeText(purchase.place) + u": "_s + purchase.command + u"  ["_s +
+                purchaseText(purchase.event) + u"]\n"_s;
+    for (const Team team : BothTeams) {
+        QStringList items;
+        for (const BuyItem item : itemsSold(toEvents(step.purchases), team))
+            items << itemName(item);
+        for (const SimulatedPurchase &purchase : step.purchases)
+            if (purchase.event.kind != PurchaseEvent::Kind::Item)
+                items << purchaseListText(purchase.event.kind);
+        text += u"  "_s + teamName(team) + u" gets: "_s +
+                (items.isEmpty() ? u"nothing"_s : items.join(u", "_s)) + u'\n';
+    }
 }
 
 void writeStepText(const SimulationStep &step, QString &text) {
@@ -62,6 +149,7 @@ void writeStepText(const SimulationStep &step, QString &text) {
                 u'\n';
     else if (step.end == SimulationStep::End::StillRunning)
         text += u"  still running after "_s + QString::number(step.frames) + u" frames\n"_s;
+    writePurchasesText(step, text);
     for (const StateChange &change : step.changes)
         text += u"  changed "_s + latin(changeKindName(change.kind)) + u' ' + change.name +
                 u": "_s + valueText(change.before) + u" -> "_s + valueText(change.after) + u'\n';
@@ -150,6 +238,7 @@ QJsonObject simulationStepJson(const SimulationStep &step) {
         changes.append(entry);
     }
     object.insert(u"changes"_s, changes);
+    object.insert(u"purchases"_s, purchasesJson(step));
     return object;
 }
 

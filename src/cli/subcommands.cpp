@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 
+#include "cli/convertcommand.h"
 #include "cli/simulatecommand.h"
 #include "console/checking/scriptcheck.h"
 #include "console/reading/execfiles.h"
@@ -184,10 +185,18 @@ const QList<Subcommand> &subcommands() {
          "Prints, as JSON Lines, every command the game runs from the file, in order, with its "
          "arguments as the game reads them.",
          explain},
-        {"simulate", "FILE [--press KEY]... [--release KEY]... [--format text|json]",
+        {"simulate",
+         "FILE [--press KEY]... [--release KEY]... [--format text|json] [--game VERSION]",
          "Runs the script and then each key press and release in order, as the game's console "
-         "does, and prints the commands each step ran and the state at the end.",
+         "does, and prints the commands each step ran, what it bought for each team and the "
+         "state at the end.",
          runSimulateCommand},
+        {"convert", "--to VERSION [--from VERSION] [-o OUT] [--format text|json] FILE",
+         "Rewrites the script's buy binds and buy aliases for another game version (1.3, 1.5, "
+         "1.6, cz), leaving every other line as it is, and proves that every key buys the same "
+         "for both teams. Writes the script to OUT, or to standard output and the proof to "
+         "standard error; never over FILE.",
+         runConvertCommand},
     };
     return table;
 }

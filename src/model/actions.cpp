@@ -1,7 +1,8 @@
 #include "model/actions.h"
 
-#include "model/buymenus.h"
 #include "model/enumtable.h"
+
+using namespace Qt::StringLiterals;
 
 namespace quorbind {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 using enum Action;
 using G = ActionGroup;
 using B = BindKind;
+using I = BuyItem;
+using V = GameVersion;
 
 // "+" starts the alias's action while the key is held, "-" ends it when it is let go.
 constexpr HelperAlias JumpAndDuckHelpers[] = {
@@ -25,24 +28,41 @@ constexpr HelperAlias RiflePistolHelpers[] = {
     {u"TPistol", u"slot2;alias Weap TRifle"},
     {u"TRifle", u"slot1;alias Weap TPistol"},
 };
-// The game's own default keys run buyammo1 and buyammo2, which buy the same ammunition.
-constexpr HelperAlias PrimaryAmmoHelpers[] = {
-    {AmmoPurchases[0].aliasName, AmmoPurchases[0].aliasBody}};
-constexpr HelperAlias SecondaryAmmoHelpers[] = {
-    {AmmoPurchases[1].aliasName, AmmoPurchases[1].aliasBody}};
+// The aliases PB and SB fill the primary and the secondary slot with ammunition, each as the
+// game version sells it.
+constexpr HelperAlias PrimaryAmmoHelpers[] = {{u"PB", {}, I::PrimaryAmmo}};
+constexpr HelperAlias SecondaryAmmoHelpers[] = {{u"SB", {}, I::SecondaryAmmo}};
 
 constexpr ActionInfo command(Action id, G group, QStringView argument, ActionCaption caption,
-                             QStringView defaultKey = {}) {
-    return {id, group, B::Command, argument, -1, {}, {}, 1, caption, defaultKey};
+                             QStringView defaultKey = {}, GameVersion since = V::Cs13) {
+    return {id, group, B::Command, argument, {}, {}, {}, 1, caption, defaultKey, since};
 }
-constexpr ActionInfo weapon(Action id, int item, ActionCaption caption) {
-    return {id, G::Buy, B::BuyWeapon, {}, item, {}, {}, 1, caption};
+// A command of 1.6 and later.
+constexpr ActionInfo laterCommand(Action id, G group, QStringView argument, ActionCaption caption,
+                                  QStringView defaultKey = {}) {
+    return command(id, group, argument, caption, defaultKey, V::Cs16);
 }
-constexpr ActionInfo equipment(Action id, Equipment item, ActionCaption caption) {
-    return {id, G::Buy, B::BuyEquipment, {}, static_cast<int>(item), {}, {}, 1, caption};
+// A weapon purchase: one weapon, or one for each team; the entry of the compound alias's list.
+constexpr ActionInfo weapon(Action id, ActionBuys buys, QStringView aliasOption,
+                            ActionCaption caption) {
+    GameVersion since = V::Cs13;
+    for (const BuyItem item : buys.list())
+        if (!isAtLeast(since, buyItemInfo(item).since))
+            since = buyItemInfo(item).since;
+    return {id, G::Buy, B::BuyWeapon, {}, buys, {}, {}, 1, caption, {}, since, aliasOption};
+}
+constexpr ActionInfo equipment(Action id, BuyItem item, ActionCaption caption) {
+    return {id, G::Buy,  B::BuyEquipment, {}, {{item}, 1}, {}, {}, 1, caption, {},
+            buyItemInfo(item).since};
 }
 constexpr ActionInfo byTool(Action id, G group, ActionCaption caption) {
-    return {id, group, B::ByTool, {}, -1, {}, {}, 1, caption};
+    return {id, group, B::ByTool, {}, {}, {}, {}, 1, caption};
+}
+constexpr ActionBuys one(BuyItem item) {
+    return {{item}, 1};
+}
+constexpr ActionBuys perTeam(BuyItem first, BuyItem second) {
+    return {{first, second}, 2};
 }
 
 constexpr std::array<ActionInfo, ActionCount> Table = {{
@@ -69,7 +89,7 @@ constexpr std::array<ActionInfo, ActionCount> Table = {{
      G::Movement,
      B::Command,
      u"\"+Tjump;slot10\"",
-     -1,
+     {},
      JumpAndDuckHelpers,
      {},
      2,
@@ -81,7 +101,7 @@ constexpr std::array<ActionInfo, ActionCount> Table = {{
      G::Weapons,
      B::Command,
      u"+CancelReload",
-     -1,
+     {},
      CancelReloadHelpers,
      {},
      1,
@@ -92,7 +112,7 @@ constexpr std::array<ActionInfo, ActionCount> Table = {{
      G::Buy,
      B::Command,
      PrimaryAmmoHelpers[0].name,
-     -1,
+     {},
      PrimaryAmmoHelpers,
      {},
      1,
@@ -102,7 +122,7 @@ constexpr std::array<ActionInfo, ActionCount> Table = {{
      G::Buy,
      B::Command,
      SecondaryAmmoHelpers[0].name,
-     -1,
+     {},
      SecondaryAmmoHelpers,
      {},
      1,
@@ -120,7 +140,7 @@ constexpr std::array<ActionInfo, ActionCount> Table = {{
      G::Weapons,
      B::Command,
      u"Weap",
-     -1,
+     {},
      RiflePistolHelpers,
      u"TRifle",
      1,
@@ -146,54 +166,91 @@ constexpr std::array<ActionInfo, ActionCount> Table = {{
     command(Flashlight, G::Other, u"\"impulse 100\"",
             {u"Flashlight on/off", u"Фонарик", u"FlashLight on/off"}, u"f"),
     command(SprayLogo, G::Other, u"\"impulse 201\"", {u"Spray logo", u"Нарисовать"}, u"t"),
+    // The game's own keys of 1.6: F1 autobuy, F2 rebuy (cstrike/gfx/shell/kb_def.lst).
+    laterCommand(Autobuy, G::Buy, u"autobuy", {u"Autobuy", u"Автозакупка"}, u"F1"),
+    laterCommand(Rebuy, G::Buy, u"rebuy", {u"Rebuy", u"Повторить закупку"}, u"F2"),
+    // The radio menus' messages, named as the menus show them (titles.txt RadioA, RadioB,
+    // RadioC); each command sends its message straight away.
+    laterCommand(RadioCoverMe, G::Chat, u"coverme", {u"Cover Me", u"Прикройте"}),
+    laterCommand(RadioTakePoint, G::Chat, u"takepoint",
+                 {u"You Take the Point", u"Иди первым"}),
+    laterCommand(RadioHoldPosition, G::Chat, u"holdpos",
+                 {u"Hold This Position", u"Держать позицию"}),
+    laterCommand(RadioRegroup, G::Chat, u"regroup", {u"Regroup Team", u"Перегруппироваться"}),
+    laterCommand(RadioFollowMe, G::Chat, u"followme", {u"Follow Me", u"За мной"}),
+    laterCommand(RadioTakingFire, G::Chat, u"takingfire",
+                 {u"Taking Fire, Need Assistance", u"Под огнём, нужна помощь"}),
+    laterCommand(RadioGo, G::Chat, u"go", {u"Go", u"Вперёд"}),
+    laterCommand(RadioFallBack, G::Chat, u"fallback", {u"Fall Back", u"Отступаем"}),
+    laterCommand(RadioStickTogether, G::Chat, u"sticktog",
+                 {u"Stick Together Team", u"Держаться вместе"}),
+    laterCommand(RadioGetInPosition, G::Chat, u"getinpos",
+                 {u"Get in Position", u"Занять позиции"}),
+    laterCommand(RadioStormFront, G::Chat, u"stormfront", {u"Storm the Front", u"Штурм"}),
+    laterCommand(RadioReportIn, G::Chat, u"report", {u"Report In", u"Доложить обстановку"}),
+    laterCommand(RadioRoger, G::Chat, u"roger", {u"Affirmative/Roger", u"Так точно"}),
+    laterCommand(RadioEnemySpotted, G::Chat, u"enemyspot",
+                 {u"Enemy Spotted", u"Противник обнаружен"}),
+    laterCommand(RadioNeedBackup, G::Chat, u"needbackup",
+                 {u"Need Backup", u"Нужна поддержка"}),
+    laterCommand(RadioSectorClear, G::Chat, u"sectorclear", {u"Sector Clear", u"Сектор чист"}),
+    laterCommand(RadioInPosition, G::Chat, u"inposition", {u"I'm in Position", u"Я на позиции"}),
+    laterCommand(RadioReportingIn, G::Chat, u"reportingin", {u"Reporting In", u"Докладываю"}),
+    laterCommand(RadioGetOut, G::Chat, u"getout", {u"She's gonna Blow!", u"Сейчас рванёт!"}),
+    laterCommand(RadioNegative, G::Chat, u"negative", {u"Negative", u"Никак нет"}),
+    laterCommand(RadioEnemyDown, G::Chat, u"enemydown", {u"Enemy Down", u"Противник убит"}),
 
-    weapon(BuyKmTactical, 0, {u"K&&M .45 Tactical ", u"Ментовский ", u"K&& M .45 Tactical "}),
-    weapon(BuySidearm, 1, {u"9X19mm Sidearm ", u"Терроровский "}),
-    weapon(BuyNightHawk, 2, {u"Night Hawk .50C ", u"Дезерт "}),
-    weapon(BuyCompact228, 3, {u"228 Compact ", u"Макаров "}),
-    weapon(BuyEliteOrFiveSeven, 4,
+    weapon(BuyKmTactical, one(I::Usp), u"usp", {u"K&&M .45 Tactical ", u"Ментовский ", u"K&& M .45 Tactical "}),
+    weapon(BuySidearm, one(I::Glock), u"Glock", {u"9X19mm Sidearm ", u"Терроровский "}),
+    weapon(BuyNightHawk, one(I::Deagle), u"Eagle", {u"Night Hawk .50C ", u"Дезерт "}),
+    weapon(BuyCompact228, one(I::P228), u"p228", {u"228 Compact ", u"Макаров "}),
+    weapon(BuyEliteOrFiveSeven, perTeam(I::Elites, I::FiveSeven), u"Berettas/Five-Seven",
            {u".40 Dual Elites ", u"Беретты ", {}, u"ES Five-Seven ", u"или 5-7 "}),
-    weapon(BuyLeone12, 5, {u"Leone 12 Gauge Super ", u"Шотган "}),
-    weapon(BuyLeoneAuto, 6, {u"Leone YG1265 Auto Shotgun ", u"Автошотган "}),
-    weapon(BuyKmSubMachinegun, 7, {u"K&&M Sub-machinegun ", u"мп5 (3-1) "}),
-    weapon(BuyTmpOrMac10, 8,
+    weapon(BuyLeone12, one(I::M3), u"m3", {u"Leone 12 Gauge Super ", u"Шотган "}),
+    weapon(BuyLeoneAuto, one(I::Xm1014), u"xm1014", {u"Leone YG1265 Auto Shotgun ", u"Автошотган "}),
+    weapon(BuyKmSubMachinegun, one(I::Mp5), u"mp5", {u"K&&M Sub-machinegun ", u"мп5 (3-1) "}),
+    weapon(BuyTmpOrMac10, perTeam(I::Tmp, I::Mac10), u"tmp/mac-10",
            {u"Schmidt Machine Pistol ",
             u"Ментовкий или ",
             {},
             u"Ingram MAC-10 ",
             u"терроровский узи "}),
-    weapon(BuyC90, 9, {u"ES C90 ", u"Трещетка "}),
-    weapon(BuyUmp45, 10, {u"K&&M UMP45 ", u"УМП 45 (3-5) "}),
-    weapon(BuyAk47OrM4a1, 11,
+    weapon(BuyC90, one(I::P90), u"p90", {u"ES C90 ", u"Трещетка "}),
+    weapon(BuyUmp45, one(I::Ump45), u"ump45", {u"K&&M UMP45 ", u"УМП 45 (3-5) "}),
+    // The rifle each team's 1.6 menu lists first (client.cpp:1215-1216).
+    weapon(BuyGalilOrFamas, perTeam(I::Galil, I::Famas), u"galil/famas",
+           {u"IDF Defender ", u"Галиль или ", {}, u"Clarion 5.56 ", u"фамас "}),
+    weapon(BuyAk47OrM4a1, perTeam(I::Ak47, I::M4a1), u"ak-47/m4a1",
            {u"CV-47 ",
             u"Калаш или ",
             {},
             u"Maverick M4A1 Carabine ",
             u"ментовка ",
             u"Maverick M4A1 Carbine "}),
-    weapon(BuySg552OrAug, 12,
+    weapon(BuySg552OrAug, perTeam(I::Sg552, I::Aug), u"sg552/aug",
            {u"Kreig 552 Commando ", u"4-2 или ", u"Krieg 552 Commando ", u"Bullpup ", u"ауг "}),
-    weapon(BuyScout, 13, {u"Schmidt Scout ", u"Пукалка "}),
-    weapon(BuyMagnum, 14, {u"Magnum Sniper Rifle ", u"Слонобой "}),
-    weapon(BuyG3sg1OrSg550, 15,
+    weapon(BuyScout, one(I::Scout), u"scout", {u"Schmidt Scout ", u"Пукалка "}),
+    weapon(BuyMagnum, one(I::Awp), u"AWP", {u"Magnum Sniper Rifle ", u"Слонобой "}),
+    weapon(BuyG3sg1OrSg550, perTeam(I::G3sg1, I::Sg550), u"g3sg1/sg550",
            {u"D3/AU-1 Semi-Auto Sniper Rifle ",
             u"Ламерка терроровская ",
             {},
             u"Kreig 550 Commando ",
             u"или ментовская ",
             u"Krieg 550 Commando "}),
-    weapon(BuyM249, 16, {u"ES M249 Para ", u"Жопорвун "}),
+    weapon(BuyM249, one(I::M249), u"m249", {u"ES M249 Para ", u"Жопорвун "}),
 
-    equipment(BuyHeGrenade, Equipment::HeGrenade, {u"HE Grenade ", u"Грена "}),
-    equipment(BuyFlashbang, Equipment::Flashbang, {u"FB Grenade ", u"Флэшка "}),
-    equipment(BuySmokeGrenade, Equipment::SmokeGrenade,
+    equipment(BuyHeGrenade, I::HeGrenade, {u"HE Grenade ", u"Грена "}),
+    equipment(BuyFlashbang, I::Flashbang, {u"FB Grenade ", u"Флэшка "}),
+    equipment(BuySmokeGrenade, I::SmokeGrenade,
               {u"Smoke Grenade ", u"Дымовуха ", u"Smoke Grenade"}),
-    equipment(BuyVestAndHelmet, Equipment::VestAndHelmet,
+    equipment(BuyVestAndHelmet, I::VestAndHelmet,
               {u"Kevlar Vest&&Helmet ", u"Броня со шлемом "}),
-    equipment(BuyVest, Equipment::Vest, {u"Kevlar Vest ", u"Броня "}),
-    equipment(BuyDefusalKit, Equipment::DefusalKit, {u"Defusal Kit ", u"Кусачки "}),
-    equipment(BuyNightVision, Equipment::NightVision,
+    equipment(BuyVest, I::Vest, {u"Kevlar Vest ", u"Броня "}),
+    equipment(BuyDefusalKit, I::DefuseKit, {u"Defusal Kit ", u"Кусачки "}),
+    equipment(BuyNightVision, I::NightVision,
               {u"HightVision Goggles ", u"Очки ", u"NightVision Goggles "}),
+    equipment(BuyShield, I::Shield, {u"Tactical Shield ", u"Щит "}),
 
     byTool(CompoundAliasKey, G::Buy, {u"Alias button", u"Кнопка"}),
     byTool(CycleForward, G::Cycles, {u"Next value", u"Вперёд"}),
@@ -204,6 +261,32 @@ constexpr std::array<ActionInfo, ActionCount> Table = {{
 static_assert(rowsFollowEnumeration(Table, &ActionInfo::id, ActionCount),
               "each action's row sits at the action's own index");
 
+// A buy bind buys from one menu: its items share a category, a pair's items go one to each
+// team, and no item is bought by two actions.
+constexpr bool buysAreConsistent() {
+    for (const ActionInfo &action : Table) {
+        const bool buys = action.kind == BindKind::BuyWeapon || action.kind == BindKind::BuyEquipment;
+        if (buys != (action.buys.count > 0) || (buys && action.aliasOption.isEmpty() !=
+                                                            (action.kind == BindKind::BuyEquipment)))
+            return false;
+        if (action.buys.count == 2) {
+            const BuyItemInfo &first = buyItemInfo(action.buys.items[0]);
+            const BuyItemInfo &second = buyItemInfo(action.buys.items[1]);
+            if (first.category != second.category ||
+                static_cast<int>(first.teams) + static_cast<int>(second.teams) != 3)
+                return false;
+        }
+        for (const ActionInfo &other : Table)
+            if (other.id != action.id)
+                for (const BuyItem a : action.buys.list())
+                    for (const BuyItem b : other.buys.list())
+                        if (a == b)
+                            return false;
+    }
+    return true;
+}
+static_assert(buysAreConsistent(), "each buy bind buys one item, or one for each team");
+
 } // namespace
 
 std::span<const ActionInfo, ActionCount> actions() {
@@ -212,6 +295,55 @@ std::span<const ActionInfo, ActionCount> actions() {
 
 const ActionInfo &actionInfo(Action action) {
     return Table[static_cast<int>(action)];
+}
+
+QString helperBody(const HelperAlias &helper, GameVersion version) {
+    if (!helper.fills)
+        return helper.body.toString();
+    if (hasDirectBuyNames(version))
+        return writtenName(*helper.fills);
+    return u"buy;menuselect "_s +
+           QString::number(buyCategoryInfo(buyItemInfo(*helper.fills).category).buyMenuKey);
+}
+
+QList<Action> actionsOf(GameVersion version) {
+    QList<Action> out;
+    for (const ActionInfo &action : Table)
+        if (isAvailable(action, version))
+            out << action.id;
+    return out;
+}
+
+namespace {
+
+QList<Action> weaponActions(GameVersion version, bool pistols) {
+    QList<Action> out;
+    for (const ActionInfo &action : Table) {
+        if (action.kind != BindKind::BuyWeapon || !isAvailable(action, version))
+            continue;
+        const bool pistol = buyItemInfo(action.buys.items[0]).category == BuyCategory::Pistol;
+        if (pistol == pistols)
+            out << action.id;
+    }
+    return out;
+}
+
+} // namespace
+
+QList<Action> secondaryWeaponActions(GameVersion version) {
+    return weaponActions(version, true);
+}
+
+QList<Action> primaryWeaponActions(GameVersion version) {
+    return weaponActions(version, false);
+}
+
+std::optional<Action> actionBuying(BuyItem item) {
+    for (const ActionInfo &action : Table)
+        for (const BuyItem bought : action.buys.list())
+            if (bought == item)
+                return action.id;
+    return std::nullopt;
 }
 
 } // namespace quorbind

@@ -1,5 +1,7 @@
 #include "model/keynames.h"
 
+#include "model/actions.h"
+
 using namespace Qt::StringLiterals;
 
 namespace quorbind {
@@ -112,17 +114,32 @@ const QStringList &KeyNames() {
     return names;
 }
 
+namespace {
+
+QStringList optionsOf(const QList<Action> &weapons) {
+    QStringList options;
+    for (const Action action : weapons)
+        options << actionInfo(action).aliasOption.toString();
+    return options;
+}
+
+} // namespace
+
+QStringList primaryWeaponOptions(GameVersion version) {
+    return optionsOf(primaryWeaponActions(version));
+}
+
+QStringList secondaryWeaponOptions(GameVersion version) {
+    return optionsOf(secondaryWeaponActions(version));
+}
+
 const QStringList &PrimaryWeaponOptions() {
-    static const QStringList options = {
-        u"m3"_s,         u"xm1014"_s,    u"mp5"_s,   u"tmp/mac-10"_s, u"p90"_s,         u"ump45"_s,
-        u"ak-47/m4a1"_s, u"sg552/aug"_s, u"scout"_s, u"AWP"_s,        u"g3sg1/sg550"_s, u"m249"_s,
-    };
+    static const QStringList options = primaryWeaponOptions(DefaultGameVersion);
     return options;
 }
 
 const QStringList &SecondaryWeaponOptions() {
-    static const QStringList options = {u"usp"_s, u"Glock"_s, u"Eagle"_s, u"p228"_s,
-                                        u"Berettas/Five-Seven"_s};
+    static const QStringList options = secondaryWeaponOptions(DefaultGameVersion);
     return options;
 }
 

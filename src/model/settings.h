@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/actions.h"
+#include "model/gameversion.h"
 
 #include <QHash>
 #include <QSet>
@@ -25,17 +26,29 @@ struct InfoOptionInfo {
     QStringView english;    // captions in caption notation
     QStringView russian;
     QStringView atStart; // what the window shows before the language is first switched
+    // The prefix from 1.4 on, where it changed: that version renamed the info keys "ah" and
+    // "vgui_menus" to "_ah" and "_vgui_menus" (its changelog, README.md of the 1.4 retail
+    // game); the 1.6 game code reads "_vgui_menus" (ReGameDLL_CS player.cpp:9154).
+    QStringView laterPrefix = {};
 };
 
 inline constexpr std::array<InfoOptionInfo, 5> InfoOptions = {{
-    {InfoOption::AutoHelp, u"setinfo ah ", u"Autohelp", u"Автопомощь", u"Auto help"},
+    {InfoOption::AutoHelp, u"setinfo ah ", u"Autohelp", u"Автопомощь", u"Auto help",
+     u"setinfo _ah "},
     {InfoOption::LeftHand, u"setinfo lefthand ", u"Left hand", u"Левая рука", u"Left hand"},
     {InfoOption::MissionBriefing, u"setinfo dm ", u"Mission Briefing", u"Цель миссии",
      u"Mission briefing "},
-    {InfoOption::VguiMenus, u"setinfo vgui_menus ", u"VGUI menus", u"VGUI меню", u"VGUI menus"},
+    {InfoOption::VguiMenus, u"setinfo vgui_menus ", u"VGUI menus", u"VGUI меню", u"VGUI menus",
+     u"setinfo _vgui_menus "},
     {InfoOption::ObserverCrosshair, u"cl_observercrosshair ", u"Observer crosshair",
      u"Спектаторский прицел", u"Observer crosshair "},
 }};
+
+// The option's line prefix in a script for the version.
+constexpr QStringView infoLinePrefix(const InfoOptionInfo &option, GameVersion version) {
+    return version == GameVersion::Cs13 || option.laterPrefix.isEmpty() ? option.linePrefix
+                                                                          : option.laterPrefix;
+}
 
 // What "Create" reads from the window, taken at the moment it runs.
 struct Settings {
@@ -48,6 +61,9 @@ struct Settings {
     std::optional<int> sensitivityTenths;
     // The player's name exactly as typed, blanks included.
     QString playerName;
+    // The game the script is for: it decides how the script buys, which actions it can bind
+    // and how it names its game.
+    GameVersion game = DefaultGameVersion;
 
     QString key(Action action) const { return keys.value(action); }
     bool isTicked(InfoOption option) const { return ticked.contains(option); }

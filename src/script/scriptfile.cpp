@@ -107,8 +107,10 @@ Result<FileIdentity, FileProblem> save(const QString &path, const QString &text,
         refused.reason.character = encoded.reason();
         return refused;
     }
-    const QByteArray &bytes = encoded.value();
+    return saveBytes(path, encoded.value());
+}
 
+Result<FileIdentity, FileProblem> saveBytes(const QString &path, const QByteArray &bytes) {
     // QSaveFile writes to a temporary file beside the target and renames it over the target
     // only on commit(); until then the old file stays whole. It refuses to write in place.
     QSaveFile file(path);

@@ -47,4 +47,8 @@ Result<LoadedScript, FileProblem> load(const QString &path);
 Result<FileIdentity, FileProblem> save(const QString &path, const QString &text,
                                        ScriptEncoding encoding = {});
 
+// Writes the bytes, exactly as given, as the file's whole content, the same safe way: a
+// temporary file beside it replaces the file only when every byte is written.
+Result<FileIdentity, FileProblem> saveBytes(const QString &path, const QByteArray &bytes);
+
 } // namespace quorbind::scriptfile

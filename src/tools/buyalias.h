@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/gameversion.h"
 #include "model/result.h"
 
 #include <QString>
@@ -8,11 +9,12 @@
 namespace quorbind {
 
 // A compound buy alias as the player describes it. The option lists (keynames.h) are read
-// by position only, never by their entry texts; -1 means no entry is chosen.
+// by position only, never by their entry texts; -1 means no entry is chosen. The weapon lists
+// are the game version's.
 struct BuyAliasInputs {
     QString name;             // the alias name, exactly as typed
-    int primaryWeapon = -1;   // PrimaryWeaponOptions: the weapon menu after its pistols
-    int secondaryWeapon = -1; // SecondaryWeaponOptions: the pistols of the weapon menu
+    int primaryWeapon = -1;   // primaryWeaponOptions(game): the weapons but the pistols
+    int secondaryWeapon = -1; // secondaryWeaponOptions(game): the pistols
     int primaryClips = -1;    // ClipOptions: 1..6 clips, or "Full"
     int secondaryClips = -1;  // ClipOptions
     int armor = -1;           // ArmorOptions: vest, vest and helmet
@@ -21,19 +23,23 @@ struct BuyAliasInputs {
     bool smoke = false;
     bool defusalKit = false;
     bool nightVision = false;
-    QString key; // the KeyNames entry that runs the alias, empty when none
+    bool shield = false; // 1.6 and later only
+    QString key;         // the KeyNames entry that runs the alias, empty when none
+    // The game the alias buys in: through the menus in 1.3 and 1.5, by name from 1.6 on.
+    GameVersion game = DefaultGameVersion;
 };
 
 // Why generateBuyAlias() writes nothing, checked in this order: an empty name, a name with a blank
 // " " (the alias command would take the first word only) or with "/" (a "//" would end the line),
-// an empty key, or a position outside -1..(list size - 1) in an option list, which cannot come from
-// the window and is refused rather than dropped, so that no alias is ever written without a choice
-// the caller asked for.
+// an empty key, or a position outside -1..(list size - 1) in an option list (or a shield in a game
+// that sells none), which cannot come from the window and is refused rather than dropped, so that
+// no alias is ever written without a choice the caller asked for.
 enum class BuyAliasRefusal { NoName, BlankInName, SlashInName, NoKey, NoSuchOption };
 
 // The two lines of a compound buy alias: the alias line
 // "alias \"" + name + "\" \"" + body + "\"" and the bind line
-// "bind \"" + key + "\" \"" + name + "\"", or the reason it writes nothing.
+// "bind \"" + key + "\" \"" + name + "\"", or the reason it writes nothing. In 1.6 and later
+// the body names each item ("ak47;m4a1;primammo;vesthelm"), its pieces joined by ";".
 Result<QStringList, BuyAliasRefusal> generateBuyAlias(const BuyAliasInputs &inputs);
 
 // The eight menu aliases "alias m1 \"menuselect 1\"" .. "alias m8 \"menuselect 8\"" that

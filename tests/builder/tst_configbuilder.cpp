@@ -11,6 +11,7 @@ using namespace quorbind;
 
 Q_DECLARE_METATYPE(quorbind::Action)
 Q_DECLARE_METATYPE(quorbind::InfoOption)
+Q_DECLARE_METATYPE(quorbind::GameVersion)
 
 namespace {
 
@@ -133,7 +134,10 @@ class ConfigBuilderTest : public QObject {
         QCOMPARE(names.mid(96), (QStringList{u"MOUSE3"_s, u"MWHEELUP"_s, u"MWHEELDOWN"_s,
                                              u"MOUSE4"_s, u"MOUSE5"_s}));
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
-        QCOMPARE(actions().size(), 72u);
+        QCOMPARE(actions().size(), 97u);
+        QCOMPARE(actionsOf(GameVersion::Cs13).size(), 72);
+        QCOMPARE(actionsOf(GameVersion::Cs15).size(), 72);
+        QCOMPARE(actionsOf(GameVersion::Cs16).size(), 97);
     }
 
     void emptySettingsGiveTheWholeFixedScript() {
@@ -342,6 +346,152 @@ class ConfigBuilderTest : public QObject {
         QCOMPARE(buySectionOf(buildConfig(withKey(buy, u"F3"_s))), expected);
         expected.last() = u"bind \";\" "_s + action;
         QCOMPARE(buySectionOf(buildConfig(withKey(buy, u";"_s))), expected);
+    }
+
+    // Create's buy lines in each version: through the menus in 1.3 and 1.5, exactly as 1.3; by
+    // name in 1.6 and Condition Zero, one bind buying each team its weapon.
+    void buyLinesOfEachVersion_data() {
+        QTest::addColumn<GameVersion>("game");
+        QTest::addColumn<Action>("buy");
+        QTest::addColumn<QStringList>("section");
+        const QStringList pb13{u"alias PB \"buy;menuselect 6\""_s};
+        const QStringList sb13{u"alias SB \"buy;menuselect 7\""_s};
+        const QStringList pb16{u"alias PB \"primammo\""_s};
+        const QStringList sb16{u"alias SB \"secammo\""_s};
+        const auto menus = [](const QStringList &ammo, const QString &bind) {
+            return MenuAliasLines() + ammo + QStringList{bind};
+        };
+        QTest::newRow("1.5 CV-47/M4A1")
+            << GameVersion::Cs15 << Action::BuyAk47OrM4a1
+            << menus(pb13, u"bind F3 \"buy;m4;m1;m3;PB\""_s);
+        QTest::newRow("1.5 elites/five-seven")
+            << GameVersion::Cs15 << Action::BuyEliteOrFiveSeven
+            << menus(sb13, u"bind F3 \"buy;m1;m5;m6;SB\""_s);
+        QTest::newRow("1.5 goggles") << GameVersion::Cs15 << Action::BuyNightVision
+                                     << menus({}, u"bind F3 \"buyequip;m7\""_s);
+        const struct {
+            Action action;
+            const char *text;
+            bool pistol;
+        } named[] = {
+            {Action::BuyKmTactical, "usp;SB", true},
+            {Action::BuySidearm, "glock;SB", true},
+            {Action::BuyNightHawk, "deagle;SB", true},
+            {Action::BuyCompact228, "p228;SB", true},
+            {Action::BuyEliteOrFiveSeven, "elites;fiveseven;SB", true},
+            {Action::BuyLeone12, "12gauge;PB", false},
+            {Action::BuyLeoneAuto, "xm1014;PB", false},
+            {Action::BuyKmSubMachinegun, "mp5;PB", false},
+            {Action::BuyTmpOrMac10, "tmp;mac10;PB", false},
+            {Action::BuyC90, "p90;PB", false},
+            {Action::BuyUmp45, "ump45;PB", false},
+            {Action::BuyGalilOrFamas, "galil;famas;PB", false},
+            {Action::BuyAk47OrM4a1, "ak47;m4a1;PB", false},
+            {Action::BuySg552OrAug, "sg552;aug;PB", false},
+            {Action::BuyScout, "scout;PB", false},
+            {Action::BuyMagnum, "awp;PB", false},
+            {Action::BuyG3sg1OrSg550, "g3sg1;sg550;PB", false},
+            {Action::BuyM249, "m249;PB", false},
+        };
+        for (const auto &row : named)
+            QTest::addRow("1.6 %s", row.text)
+                << GameVersion::Cs16 << row.action
+                << (row.pistol ? sb16 : pb16) +
+                       QStringList{u"bind F3 \""_s + QLatin1StringView(row.text) + u'"'};
+        const struct {
+            Action action;
+            const char *text;
+        } equipment[] = {
+            {Action::BuyHeGrenade, "hegren;weapon_hegrenade"},
+            {Action::BuyFlashbang, "flash;weapon_flashbang"},
+            {Action::BuySmokeGrenade, "sgren;weapon_smokegrenade"},
+            {Action::BuyVestAndHelmet, "vesthelm"},
+            {Action::BuyVest, "vest"},
+            {Action::BuyDefusalKit, "defuser"},
+            {Action::BuyNightVision, "nvgs"},
+            {Action::BuyShield, "shield"},
+        };
+        for (const auto &row : equipment)
+            QTest::addRow("1.6 %s", row.text)
+                << GameVersion::Cs16 << row.action
+                << QStringList{u"bind F3 \""_s + QLatin1StringView(row.text) + u'"'};
+        QTest::newRow("CZ CV-47/M4A1") << GameVersion::ConditionZero << Action::BuyAk47OrM4a1
+                                       << pb16 + QStringList{u"bind F3 \"ak47;m4a1;PB\""_s};
+        QTest::newRow("CZ shield") << GameVersion::ConditionZero << Action::BuyShield
+                                   << QStringList{u"bind F3 \"shield\""_s};
+    }
+    void buyLinesOfEachVersion() {
+        QFETCH(GameVersion, game);
+        QFETCH(Action, buy);
+        QFETCH(QStringList, section);
+        Settings settings = withKey(buy, u"F3"_s);
+        settings.game = game;
+        QCOMPARE(buySectionOf(buildConfig(settings)), section);
+    }
+
+    // What only later versions have binds nothing in an earlier one: the 1.3 script stays as
+    // it was.
+    void laterActionsOnlyInTheirVersions() {
+        Settings settings = withKey(Action::Jump, u"SPACE"_s);
+        const QStringList without = buildConfig(settings);
+        settings.keys.insert(Action::Autobuy, u"F1"_s);
+        settings.keys.insert(Action::Rebuy, u"F2"_s);
+        settings.keys.insert(Action::RadioEnemyDown, u"x"_s);
+        settings.keys.insert(Action::BuyGalilOrFamas, u"F5"_s);
+        settings.keys.insert(Action::BuyShield, u"F6"_s);
+        QCOMPARE(buildConfig(settings), without);
+        settings.game = GameVersion::Cs15;
+        QVERIFY(!buildConfig(settings).join(u'\n').contains(u"autobuy"_s));
+
+        settings.game = GameVersion::Cs16;
+        const QStringList later = buildConfig(settings);
+        QCOMPARE(standardBindsOf(later),
+                 (QStringList{u"bind SPACE \"+jump;slot10\""_s, u"bind F1 autobuy"_s,
+                              u"bind F2 rebuy"_s, u"bind x enemydown"_s}));
+        QVERIFY(later.contains(u"bind F5 \"galil;famas;PB\""_s));
+        QVERIFY(later.contains(u"bind F6 \"shield\""_s));
+    }
+
+    void scriptNamesItsGame_data() {
+        QTest::addColumn<GameVersion>("game");
+        QTest::addColumn<QString>("gameName");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("1.3") << GameVersion::Cs13 << u"v1.3"_s << u"v2.04/1.1.0.8(1.3)"_s;
+        QTest::newRow("1.5") << GameVersion::Cs15 << u"v1.5"_s << u"v2.04/1.1.0.8(1.5)"_s;
+        QTest::newRow("1.6") << GameVersion::Cs16 << u"v1.6"_s << u"v2.04/1.1.0.8(1.6)"_s;
+        QTest::newRow("CZ") << GameVersion::ConditionZero << u"CZ"_s << u"v2.04/1.1.0.8(CZ)"_s;
+    }
+    void scriptNamesItsGame() {
+        QFETCH(GameVersion, game);
+        QFETCH(QString, gameName);
+        QFETCH(QString, program);
+        Settings settings;
+        settings.game = game;
+        settings.playerName = u"Ann"_s;
+        const QStringList script = buildConfig(settings);
+        QCOMPARE(script.first(), u"//---Config-for-CS-"_s + gameName + u"---\\\\"_s);
+        QCOMPARE(script.at(1),
+                 u"//---Created-by-Dalvorenk's-Quorbind-"_s + program + u"---\\\\"_s);
+        QCOMPARE(script.mid(script.size() - 2),
+                 (QStringList{u"echo \"Dalvorenk's Quorbind "_s + program + u'"',
+                              u"echo \"Ann's config for CS "_s + gameName + u'"'}));
+    }
+
+    // 1.4 renamed the info keys ah and vgui_menus; 1.6 reads "_vgui_menus".
+    void infoKeysOfEachVersion() {
+        Settings settings;
+        settings.ticked = {InfoOption::VguiMenus};
+        const qsizetype first = Opening.size() + fixedOptions().size();
+        QCOMPARE(buildConfig(settings).mid(first, 4),
+                 (QStringList{u"setinfo ah 0"_s, u"setinfo lefthand 0"_s, u"setinfo dm 0"_s,
+                              u"setinfo vgui_menus 1"_s}));
+        for (const GameVersion game :
+             {GameVersion::Cs15, GameVersion::Cs16, GameVersion::ConditionZero}) {
+            settings.game = game;
+            QCOMPARE(buildConfig(settings).mid(first, 5),
+                     (QStringList{u"setinfo _ah 0"_s, u"setinfo lefthand 0"_s, u"setinfo dm 0"_s,
+                                  u"setinfo _vgui_menus 1"_s, u"cl_observercrosshair 0"_s}));
+        }
     }
 
     void noBuyBindWritesNoMenuAliases() {

@@ -131,6 +131,35 @@ class SimulateCommandTest : public QObject {
                               u"exec ../buy.cfg refused"_s, u"exec missing.cfg refused"_s}));
     }
 
+    // What a key buys, for each team, by the game version's menus.
+    void purchasesForEachTeam() {
+        const Run classic = simulate({m_script, u"--press"_s, u"F5"_s});
+        QCOMPARE(classic.status, 0);
+        QVERIFY2(classic.out.contains(
+                     u"buy.cfg:1: menuselect 1  [Terrorist: AK-47; Counter-Terrorist: AK-47 (not "
+                     u"sold to this team)]"_s),
+                 qPrintable(classic.out));
+        QVERIFY(classic.out.contains(u"  Terrorist gets: AK-47\n"_s));
+        QVERIFY(classic.out.contains(u"  Counter-Terrorist gets: nothing\n"_s));
+
+        const Run later =
+            simulate({m_script, u"--game"_s, u"1.6"_s, u"--press"_s, u"F5"_s, u"--format"_s,
+                      u"json"_s});
+        QCOMPARE(later.status, 0);
+        const QJsonArray steps =
+            QJsonDocument::fromJson(later.out.toUtf8()).object().value(u"steps"_s).toArray();
+        const QJsonObject purchase =
+            steps.at(1).toObject().value(u"purchases"_s).toArray().first().toObject();
+        QCOMPARE(purchase.value(u"line"_s).toInt(), 1);
+        QCOMPARE(purchase.value(u"file"_s).toString(), u"buy.cfg"_s);
+        // The graphical menus of 1.6 take no menu keys: the key would buy a Galil or a FAMAS.
+        const QJsonObject t = purchase.value(u"terrorist"_s).toObject();
+        QCOMPARE(t.value(u"item"_s).toString(), u"galil"_s);
+        QCOMPARE(t.value(u"outcome"_s).toString(), u"menus-ignore-keys"_s);
+        QCOMPARE(purchase.value(u"counterTerrorist"_s).toObject().value(u"item"_s).toString(),
+                 u"famas"_s);
+    }
+
     void badInvocations_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
@@ -147,6 +176,8 @@ class SimulateCommandTest : public QObject {
                                      << u"The game knows no key named \"NOKEY\"."_s;
         QTest::newRow("missing file")
             << QStringList{u"/nonexistent/x.cfg"_s} << 2 << u"Cannot open file"_s;
+        QTest::newRow("unknown game")
+            << QStringList{u"x.cfg"_s, u"--game"_s, u"1.4"_s} << 2 << u"unknown game version 1.4"_s;
     }
 
     void badInvocations() {

@@ -9,8 +9,9 @@ using namespace quorbind;
 
 Q_DECLARE_METATYPE(quorbind::Action)
 
-// Every action the form binds, put on a key by "Create" and run as the game runs it: a press
-// and a release of the key do what the action says and leave nothing behind.
+// Every action the form binds, put on a key by "Create" for the first version that has it and
+// run as the game runs it: a press and a release of the key do what the action says and leave
+// nothing behind.
 class TestActionBinds : public QObject {
     Q_OBJECT
 
@@ -26,7 +27,9 @@ class TestActionBinds : public QObject {
         const ActionInfo &info = actionInfo(action);
         Settings settings;
         settings.keys.insert(action, u"F1"_s);
+        settings.game = info.since;
         ConsoleSimulator console;
+        console.setGameVersion(info.since);
         console.runScript(buildConfig(settings).join(u'\n'));
         QVERIFY(console.state().heldButtons().isEmpty());
 
@@ -37,8 +40,12 @@ class TestActionBinds : public QObject {
         QStringList ran; // what reaches the game, alias calls and definitions left out
         for (const SimulationStep *step : {&press, &release}) {
             for (const SimulatedCommand &command : step->commands) {
-                // Every command is one the game knows: nothing goes to the server unread.
-                QVERIFY2(command.outcome != CommandOutcome::SentToServer &&
+                // Every command is one the game knows: nothing goes to the server unread, but
+                // for a radio message by name, which the game's code takes as its last resort.
+                const bool radioByName =
+                    info.group == ActionGroup::Chat && info.since != GameVersion::Cs13 &&
+                    command.text == info.argument;
+                QVERIFY2((command.outcome != CommandOutcome::SentToServer || radioByName) &&
                              command.outcome != CommandOutcome::Refused,
                          qPrintable(command.text));
                 if (command.outcome != CommandOutcome::RanAlias &&
@@ -58,11 +65,14 @@ class TestActionBinds : public QObject {
         QString first = info.argument.toString().remove(u'"').section(u';', 0, 0).toLower();
         if (!first.isEmpty() && !console.state().alias(first))
             QCOMPARE(ran.first(), first.section(u' ', 0, 0));
-        // A purchase opens a buy menu first.
-        if (info.kind == BindKind::BuyWeapon)
-            QCOMPARE(ran.first(), u"buy"_s);
-        if (info.kind == BindKind::BuyEquipment)
-            QCOMPARE(ran.first(), u"buyequip"_s);
+        // A purchase opens a buy menu first, or from 1.6 on names its item; either buys it.
+        if (info.kind == BindKind::BuyWeapon || info.kind == BindKind::BuyEquipment) {
+            if (hasDirectBuyNames(info.since))
+                QCOMPARE(ran.first(), writtenName(info.buys.items[0]));
+            else
+                QCOMPARE(ran.first(), info.kind == BindKind::BuyWeapon ? u"buy"_s : u"buyequip"_s);
+            QVERIFY(!press.purchases.isEmpty());
+        }
     }
 };
 

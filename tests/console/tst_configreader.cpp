@@ -12,11 +12,13 @@ using Reason = ReadProblem::Reason;
 
 Q_DECLARE_METATYPE(quorbind::Settings)
 Q_DECLARE_METATYPE(quorbind::Action)
+Q_DECLARE_METATYPE(quorbind::GameVersion)
+Q_DECLARE_METATYPE(quorbind::OtherVersion::Evidence)
 
 namespace {
 
 ReadSettings readBack(const Settings &settings) {
-    return readSettingsFromScript(buildConfig(settings).join(u"\r\n"_s));
+    return readSettingsFromScript(buildConfig(settings).join(u"\r\n"_s), settings.game);
 }
 
 QList<Reason> reasons(const ReadSettings &read) {
@@ -26,16 +28,17 @@ QList<Reason> reasons(const ReadSettings &read) {
     return out;
 }
 
-// Every action that "Create" binds, each on a key of its own; not on "`", which the script
-// binds to the console.
-Settings everyActionOnItsOwnKey() {
+// Every action that "Create" binds for the version, each on a key of its own; not on "`",
+// which the script binds to the console.
+Settings everyActionOnItsOwnKey(GameVersion game = DefaultGameVersion) {
     Settings settings;
+    settings.game = game;
     QStringList keys = KeyNames();
     keys.removeAll(u"`"_s);
     qsizetype next = 0;
-    for (const ActionInfo &action : actions())
-        if (action.kind != BindKind::ByTool)
-            settings.keys.insert(action.id, keys.at(next++));
+    for (const Action action : actionsOf(game))
+        if (actionInfo(action).kind != BindKind::ByTool)
+            settings.keys.insert(action, keys.at(next++));
     return settings;
 }
 
@@ -96,6 +99,14 @@ class TestConfigReader : public QObject {
         helpers.keys.insert(Action::RiflePistolSwitch, u"q"_s);
         helpers.ticked.insert(InfoOption::LeftHand);
         QTest::newRow("helpers shared") << helpers;
+        for (const GameVersion game : {GameVersion::Cs15, GameVersion::Cs16,
+                                       GameVersion::ConditionZero}) {
+            Settings every = everyActionOnItsOwnKey(game);
+            for (const InfoOptionInfo &option : InfoOptions)
+                every.ticked.insert(option.id);
+            QTest::addRow("every action of %s", qPrintable(gameVersionInfo(game).shown.toString()))
+                << every;
+        }
     }
     void roundTrip() {
         QFETCH(Settings, settings);
@@ -149,6 +160,13 @@ class TestConfigReader : public QObject {
             << u"alias m4 \"menuselect 4\"\nalias m3 \"menuselect 3\"\nbind q \"buy;m4;m3\""_s
             << Action::BuyAk47OrM4a1;
         QTest::newRow("direct buy") << u"bind q m4a1"_s << Action::BuyAk47OrM4a1;
+        // The game takes weapon names in any case, the Desert Eagle by either spelling.
+        QTest::newRow("direct buy, other case") << u"bind q AK47"_s << Action::BuyAk47OrM4a1;
+        QTest::newRow("nighthawk") << u"bind q nighthawk"_s << Action::BuyNightHawk;
+        QTest::newRow("nighthaw") << u"bind q NightHaw"_s << Action::BuyNightHawk;
+        // Equipment names only as written; mp5navy is no buy command at all.
+        QTest::newRow("equipment in capitals") << u"bind q VESTHELM"_s << Action::ShowScores;
+        QTest::newRow("mp5navy") << u"bind q mp5navy"_s << Action::ShowScores;
         QTest::newRow("direct equipment") << u"BIND q vesthelm"_s << Action::BuyVestAndHelmet;
         QTest::newRow("equipment menu")
             << u"bind q \"buyequip;menuselect 4;weapon_hegrenade\""_s << Action::BuyHeGrenade;
@@ -170,6 +188,93 @@ class TestConfigReader : public QObject {
             return;
         }
         QCOMPARE(read.settings.keys.keys(), QList<Action>{action});
+    }
+
+    // Menu keys as the script's version numbers its menus.
+    void readsTheVersionsMenus_data() {
+        QTest::addColumn<GameVersion>("game");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<Action>("action");
+        const QString rifle1 = u"bind q \"buy;menuselect 4;menuselect 1;PB\""_s;
+        QTest::newRow("1.3 rifle 1") << GameVersion::Cs13 << rifle1 << Action::BuyAk47OrM4a1;
+        QTest::newRow("1.6 rifle 1") << GameVersion::Cs16 << rifle1 << Action::BuyGalilOrFamas;
+        const QString equipment6 = u"bind q \"buyequip;menuselect 6\""_s;
+        QTest::newRow("1.3 equipment 6")
+            << GameVersion::Cs13 << equipment6 << Action::BuyDefusalKit;
+        QTest::newRow("CZ equipment 6")
+            << GameVersion::ConditionZero << equipment6 << Action::BuyNightVision;
+        QTest::newRow("1.6 equipment 8")
+            << GameVersion::Cs16 << u"bind q \"buyequip;menuselect 8\""_s << Action::BuyShield;
+        QTest::newRow("1.6 pistol 5 for each team")
+            << GameVersion::Cs16 << u"bind q \"buy;menuselect 1;menuselect 5\""_s
+            << Action::BuyEliteOrFiveSeven;
+        QTest::newRow("1.6 sub-machine gun 1")
+            << GameVersion::Cs16 << u"bind q \"buy;menuselect 3;menuselect 1\""_s
+            << Action::BuyTmpOrMac10;
+        QTest::newRow("1.6 by name") << GameVersion::Cs16 << u"bind q \"famas;galil\""_s
+                                     << Action::BuyGalilOrFamas;
+    }
+    void readsTheVersionsMenus() {
+        QFETCH(GameVersion, game);
+        QFETCH(QString, script);
+        QFETCH(Action, action);
+        const ReadSettings read = readSettingsFromScript(script, game);
+        QCOMPARE(read.settings.keys.keys(), QList<Action>{action});
+        QCOMPARE(read.settings.game, game);
+    }
+
+    // A script that is plainly another version's says so, with the line that shows it.
+    void tellsAnotherVersionsScript_data() {
+        QTest::addColumn<GameVersion>("game");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("other");
+        QTest::addColumn<GameVersion>("version");
+        QTest::addColumn<OtherVersion::Evidence>("evidence");
+        QTest::addColumn<int>("line");
+        using E = OtherVersion::Evidence;
+        const auto create = [](GameVersion game) {
+            Settings settings = everyActionOnItsOwnKey(game);
+            return buildConfig(settings).join(u'\n');
+        };
+        QTest::newRow("1.3 script as 1.3")
+            << GameVersion::Cs13 << create(GameVersion::Cs13) << false << GameVersion::Cs13
+            << E::BuysByName << 0;
+        QTest::newRow("1.6 script as 1.6")
+            << GameVersion::Cs16 << create(GameVersion::Cs16) << false << GameVersion::Cs16
+            << E::BuysByName << 0;
+        QTest::newRow("names read as 1.3")
+            << GameVersion::Cs13 << u"bind w +forward\nbind F3 \"ak47;m4a1\""_s << true
+            << GameVersion::Cs16 << E::BuysByName << 2;
+        QTest::newRow("autobuy read as 1.5") << GameVersion::Cs15 << u"bind F1 autobuy"_s << true
+                                             << GameVersion::Cs16 << E::LaterCommand << 1;
+        QTest::newRow("1.3 menus read as 1.6")
+            << GameVersion::Cs16
+            << u"alias m1 \"menuselect 1\"\nalias m3 \"menuselect 3\"\n"
+               u"alias m4 \"menuselect 4\"\nbind F3 \"buy;m4;m1;m3\""_s
+            << true << GameVersion::Cs13 << E::ClassicMenus << 4;
+        QTest::newRow("1.3 menus beside names, read as 1.6")
+            << GameVersion::Cs16
+            << u"bind F3 \"buy;menuselect 4;menuselect 1;menuselect 3\"\nbind F4 deagle"_s
+            << false << GameVersion::Cs16 << E::BuysByName << 0;
+        QTest::newRow("1.3 script read as CZ")
+            << GameVersion::ConditionZero << create(GameVersion::Cs13) << true << GameVersion::Cs13
+            << E::ClassicMenus << 0;
+    }
+    void tellsAnotherVersionsScript() {
+        QFETCH(GameVersion, game);
+        QFETCH(QString, script);
+        QFETCH(bool, other);
+        const ReadSettings read = readSettingsFromScript(script, game);
+        QCOMPARE(read.otherVersion.has_value(), other);
+        if (!other)
+            return;
+        QFETCH(GameVersion, version);
+        QFETCH(OtherVersion::Evidence, evidence);
+        QFETCH(int, line);
+        QCOMPARE(read.otherVersion->version, version);
+        QCOMPARE(read.otherVersion->evidence, evidence);
+        if (line > 0)
+            QCOMPARE(read.otherVersion->line, line);
     }
 
     void listsWhatItCannotPlace_data() {

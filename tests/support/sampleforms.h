@@ -14,14 +14,17 @@
 
 namespace quorbind::samples {
 
-// Every key picker on a key of its own (the console key is bound by every script already),
-// the given info boxes ticked, a sensitivity and a name.
-inline Settings everyPickerSet(const QList<InfoOption> &ticked) {
+// Every key picker of the game version on a key of its own (the console key is bound by every
+// script already), the given info boxes ticked, a sensitivity and a name.
+inline Settings everyPickerSet(const QList<InfoOption> &ticked,
+                               GameVersion game = DefaultGameVersion) {
     QStringList keys = KeyNames();
     keys.removeAll(QStringLiteral("`"));
     Settings settings;
-    for (const Action action : allActions())
-        settings.keys.insert(action, keys.at(static_cast<int>(action)));
+    settings.game = game;
+    qsizetype next = 0;
+    for (const Action action : actionsOf(game))
+        settings.keys.insert(action, keys.at(next++));
     for (const InfoOption box : ticked)
         settings.ticked.insert(box);
     settings.sensitivityTenths = 25;
@@ -30,18 +33,20 @@ inline Settings everyPickerSet(const QList<InfoOption> &ticked) {
 }
 
 // The same with every info box ticked.
-inline Settings everyPickerSet() {
+inline Settings everyPickerSet(GameVersion game = DefaultGameVersion) {
     QList<InfoOption> ticked;
     for (const InfoOptionInfo &box : InfoOptions)
         ticked << box.id;
-    return everyPickerSet(ticked);
+    return everyPickerSet(ticked, game);
 }
 
 // A buy alias that buys a rifle, a pistol, their clips, armour and every piece of equipment.
-inline BuyAliasInputs richBuyAlias(const QString &key) {
+inline BuyAliasInputs richBuyAlias(const QString &key, GameVersion game = DefaultGameVersion) {
     BuyAliasInputs inputs;
+    inputs.game = game;
     inputs.name = QStringLiteral("buyAK");
-    inputs.primaryWeapon = 6;
+    // CV-47/M4A1 in either version's list.
+    inputs.primaryWeapon = int(primaryWeaponActions(game).indexOf(Action::BuyAk47OrM4a1));
     inputs.secondaryWeapon = 4;
     inputs.primaryClips = 6;
     inputs.secondaryClips = 2;

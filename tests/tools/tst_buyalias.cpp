@@ -305,6 +305,67 @@ class BuyAliasTest : public QObject {
         QCOMPARE(generateBuyAlias(in), generateBuyAlias(in));
     }
 
+    // From 1.6 on the alias names each item, in the same order, its pieces joined by ";".
+    void namedBodyOfLaterVersions_data() {
+        QTest::addColumn<BuyAliasInputs>("inputs");
+        QTest::addColumn<QString>("body");
+        auto row = [](const char *name, auto set, const QString &body) {
+            BuyAliasInputs in = named();
+            in.game = GameVersion::Cs16;
+            set(in);
+            QTest::newRow(name) << in << body;
+        };
+        row("galil/famas, first rifle", [](BuyAliasInputs &in) { in.primaryWeapon = 6; },
+            u"galil;famas"_s);
+        row("ak-47/m4a1", [](BuyAliasInputs &in) { in.primaryWeapon = 7; }, u"ak47;m4a1"_s);
+        row("m3 by the name no alias hides", [](BuyAliasInputs &in) { in.primaryWeapon = 0; },
+            u"12gauge"_s);
+        row("pistol alone", [](BuyAliasInputs &in) { in.secondaryWeapon = 2; }, u"deagle"_s);
+        row("armour alone, no separator first", [](BuyAliasInputs &in) { in.armor = 1; },
+            u"vesthelm"_s);
+        row("secondary clips alone", [](BuyAliasInputs &in) { in.secondaryClips = 1; },
+            u"buyammo2;buyammo2"_s);
+        row(
+            "everything",
+            [](BuyAliasInputs &in) {
+                in.primaryWeapon = 12;
+                in.secondaryWeapon = 4;
+                in.primaryClips = 6;
+                in.secondaryClips = 0;
+                in.armor = 0;
+                in.flashbangs = 1;
+                in.he = in.smoke = in.defusalKit = in.nightVision = in.shield = true;
+            },
+            u"m249;elites;fiveseven;primammo;buyammo2;vest;flash;flash;hegren;sgren;defuser;"
+            u"nvgs;shield"_s);
+        BuyAliasInputs cz = named();
+        cz.game = GameVersion::ConditionZero;
+        cz.primaryClips = 6;
+        cz.secondaryClips = 6;
+        QTest::newRow("CZ full ammunition") << cz << u"primammo;secammo"_s;
+    }
+    void namedBodyOfLaterVersions() {
+        QFETCH(BuyAliasInputs, inputs);
+        QFETCH(QString, body);
+        QCOMPARE(bodyOf(inputs), body);
+    }
+
+    // 1.5 buys through the same menus as 1.3; a shield or a 13th weapon is no choice there.
+    void earlierVersionsKeepTheMenus() {
+        BuyAliasInputs in = named();
+        in.game = GameVersion::Cs15;
+        in.primaryWeapon = 6;
+        in.armor = 1;
+        QCOMPARE(bodyOf(in), u"buy;m4;m1;m3;buyequip;m2"_s);
+        in.shield = true;
+        QCOMPARE(generateBuyAlias(in).reason(), BuyAliasRefusal::NoSuchOption);
+        in.shield = false;
+        in.primaryWeapon = 12;
+        QCOMPARE(generateBuyAlias(in).reason(), BuyAliasRefusal::NoSuchOption);
+        in.game = GameVersion::Cs16;
+        QVERIFY(generateBuyAlias(in).ok());
+    }
+
     void insertAliasLinesAreTheEightMenuAliases() {
         QCOMPARE(InsertAliasLines(),
                  (QStringList{u"alias m1 \"menuselect 1\""_s, u"alias m2 \"menuselect 2\""_s,

@@ -49,7 +49,8 @@ class TestFormSettings : public testing::WindowTest {
     // and its own undo.
     QStringList formState() const {
         QStringList state;
-        for (const Action action : allActions()) {
+        // The window offers the actions of 1.3 for now.
+        for (const Action action : actionsOf(DefaultGameVersion)) {
             const KeyPicker *picker = controls().picker(action);
             state << picker->objectName() + u'=' + QString::number(picker->currentIndex()) + u'/' +
                          picker->currentText();
@@ -70,7 +71,7 @@ class TestFormSettings : public testing::WindowTest {
     // The player fills every control: each picker on a key of its own, every box ticked, the
     // bar moved and the name typed.
     void fillEverything(int keyOffset) {
-        for (const Action action : allActions()) {
+        for (const Action action : actionsOf(DefaultGameVersion)) {
             KeyPicker *picker = controls().picker(action);
             picker->setCurrentIndex((int(action) + keyOffset) % picker->count());
         }
@@ -152,7 +153,8 @@ class TestFormSettings : public testing::WindowTest {
         control<QAction>(u"GameDefaults1"_s)->trigger();
         Settings expected = before;
         int defaults = 0;
-        for (const ActionInfo &action : actions()) {
+        for (const Action id : actionsOf(DefaultGameVersion)) {
+            const ActionInfo &action = actionInfo(id);
             if (action.defaultKey.isEmpty())
                 continue;
             expected.keys.insert(action.id, action.defaultKey.toString());

@@ -106,7 +106,8 @@ class TestMainWindow : public testing::WindowTest {
     void everyPickerStartsEmpty() {
         const auto pickers = form->findChildren<KeyPicker *>();
         QCOMPARE(pickers.size(), 78);
-        for (const Action action : allActions()) {
+        // The window offers the actions of 1.3 for now.
+        for (const Action action : actionsOf(DefaultGameVersion)) {
             KeyPicker *picker = control<KeyPicker>(actionControlNames(action).picker.toString());
             QCOMPARE(picker->count(), KeyNames().size());
             QCOMPARE(picker->itemText(66), u"\\"_s);

@@ -117,6 +117,12 @@ ConsoleSimulator::FileReader ConsoleSimulator::filesIn(const QString &folder) {
     };
 }
 
+void ConsoleSimulator::setGameVersion(GameVersion game) {
+    BuyingModel::Options options = m_buying.options();
+    options.game = game;
+    m_buying.setOptions(options);
+}
+
 SimulationStep ConsoleSimulator::runScript(const QString &text, const QString &file) {
     return runScript(ConsoleText::fromText(text), file);
 }
@@ -290,6 +296,11 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
         command.place = origin.place;
         command.frame = frame;
         execute(origin, args, command);
+        if (m_purchase) {
+            step.purchases.append(
+                SimulatedPurchase{*m_purchase, text.trimmed().toString(), command.place, frame});
+            m_purchase.reset();
+        }
         if (kept)
             step.commands.append(std::move(command));
         if (m_waiting)
@@ -376,6 +387,9 @@ void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &arg
     }
     if (kind == NameKind::ClientCommand) {
         command.outcome = CommandOutcome::Ran;
+        // The client's own buy commands of 1.6 and later.
+        if (m_recording && (lower == u"buy" || lower == u"autobuy" || lower == u"rebuy"))
+            buy(args);
         if (lower.startsWith(u'+') || lower.startsWith(u'-')) {
             pressButton(QStringView(lower).sliced(1), args, lower.startsWith(u'+'));
             command.outcome =
@@ -416,9 +430,18 @@ void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &arg
             command.note = CommandNote::ServerSetting;
         else if (kind == NameKind::LaterEngine)
             command.note = CommandNote::LaterVersionName;
+        if (m_recording)
+            buy(args);
         if (lower.startsWith(u'+') || lower.startsWith(u'-'))
             pressButton(QStringView(lower).sliced(1), args, lower.startsWith(u'+'));
     }
+}
+
+void ConsoleSimulator::buy(const QList<QStringView> &args) {
+    const auto vgui = m_state.info.constFind(u"_vgui_menus"_s);
+    m_purchase = m_buying.command(
+        args.first(), args.size() > 1 ? args.at(1) : QStringView(),
+        vgui == m_state.info.cend() ? std::nullopt : std::optional<QString>(*vgui));
 }
 
 void ConsoleSimulator::executeAlias(const QList<QStringView> &args, const ScriptPlace &place,

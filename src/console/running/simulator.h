@@ -2,6 +2,8 @@
 
 #include "console/reading/execfiles.h"
 #include "console/reading/tokenizer.h"
+#include "console/running/buying.h"
+#include "model/gameversion.h"
 
 #include <QByteArray>
 #include <QList>
@@ -114,6 +116,14 @@ struct StateChange {
     std::optional<QString> after;
 };
 
+// A command of a step that bought, or tried to buy, something.
+struct SimulatedPurchase {
+    PurchaseEvent event;
+    QString command; // as the console read it
+    ScriptPlace place;
+    int frame = 0;
+};
+
 // One run of the console: the script, a key press or a key release, with every frame the
 // commands it set going took.
 struct SimulationStep {
@@ -138,6 +148,9 @@ struct SimulationStep {
     QStringList freezeChain;
     ScriptPlace freezePlace; // the command of the script or bind line the freeze started from
     QList<StateChange> changes;
+    // What the commands bought, for each team, as the game version sells it (buying.h). Not
+    // kept with setOutcomesOnly().
+    QList<SimulatedPurchase> purchases;
 };
 
 // Runs console scripts as the game's console does.
@@ -177,6 +190,11 @@ class ConsoleSimulator {
     // values, info or bind counts; no command's course depends on those. The check needs no
     // more, and a long script runs several times faster so.
     void setOutcomesOnly(bool outcomesOnly) { m_recording = !outcomesOnly; }
+    // The game the script runs in, which decides what its commands buy (1.3 unless set).
+    void setGameVersion(GameVersion game);
+    GameVersion gameVersion() const { return m_buying.options().game; }
+    // The game's buy menus as the commands leave them, and how they are read.
+    BuyingModel &buying() { return m_buying; }
 
     // Runs a script as the game runs a config file; `file` names it in places ("" = the
     // script itself). Text is taken as this program saves it (ConsoleText::fromText).
@@ -229,6 +247,7 @@ class ConsoleSimulator {
     bool nextCommand(Segment &segment, CommandSpan &span);
     bool runFrame(SimulationStep &step, int frame, qsizetype &nestedCommands);
     void execute(const Origin &from, const QList<QStringView> &args, SimulatedCommand &command);
+    void buy(const QList<QStringView> &args);
     void executeAlias(const QList<QStringView> &args, const ScriptPlace &place,
                       SimulatedCommand &command);
     void executeBind(const QList<QStringView> &args, const ScriptPlace &place,
@@ -257,6 +276,8 @@ class ConsoleSimulator {
     const ScriptTree *m_treeOfNode = nullptr; // that tree
     QList<Before> m_before;
     std::array<QSet<QString>, 5> m_touched; // by StateChange::Kind: keys already in m_before
+    BuyingModel m_buying;
+    std::optional<PurchaseEvent> m_purchase; // what the command running bought
 };
 
 const char *commandOutcomeName(CommandOutcome outcome);

@@ -3,7 +3,6 @@
 #include "builder/configbuilder.h"
 #include "console/reading/keytable.h"
 #include "console/running/simulator.h"
-#include "model/buymenus.h"
 #include "model/keynames.h"
 
 #include <QHash>
@@ -21,7 +20,8 @@ namespace {
 // definitions left out, each command's name in lower case. Two presses tell a toggle (an alias
 // that redefines itself) from a plain command; the key number that the game adds to what a "+"
 // binding runs is dropped, so that the same binding on two keys reads the same.
-QString keyBehaviour(ConsoleSimulator &console, const QString &key, QStringList *firstPress) {
+QString keyBehaviour(ConsoleSimulator &console, const QString &key, QStringList *firstPress,
+                     QList<SimulatedPurchase> *firstPurchases = nullptr) {
     // A release runs something only for a "+" binding; a second press differs from the first
     // only when the first defined an alias.
     const KeyBinding *binding = console.state().binding(key);
@@ -38,7 +38,11 @@ QString keyBehaviour(ConsoleSimulator &console, const QString &key, QStringList 
                 out += u'|';
                 continue;
             }
+            if (press)
+                console.buying().reset();
             const SimulationStep step = press ? console.press(key) : console.release(key);
+            if (round == 0 && press && firstPurchases)
+                *firstPurchases = step.purchases;
             const QString number = QString::number(step.keyNumber);
             for (const SimulatedCommand &command : step.commands) {
                 if (command.outcome == CommandOutcome::DefinedAlias)
@@ -72,47 +76,61 @@ QString keyBehaviour(ConsoleSimulator &console, const QString &key, QStringList 
     return out;
 }
 
-// The behaviour of every key that the builder binds, from a script it writes with each
-// action that it binds by a command on a key of its own.
+// The behaviour of every key that the builder binds for a game version, from a script it
+// writes with each action that it binds by a command on a key of its own.
 struct KnownBehaviours {
     QHash<QString, Action> actions;
     QSet<QString> written; // what its other binds do ("toggleconsole"): nothing to report
 };
 
-const KnownBehaviours &knownBehaviours() {
-    static const KnownBehaviours known = [] {
-        KnownBehaviours out;
-        Settings all;
-        QHash<QString, Action> byKey;
-        const QStringList &keys = KeyNames();
-        qsizetype next = keys.size();
-        for (const ActionInfo &action : actions()) {
-            if (action.kind != BindKind::Command)
-                continue;
-            // From the end of the list, where the keys the builder binds itself are not.
-            const QString key = keys.at(--next);
-            all.keys.insert(action.id, key);
-            byKey.insert(key, action.id);
-        }
-        ConsoleSimulator console;
-        console.runScript(buildConfig(all).join(u'\n'));
-        const ConsoleState state = console.state();
-        for (auto it = state.binds.cbegin(); it != state.binds.cend(); ++it) {
-            const QString key = engineKeyName(it.key());
-            const QString behaviour = keyBehaviour(console, key, nullptr);
-            bool found = false;
-            for (auto k = byKey.cbegin(); k != byKey.cend(); ++k) {
-                if (engineKeyNumber(k.key()) == it.key()) {
-                    out.actions.insert(behaviour, k.value());
-                    found = true;
-                }
+KnownBehaviours makeKnownBehaviours(GameVersion game) {
+    KnownBehaviours out;
+    Settings all;
+    all.game = game;
+    QHash<QString, Action> byKey;
+    const QStringList &keys = KeyNames();
+    qsizetype next = keys.size();
+    for (const ActionInfo &action : actions()) {
+        if (action.kind != BindKind::Command || !isAvailable(action, game))
+            continue;
+        // From the end of the list, where the keys the builder binds itself are not.
+        const QString key = keys.at(--next);
+        all.keys.insert(action.id, key);
+        byKey.insert(key, action.id);
+    }
+    ConsoleSimulator console;
+    console.setGameVersion(game);
+    console.runScript(buildConfig(all).join(u'\n'));
+    const ConsoleState state = console.state();
+    for (auto it = state.binds.cbegin(); it != state.binds.cend(); ++it) {
+        const QString key = engineKeyName(it.key());
+        const QString behaviour = keyBehaviour(console, key, nullptr);
+        bool found = false;
+        for (auto k = byKey.cbegin(); k != byKey.cend(); ++k) {
+            if (engineKeyNumber(k.key()) == it.key()) {
+                out.actions.insert(behaviour, k.value());
+                found = true;
             }
-            if (!found)
-                out.written.insert(behaviour);
         }
+        if (!found)
+            out.written.insert(behaviour);
+    }
+    return out;
+}
+
+const KnownBehaviours &knownBehaviours(GameVersion game) {
+    static const std::array<KnownBehaviours, GameVersions.size()> known = [] {
+        std::array<KnownBehaviours, GameVersions.size()> out;
+        for (const GameVersionInfo &version : GameVersions)
+            out[size_t(version.id)] = makeKnownBehaviours(version.id);
         return out;
     }();
-    return known;
+    return known[size_t(game)];
+}
+
+// The version whose scripts buy the other way: 1.6 for 1.3 and 1.5, 1.3 for 1.6 and CZ.
+GameVersion otherForm(GameVersion game) {
+    return hasDirectBuyNames(game) ? GameVersion::Cs13 : GameVersion::Cs16;
 }
 
 // The picker entry for each key number the pickers offer.
@@ -126,19 +144,15 @@ const QHash<int, QString> &offeredKeys() {
     return keys;
 }
 
-Action weaponAction(int item) {
-    for (const ActionInfo &action : actions())
-        if (action.kind == BindKind::BuyWeapon && action.item == item)
-            return action.id;
-    return Action::ShowScores;
-}
+// What a key's first press buys: nothing, the items of one buy action (into `action`), or
+// items that are no one action's.
+enum class Purchase { None, Item, Unknown };
 
-Action equipmentAction(int item) {
-    for (const ActionInfo &action : actions())
-        if (action.kind == BindKind::BuyEquipment && action.item == item)
-            return action.id;
-    return Action::ShowScores;
-}
+struct PurchaseRead {
+    Purchase purchase = Purchase::None;
+    Action action = Action::ShowScores;
+    bool byName = false; // the items were named, not picked in the menus
+};
 
 int menuNumber(const QString &command) {
     if (!command.startsWith(u"menuselect "_s))
@@ -148,58 +162,47 @@ int menuNumber(const QString &command) {
     return ok ? n : 0;
 }
 
-// What a key's first press buys: nothing, one item of the menus (into `action`), or a walk
-// through the menus that picks no item.
-enum class Purchase { None, Item, Unknown };
+// Whether the commands open a buy menu and pick in it.
+bool walksTheMenus(const QStringList &commands) {
+    for (qsizetype at = 0; at + 1 < commands.size(); ++at)
+        if ((commands[at] == u"buy" || commands[at] == u"buyequip") &&
+            menuNumber(commands[at + 1]) != 0)
+            return true;
+    return false;
+}
 
-Purchase purchaseOf(const QStringList &commands, Action &action) {
-    for (qsizetype at = 0; at < commands.size(); ++at) {
-        const QString &first = commands[at];
-        for (const DirectBuyCommand &direct : DirectBuyCommands) {
-            if (first == direct.name) {
-                action = direct.weapon >= 0 ? weaponAction(direct.weapon)
-                                            : equipmentAction(direct.equipment);
-                return Purchase::Item;
-            }
-        }
-        if (first != u"buy" && first != u"buyequip")
+// The action whose bind buys what the key buys: every item it sells either team, and the
+// other team's item at the same menu key, is one action's; ammunition and clips bought with
+// it count for nothing. Items of two actions, or a walk through the menus that buys no item,
+// are a purchase of something unknown.
+PurchaseRead purchaseOf(const QList<SimulatedPurchase> &purchases, const QStringList &commands) {
+    PurchaseRead read;
+    std::optional<Action> found;
+    bool several = false;
+    for (const SimulatedPurchase &purchase : purchases) {
+        const PurchaseEvent &event = purchase.event;
+        if (event.kind != PurchaseEvent::Kind::Item)
             continue;
-        QList<int> picks;
-        for (qsizetype i = at + 1; i < commands.size(); ++i) {
-            const int n = menuNumber(commands[i]);
-            if (n == 0)
-                break;
-            picks << n;
-        }
-        if (picks.isEmpty())
-            return Purchase::None; // the menu is opened, nothing picked: the plain bind
-        if (first == u"buyequip") {
-            for (qsizetype item = 0; item < qsizetype(EquipmentMenu.size()); ++item) {
-                if (EquipmentMenu[item].menuKey.mid(1).toInt() == picks.first()) {
-                    action = equipmentAction(int(item));
-                    return Purchase::Item;
-                }
-            }
-            return Purchase::Unknown;
-        }
-        // A category, then the item, or one of the team's two items at one place.
-        for (qsizetype item = 0; item < qsizetype(WeaponMenu.size()); ++item) {
-            const QStringList keys = WeaponMenu[item].menuKeys.toString().split(u';');
-            if (keys.first().mid(1).toInt() != picks.first() || picks.size() < 2)
+        for (const Team team : BothTeams) {
+            const std::optional<TeamPurchase> &bought = event.of(team);
+            if (!bought)
                 continue;
-            bool all = true;
-            for (qsizetype p = 1; p < picks.size() && all; ++p)
-                all = std::any_of(keys.begin() + 1, keys.end(),
-                                  [&](const QString &k) { return k.mid(1).toInt() == picks[p]; });
-            // Past the item, only the ammunition may follow.
-            if (all && picks.size() <= keys.size()) {
-                action = weaponAction(int(item));
-                return Purchase::Item;
-            }
+            const std::optional<Action> action = actionBuying(bought->item);
+            if (!action)
+                continue;
+            read.byName = read.byName || event.route == PurchaseEvent::Route::Name;
+            if (found && *found != *action)
+                several = true;
+            found = action;
         }
-        return Purchase::Unknown;
     }
-    return Purchase::None;
+    if (found && !several) {
+        read.purchase = Purchase::Item;
+        read.action = *found;
+    } else if (several || walksTheMenus(commands)) {
+        read.purchase = Purchase::Unknown;
+    }
+    return read;
 }
 
 // The last line of the script whose first word is `word`, for pointing at a setting.
@@ -259,8 +262,17 @@ std::optional<Action> cycleAction(const QString &binding) {
     return std::nullopt;
 }
 
-void readKeys(ConsoleSimulator &console, ReadSettings &out) {
-    const KnownBehaviours &known = knownBehaviours();
+void noteOtherVersion(ReadSettings &out, OtherVersion::Evidence evidence, GameVersion version,
+                      const ReadProblem &where, Action action) {
+    if (out.otherVersion && out.otherVersion->line <= where.line)
+        return;
+    out.otherVersion =
+        OtherVersion{version, evidence, where.line, where.key, where.text, action};
+}
+
+void readKeys(ConsoleSimulator &console, GameVersion game, ReadSettings &out) {
+    const KnownBehaviours &known = knownBehaviours(game);
+    const KnownBehaviours &otherKnown = knownBehaviours(otherForm(game));
     const ConsoleState state = console.state();
     // Bind lines in script order, so that an action on two keys stays on the first.
     std::vector<std::pair<int, KeyBinding>> binds;
@@ -271,6 +283,10 @@ void readKeys(ConsoleSimulator &console, ReadSettings &out) {
         return a.second.place.line < b.second.place.line;
     });
     QHash<Action, QString> placed;
+    // Menu purchases that read as no action in this version's menus: what they are in the
+    // menus of the other form, for telling a script of that version.
+    std::optional<OtherVersion> classicMenus;
+    bool namesLaterVersion = false;
     for (const auto &[number, binding] : binds) {
         ReadProblem problem;
         problem.line = binding.place.line;
@@ -281,7 +297,8 @@ void readKeys(ConsoleSimulator &console, ReadSettings &out) {
             out.problems << problem;
         }
         QStringList firstPress;
-        const QString behaviour = keyBehaviour(console, problem.key, &firstPress);
+        QList<SimulatedPurchase> purchases;
+        const QString behaviour = keyBehaviour(console, problem.key, &firstPress, &purchases);
         Action action = Action::ShowScores;
         bool isAction = false;
         const std::optional<Action> cycleKey = out.cycle ? cycleAction(binding.text) : std::nullopt;
@@ -294,15 +311,48 @@ void readKeys(ConsoleSimulator &console, ReadSettings &out) {
             isAction = true;
         } else if (known.written.contains(behaviour)) {
             continue;
+        } else if (const auto other = otherKnown.actions.constFind(behaviour);
+                   other != otherKnown.actions.cend()) {
+            // What the program writes for the other form, a command of 1.6 or its ammunition.
+            action = other.value();
+            isAction = true;
+            if (!hasDirectBuyNames(game)) {
+                namesLaterVersion = true;
+                noteOtherVersion(out, OtherVersion::Evidence::LaterCommand, GameVersion::Cs16,
+                                 problem, action);
+            }
         } else {
-            switch (purchaseOf(firstPress, action)) {
+            const PurchaseRead read = purchaseOf(purchases, firstPress);
+            if (read.byName)
+                namesLaterVersion = true;
+            if (read.byName && !hasDirectBuyNames(game))
+                noteOtherVersion(out, OtherVersion::Evidence::BuysByName, GameVersion::Cs16,
+                                 problem, read.action);
+            switch (read.purchase) {
             case Purchase::Item:
+                action = read.action;
                 isAction = true;
                 break;
-            case Purchase::Unknown:
+            case Purchase::Unknown: {
                 problem.reason = ReadProblem::Reason::UnknownPurchase;
                 out.problems << problem;
+                if (hasDirectBuyNames(game) && !read.byName && !classicMenus) {
+                    // Read again through the 1.3 menus.
+                    console.setGameVersion(otherForm(game));
+                    QList<SimulatedPurchase> again;
+                    keyBehaviour(console, problem.key, nullptr, &again);
+                    console.setGameVersion(game);
+                    const PurchaseRead classic = purchaseOf(again, {});
+                    if (classic.purchase == Purchase::Item)
+                        classicMenus = OtherVersion{otherForm(game),
+                                                    OtherVersion::Evidence::ClassicMenus,
+                                                    problem.line,
+                                                    problem.key,
+                                                    problem.text,
+                                                    classic.action};
+                }
                 continue;
+            }
             case Purchase::None:
                 break;
             }
@@ -330,28 +380,43 @@ void readKeys(ConsoleSimulator &console, ReadSettings &out) {
         out.settings.keys.insert(action, offered);
         ++out.settingsRead;
     }
+    // A script that buys by name is no 1.3 script, whatever its menu keys say.
+    if (classicMenus && !namesLaterVersion && !out.otherVersion)
+        out.otherVersion = classicMenus;
 }
 
-void readOptions(const QString &text, const ConsoleState &state, ReadSettings &out) {
+void readOptions(const QString &text, const ConsoleState &state, GameVersion game,
+                 ReadSettings &out) {
     for (const InfoOptionInfo &option : InfoOptions) {
-        const QStringList words = option.linePrefix.trimmed().toString().split(u' ');
-        const bool isInfo = words.size() == 2;
-        const QString name = words.last().toLower();
-        const auto &values = isInfo ? state.info : state.variables;
-        const auto found = values.constFind(name);
-        if (found == values.cend())
+        // The version's name of the option first, then the other one.
+        std::optional<QString> value;
+        QString name;
+        bool isInfo = false;
+        for (const GameVersion version : {game, game == GameVersion::Cs13 ? GameVersion::Cs15
+                                                                          : GameVersion::Cs13}) {
+            const QStringList words =
+                infoLinePrefix(option, version).trimmed().toString().split(u' ');
+            isInfo = words.size() == 2;
+            name = words.last().toLower();
+            const auto &values = isInfo ? state.info : state.variables;
+            if (const auto found = values.constFind(name); found != values.cend()) {
+                value = found.value();
+                break;
+            }
+        }
+        if (!value)
             continue;
         bool ok = false;
-        const double value = found.value().trimmed().toDouble(&ok);
+        const double number = value->trimmed().toDouble(&ok);
         if (!ok) {
             ReadProblem problem;
             problem.reason = ReadProblem::Reason::OptionValue;
             problem.line = isInfo ? lastLineOf(text, u"setinfo") : lastLineOf(text, name);
-            problem.text = option.linePrefix.toString() + found.value();
+            problem.text = (isInfo ? u"setinfo "_s : QString()) + name + u' ' + *value;
             out.problems << problem;
             continue;
         }
-        if (value != 0)
+        if (number != 0)
             out.settings.ticked.insert(option.id);
         ++out.settingsRead;
     }
@@ -394,15 +459,23 @@ void readName(const ConsoleState &state, ReadSettings &out) {
 
 } // namespace
 
-ReadSettings readSettingsFromScript(const QString &text) {
+ReadSettings readSettingsFromScript(const QString &text, GameVersion game) {
     ReadSettings out;
+    out.settings.game = game;
     ConsoleSimulator console;
+    console.setGameVersion(game);
+    // What a bind means: its menu keys whatever the player's "_vgui_menus", and its direct
+    // buy commands in any version, so that a script of another version reads too.
+    BuyingModel::Options reading = console.buying().options();
+    reading.menusAlwaysAct = true;
+    reading.namesInEveryVersion = true;
+    console.buying().setOptions(reading);
     console.runScript(text);
     // As the script leaves it: pressing the keys below may change variables and aliases.
     const ConsoleState state = console.state();
     out.cycle = readCycle(state);
-    readKeys(console, out);
-    readOptions(text, state, out);
+    readKeys(console, game, out);
+    readOptions(text, state, game, out);
     readSensitivity(text, state, out);
     readName(state, out);
     std::stable_sort(out.problems.begin(), out.problems.end(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/gameversion.h"
 #include "model/settings.h"
 #include "tools/cyclealiases.h"
 
@@ -30,6 +31,23 @@ struct ReadProblem {
     QString otherKey;
 };
 
+// Why a script read for one game version is plainly another version's: the first line that
+// says so.
+struct OtherVersion {
+    enum class Evidence : quint8 {
+        BuysByName,    // `key` buys by direct buy commands, which only 1.6 and later take
+        LaterCommand,  // `key` runs `action`, a command only 1.6 and later have
+        ClassicMenus,  // `key` buys through the menus as 1.3 and 1.5 number them, `action`,
+                       // and the script buys nothing by name
+    };
+    GameVersion version = GameVersion::Cs16; // the version the script is plainly for
+    Evidence evidence = Evidence::BuysByName;
+    int line = 0;
+    QString key;
+    QString text; // the binding
+    Action action = Action::ShowScores;
+};
+
 // The form's settings as a script leaves them when the game has run it.
 struct ReadSettings {
     Settings settings;
@@ -40,14 +58,17 @@ struct ReadSettings {
     std::optional<CycleInputs> cycle;
     int settingsRead = 0; // the keys, options, sensitivity and name that were set
     QList<ReadProblem> problems;
+    // Set when the script is plainly for another game version than the one it was read for.
+    std::optional<OtherVersion> otherVersion;
 };
 
 // Reads a script as the game runs it and finds the form's settings in what it leaves: each
 // key's binding is matched to an action by the commands a press and a release of the key run
-// (so the helper aliases count by what they do, not by their names), buy binds by the menu
-// items they pick or by the direct buy commands of later game versions, and the options,
-// sensitivity and name by the values they end with. Never fails: anything it cannot place is
-// a problem.
-ReadSettings readSettingsFromScript(const QString &text);
+// (so the helper aliases count by what they do, not by their names), buy binds by the items
+// they buy for each team, through the version's menus or by the direct buy commands (read in
+// any version, by the game's rules of case), and the options, sensitivity and name by the
+// values they end with. `settings.game` is `game`. Never fails: anything it cannot place is a
+// problem.
+ReadSettings readSettingsFromScript(const QString &text, GameVersion game = DefaultGameVersion);
 
 } // namespace quorbind

@@ -65,6 +65,30 @@ constexpr NamedAction ControlNames[] = {
     {MissionBriefing, {u"ComboMB", u"Label107"}},
     {Flashlight, {u"ComboFL", u"Label108"}},
     {SprayLogo, {u"ComboLogo", u"Label109"}},
+    // The commands of 1.6 and later, which the window does not show yet.
+    {Autobuy, {u"ComboAutobuy", u"LabelAutobuy"}},
+    {Rebuy, {u"ComboRebuy", u"LabelRebuy"}},
+    {RadioCoverMe, {u"ComboCoverMe", u"LabelCoverMe"}},
+    {RadioTakePoint, {u"ComboTakePoint", u"LabelTakePoint"}},
+    {RadioHoldPosition, {u"ComboHoldPos", u"LabelHoldPos"}},
+    {RadioRegroup, {u"ComboRegroup", u"LabelRegroup"}},
+    {RadioFollowMe, {u"ComboFollowMe", u"LabelFollowMe"}},
+    {RadioTakingFire, {u"ComboTakingFire", u"LabelTakingFire"}},
+    {RadioGo, {u"ComboGo", u"LabelGo"}},
+    {RadioFallBack, {u"ComboFallBack", u"LabelFallBack"}},
+    {RadioStickTogether, {u"ComboStickTog", u"LabelStickTog"}},
+    {RadioGetInPosition, {u"ComboGetInPos", u"LabelGetInPos"}},
+    {RadioStormFront, {u"ComboStormFront", u"LabelStormFront"}},
+    {RadioReportIn, {u"ComboReport", u"LabelReport"}},
+    {RadioRoger, {u"ComboRoger", u"LabelRoger"}},
+    {RadioEnemySpotted, {u"ComboEnemySpot", u"LabelEnemySpot"}},
+    {RadioNeedBackup, {u"ComboNeedBackup", u"LabelNeedBackup"}},
+    {RadioSectorClear, {u"ComboSectorClear", u"LabelSectorClear"}},
+    {RadioInPosition, {u"ComboInPosition", u"LabelInPosition"}},
+    {RadioReportingIn, {u"ComboReportingIn", u"LabelReportingIn"}},
+    {RadioGetOut, {u"ComboGetOut", u"LabelGetOut"}},
+    {RadioNegative, {u"ComboNegative", u"LabelNegative"}},
+    {RadioEnemyDown, {u"ComboEnemyDown", u"LabelEnemyDown"}},
     {BuyKmTactical, {u"ComboP11", u"Label37"}},
     {BuySidearm, {u"ComboP12", u"Label38"}},
     {BuyNightHawk, {u"ComboP13", u"Label39"}},
@@ -76,6 +100,7 @@ constexpr NamedAction ControlNames[] = {
     {BuyTmpOrMac10, {u"ComboS3234", u"Label46", u"Label47"}},
     {BuyC90, {u"ComboS33", u"Label48"}},
     {BuyUmp45, {u"ComboS35", u"Label49"}},
+    {BuyGalilOrFamas, {u"ComboR41", u"LabelR41", u"LabelR41b"}},
     {BuyAk47OrM4a1, {u"ComboR4143", u"Label51", u"Label52"}},
     {BuySg552OrAug, {u"ComboR4244", u"Label53", u"Label54"}},
     {BuyScout, {u"ComboR45", u"Label55"}},
@@ -89,6 +114,7 @@ constexpr NamedAction ControlNames[] = {
     {BuyVest, {u"ComboCV", u"Label64"}},
     {BuyDefusalKit, {u"ComboDK", u"Label65"}},
     {BuyNightVision, {u"ComboNVG", u"Label66"}},
+    {BuyShield, {u"ComboShield", u"LabelShield"}},
     {CompoundAliasKey, {u"ComboAB", u"Label83"}},
     {CycleForward, {u"FwdKey", u"Label98"}},
     {CycleBack, {u"BwdKey", u"Label99"}},
@@ -137,7 +163,9 @@ Settings readSettings(const FormControls &controls) {
     Settings settings;
     for (const Action action : allActions()) {
         const KeyPicker *picker = controls.picker(action);
-        Q_ASSERT_X(picker, "readSettings", "every action has its picker once the tabs are built");
+        // The actions of later game versions have no picker until the window offers them.
+        Q_ASSERT_X(picker || !isAvailable(actionInfo(action), DefaultGameVersion), "readSettings",
+                   "every action has its picker once the tabs are built");
         if (picker && !picker->keyValue().isEmpty())
             settings.keys.insert(action, picker->keyValue());
     }
@@ -156,7 +184,8 @@ Settings readSettings(const FormControls &controls) {
 void applySettings(const Settings &settings, FormControls &controls) {
     for (const Action action : allActions()) {
         KeyPicker *picker = controls.picker(action);
-        Q_ASSERT_X(picker, "applySettings", "every action has its picker once the tabs are built");
+        Q_ASSERT_X(picker || !isAvailable(actionInfo(action), DefaultGameVersion), "applySettings",
+                   "every action has its picker once the tabs are built");
         if (picker)
             picker->setKeyValue(settings.key(action));
     }
