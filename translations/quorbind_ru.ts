@@ -602,8 +602,8 @@
         <translation>то же</translation>
     </message>
     <message>
-        <source>the same, but for what the new version does not sell</source>
-        <translation>то же, кроме того, что новая версия не продаёт</translation>
+        <source>the same, but for what one of the versions does not sell</source>
+        <translation>то же, кроме того, что одна из версий не продаёт</translation>
     </message>
     <message>
         <source>buys something else</source>

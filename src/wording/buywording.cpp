@@ -63,8 +63,8 @@ QString keyVerdictText(KeyProof::Verdict verdict) {
     case KeyProof::Verdict::Same:
         return QCoreApplication::translate("BuyWording", "the same");
     case KeyProof::Verdict::SameButUnsold:
-        return QCoreApplication::translate("BuyWording",
-                                           "the same, but for what the new version does not sell");
+        return QCoreApplication::translate(
+            "BuyWording", "the same, but for what one of the versions does not sell");
     case KeyProof::Verdict::Differs:
         return QCoreApplication::translate("BuyWording", "buys something else");
     }

@@ -123,10 +123,9 @@ QList<Piece> readPieces(QStringView body, GameVersion from, const MenuAliases &a
             word = u"menuselect"_s;
             argument = QString::number(*alias);
         }
-        const bool menuCommand = word == u"menuselect" || word == u"buyequip" ||
-                                 word == u"buy" ||
-                                 (hasDirectBuyNames(from) &&
-                                  word.compare(u"buy", Qt::CaseInsensitive) == 0);
+        const bool menuCommand =
+            word == u"menuselect" || word == u"buyequip" || word == u"buy" ||
+            (hasDirectBuyNames(from) && word.compare(u"buy", Qt::CaseInsensitive) == 0);
         const std::optional<PurchaseEvent> event = model.command(word, argument, std::nullopt);
         if (event && event->kind == PurchaseEvent::Kind::Item &&
             event->route != PurchaseEvent::Route::Command) {
@@ -179,8 +178,9 @@ std::optional<QString> convertBody(QStringView body, BodyContext &context) {
         qsizetype end = at;
         while (end < pieces.size() && pieces[end].kind != Piece::Kind::Other)
             ++end;
-        const bool buys = std::any_of(pieces.cbegin() + at, pieces.cbegin() + end,
-                                      [](const Piece &p) { return p.kind == Piece::Kind::Purchase; });
+        const bool buys =
+            std::any_of(pieces.cbegin() + at, pieces.cbegin() + end,
+                        [](const Piece &p) { return p.kind == Piece::Kind::Purchase; });
         if (!buys) {
             for (; at < end; ++at)
                 out << pieces[at].text;
@@ -320,26 +320,38 @@ bool sameItems(QList<BuyItem> a, QList<BuyItem> b) {
     return a == b;
 }
 
-KeyProof::Verdict verdictOf(const KeyBuys &before, const KeyBuys &after, GameVersion to) {
-    bool unsold = false;
-    for (size_t team = 0; team < 2; ++team) {
-        QList<BuyItem> expected;
-        for (const BuyItem item : before.items[team]) {
-            if (isSoldIn(item, to))
-                expected << item;
+// What a key buys, but for the items the version does not sell and, where it has no direct
+// buy names, the lists: the commands that buy them do nothing there.
+KeyBuys soldIn(const KeyBuys &buys, GameVersion version, bool &dropped) {
+    KeyBuys sold;
+    for (size_t team = 0; team < 2; ++team)
+        for (const BuyItem item : buys.items[team]) {
+            if (isSoldIn(item, version))
+                sold.items[team] << item;
             else
-                unsold = true;
+                dropped = true;
         }
-        if (!sameItems(expected, after.items[team]))
+    if (hasDirectBuyNames(version))
+        sold.lists = buys.lists;
+    else
+        dropped = dropped || !buys.lists.isEmpty();
+    return sold;
+}
+
+// Compares what the key buys in the old version with what it buys in the new one, each but
+// for what the other version does not sell: a shield left as written buys nothing in 1.3,
+// and, converted back, buys one again in 1.6.
+KeyProof::Verdict verdictOf(const KeyBuys &before, const KeyBuys &after, GameVersion from,
+                            GameVersion to) {
+    bool unsold = false;
+    KeyBuys expected = soldIn(before, to, unsold);
+    KeyBuys actual = soldIn(after, from, unsold);
+    for (size_t team = 0; team < 2; ++team)
+        if (!sameItems(expected.items[team], actual.items[team]))
             return KeyProof::Verdict::Differs;
-    }
-    // A version without direct names buys by no list either.
-    QList<PurchaseEvent::Kind> a = hasDirectBuyNames(to) ? before.lists : QList<PurchaseEvent::Kind>();
-    unsold = unsold || a.size() != before.lists.size();
-    QList<PurchaseEvent::Kind> b = after.lists;
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    if (a != b)
+    std::sort(expected.lists.begin(), expected.lists.end());
+    std::sort(actual.lists.begin(), actual.lists.end());
+    if (expected.lists != actual.lists)
         return KeyProof::Verdict::Differs;
     return unsold ? KeyProof::Verdict::SameButUnsold : KeyProof::Verdict::Same;
 }
@@ -360,8 +372,8 @@ QMap<QString, KeyBuys> purchasesByKey(const QByteArray &bytes, GameVersion versi
     return out;
 }
 
-Result<ConvertedScript, ConversionRefusal> convertScript(const QByteArray &bytes,
-                                                         GameVersion from, GameVersion to) {
+Result<ConvertedScript, ConversionRefusal> convertScript(const QByteArray &bytes, GameVersion from,
+                                                         GameVersion to) {
     if (detectScriptEncoding(bytes).isUtf16())
         return Failure(ConversionRefusal::Utf16File);
     ConvertedScript result;
@@ -397,12 +409,14 @@ Result<ConvertedScript, ConversionRefusal> convertScript(const QByteArray &bytes
                     }();
                     qsizetype tail = 0;
                     while (tail < text.size() - common && tail < converted->size() - common &&
-                           text[text.size() - 1 - tail] == converted->at(converted->size() - 1 - tail))
+                           text[text.size() - 1 - tail] ==
+                               converted->at(converted->size() - 1 - tail))
                         ++tail;
                     const qsizetype headBytes = byteOffset(text, common, encoding);
                     const qsizetype tailBytes =
                         line.bytes.size() - byteOffset(text, text.size() - tail, encoding);
-                    const QString middle = converted->mid(common, converted->size() - common - tail);
+                    const QString middle =
+                        converted->mid(common, converted->size() - common - tail);
                     line.bytes = line.bytes.first(headBytes) + encodeLineText(middle, encoding) +
                                  line.bytes.last(tailBytes);
                     result.report.changedLines << int(index) + 1;
@@ -428,7 +442,7 @@ Result<ConvertedScript, ConversionRefusal> convertScript(const QByteArray &bytes
         proof.before = before.value(key).buys;
         proof.after = after.value(key).buys;
         proof.line = after.contains(key) ? after.value(key).line : before.value(key).line;
-        proof.verdict = verdictOf(proof.before, proof.after, to);
+        proof.verdict = verdictOf(proof.before, proof.after, from, to);
         result.report.keys << proof;
     }
     return result;

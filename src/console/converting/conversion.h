@@ -38,10 +38,10 @@ struct KeyBuys {
 struct KeyProof {
     enum class Verdict : quint8 {
         Same,          // the same items for both teams
-        SameButUnsold, // the same, but for what the new version does not sell (see `unsold`)
+        SameButUnsold, // the same, but for what one of the versions does not sell (`unsold`)
         Differs,       // the key buys something else: the conversion is not written
     };
-    QString key; // the engine's name of the key
+    QString key;  // the engine's name of the key
     int line = 0; // its bind line in the new script, from 1
     KeyBuys before;
     KeyBuys after;
@@ -91,8 +91,8 @@ struct ConvertedScript {
 // program's aliases of the new version. An item the new version does not sell is left as
 // written and listed. A script converted from 1.3 to 1.6 and back gives its bytes again when
 // its buy lines are in the forms the program writes.
-Result<ConvertedScript, ConversionRefusal> convertScript(const QByteArray &bytes,
-                                                         GameVersion from, GameVersion to);
+Result<ConvertedScript, ConversionRefusal> convertScript(const QByteArray &bytes, GameVersion from,
+                                                         GameVersion to);
 
 // What each bound key of the script buys in the version, from closed menus, by key name. The
 // menus take their keys whatever "_vgui_menus" says: that is the player's setting.
