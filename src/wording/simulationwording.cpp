@@ -36,6 +36,14 @@ QString commandNoteText(CommandNote note) {
         return u"the info string holds no \\ or \""_s;
     case CommandNote::InfoTooLong:
         return u"an info key or value is too long"_s;
+    case CommandNote::InfoDots:
+        return u"the game refuses \"..\" in info without a word"_s;
+    case CommandNote::InfoStarKey:
+        return u"keys starting with * are the server's"_s;
+    case CommandNote::InfoFull:
+        return u"the info string would pass its 255 bytes"_s;
+    case CommandNote::NothingSaid:
+        return u"no text: the server says nothing"_s;
     }
     return {};
 }

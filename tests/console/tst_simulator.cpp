@@ -93,13 +93,13 @@ class SimulatorTest : public QObject {
             << QStringList{u"press F5"_s}
             << QStringList{u"buyak; buy; m4; menuselect 4; m1; menuselect 1"_s};
         QTest::newRow("rifle and pistol switch")
-            << RiflePistol << QStringList{u"press q"_s, u"press q"_s, u"press q"_s}
-            << QStringList{u"Weap; TPistol; slot2; alias Weap TRifle"_s,
-                           u"Weap; TRifle; slot1; alias Weap TPistol"_s,
-                           u"Weap; TPistol; slot2; alias Weap TRifle"_s};
+            << RiflePistol << QStringList{u"tap q"_s, u"tap q"_s, u"tap q"_s}
+            << QStringList{u"Weap; TPistol; slot2; alias Weap TRifle"_s, u""_s,
+                           u"Weap; TRifle; slot1; alias Weap TPistol"_s, u""_s,
+                           u"Weap; TPistol; slot2; alias Weap TRifle"_s, u""_s};
         QTest::newRow("a key bound at run time")
-            << u"bind k \"bind j slot3\""_s << QStringList{u"press j"_s, u"press k"_s, u"press j"_s}
-            << QStringList{u""_s, u"bind j slot3"_s, u"slot3"_s};
+            << u"bind k \"bind j slot3\""_s << QStringList{u"tap j"_s, u"press k"_s, u"press j"_s}
+            << QStringList{u""_s, u""_s, u"bind j slot3"_s, u"slot3"_s};
         QTest::newRow("a wheel turn sends press and release before either runs")
             << u"alias +w \"wait;+jump\"\nalias -w -jump\nbind MWHEELUP +w"_s
             << QStringList{u"turn MWHEELUP"_s}

@@ -62,6 +62,8 @@ Words outcomeWords(CommandOutcome outcome) {
         return {u"file run", u"файл выполнен"};
     case CommandOutcome::Echoed:
         return {u"printed", u"выведено"};
+    case CommandOutcome::Said:
+        return {u"said", u"сказано"};
     case CommandOutcome::Refused:
         return {u"refused", u"отклонена"};
     }
