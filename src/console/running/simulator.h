@@ -174,8 +174,12 @@ class ConsoleSimulator {
     using FileReader = ExecFileReader;
 
     // A frame that runs more commands from aliases and files than this never ends: the game
-    // hangs in it.
-    static constexpr qsizetype FrameCommandLimit = 10000;
+    // hangs in it. An alias that puts itself back with more after it fills the 16 KB buffer
+    // and stops there (Cbuf_InsertText, rehlds/engine/cmd.cpp: text that does not fit is
+    // dropped with "Cbuf_AddText: overflow", and Cbuf_Execute runs what is left):
+    // "alias a \"a;b\"" ends after 10,922 commands, which is no hang, so the limit lies above
+    // that; a loop that does not grow the buffer goes on for ever.
+    static constexpr qsizetype FrameCommandLimit = 30000;
     // A step stops after this many frames or commands from aliases and files, however it
     // goes on.
     static constexpr int FrameLimit = 1000;
