@@ -1,5 +1,6 @@
 #include "wording/filewording.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
@@ -9,87 +10,88 @@ namespace quorbind {
 
 namespace {
 
-// A sentence in English and in Russian.
+// A sentence as the source says it, in English: shown through the installed translation.
 struct Row {
     FileSentence sentence;
-    const char16_t *english;
-    const char16_t *russian;
+    const char *source;
 };
 
 constexpr Row Sentences[] = {
-    Row{FileSentence::CannotOpen, u"Cannot open %1: %2. The script in the window was not changed.",
-        u"Не удалось открыть %1: %2. Скрипт в окне не изменён."},
+    Row{FileSentence::CannotOpen,
+        QT_TRANSLATE_NOOP("FileWording",
+                          "Cannot open %1: %2. The script in the window was not changed.")},
     Row{FileSentence::NotRegular,
-        u"Cannot open %1: it is %2, not a regular file. The script in the window was not "
-        u"changed.",
-        u"Не удалось открыть %1: это %2, а не обычный файл. Скрипт в окне не изменён."},
-    Row{FileSentence::AFolder, u"a folder", u"папка"},
-    Row{FileSentence::ADevice, u"a pipe, a device or a socket", u"канал, устройство или сокет"},
-    Row{FileSentence::ABrokenLink, u"a link that leads to no file, or to itself in a loop",
-        u"ссылка, которая не ведёт ни к какому файлу или ведёт по кругу к себе"},
+        QT_TRANSLATE_NOOP(
+            "FileWording",
+            "Cannot open %1: it is %2, not a regular file. The script in the window was not "
+            "changed.")},
+    Row{FileSentence::AFolder, QT_TRANSLATE_NOOP("FileWording", "a folder")},
+    Row{FileSentence::ADevice, QT_TRANSLATE_NOOP("FileWording", "a pipe, a device or a socket")},
+    Row{FileSentence::ABrokenLink,
+        QT_TRANSLATE_NOOP("FileWording", "a link that leads to no file, or to itself in a loop")},
     Row{FileSentence::TooBig,
-        u"Cannot open %1: the file is %2 bytes, and the program opens scripts of up to %3 bytes. "
-        u"The script in the window was not changed.",
-        u"Не удалось открыть %1: в файле %2 байт, а программа открывает скрипты не больше %3 байт. "
-        u"Скрипт в окне не изменён."},
+        QT_TRANSLATE_NOOP("FileWording", "Cannot open %1: the file is %2 bytes, and the program "
+                                         "opens scripts of up to %3 bytes. "
+                                         "The script in the window was not changed.")},
     Row{FileSentence::TooManyLines,
-        u"Cannot open %1: it has %2 lines, and the program opens scripts of up to %3 lines. The "
-        u"script in the window was not changed.",
-        u"Не удалось открыть %1: в нём %2 строк, а программа открывает скрипты не больше %3 строк. "
-        u"Скрипт в окне не изменён."},
+        QT_TRANSLATE_NOOP(
+            "FileWording",
+            "Cannot open %1: it has %2 lines, and the program opens scripts of up to %3 lines. The "
+            "script in the window was not changed.")},
     Row{FileSentence::LineTooLong,
-        u"Cannot open %1: line %2 is %3 characters long, and the program opens lines of up to %4 "
-        u"characters (the game cuts a command at 1,023 bytes). The script in the window was not "
-        u"changed.",
-        u"Не удалось открыть %1: строка %2 длиной %3 символов, а программа открывает строки не "
-        u"длиннее %4 символов (игра обрезает команду на 1023 байтах). Скрипт в окне не изменён."},
-    Row{FileSentence::CannotSave, u"Cannot save the script to %1: %2.",
-        u"Не удалось сохранить скрипт в %1: %2."},
-    Row{FileSentence::ItIsAFolder, u"it is a folder", u"это папка"},
+        QT_TRANSLATE_NOOP(
+            "FileWording",
+            "Cannot open %1: line %2 is %3 characters long, and the program opens lines of up to "
+            "%4 "
+            "characters (the game cuts a command at 1,023 bytes). The script in the window was not "
+            "changed.")},
+    Row{FileSentence::CannotSave,
+        QT_TRANSLATE_NOOP("FileWording", "Cannot save the script to %1: %2.")},
+    Row{FileSentence::ItIsAFolder, QT_TRANSLATE_NOOP("FileWording", "it is a folder")},
     Row{FileSentence::KeptAfterFailedSave,
-        u"The file on disk was not changed; the script is still in the window.",
-        u"Файл на диске не изменён; скрипт остался в окне."},
+        QT_TRANSLATE_NOOP("FileWording",
+                          "The file on disk was not changed; the script is still in the window.")},
     Row{FileSentence::ChangedBeforeSave,
-        u"%1 was changed by another program after it was opened or saved here. Overwrite it "
-        u"with the script in the window, save the script elsewhere, or cancel? Cancel writes "
-        u"nothing.",
-        u"%1 изменила другая программа после того, как он был открыт или сохранён здесь. "
-        u"Перезаписать его скриптом из окна, сохранить скрипт в другое место или отменить? Отмена "
-        u"ничего не записывает."},
+        QT_TRANSLATE_NOOP(
+            "FileWording",
+            "%1 was changed by another program after it was opened or saved here. Overwrite it "
+            "with the script in the window, save the script elsewhere, or cancel? Cancel writes "
+            "nothing.")},
     Row{FileSentence::ChangedReload,
-        u"%1 was changed by another program. Reload it? The script in the window is replaced by "
-        u"the file's text.",
-        u"%1 изменила другая программа. Загрузить его заново? Скрипт в окне заменится текстом "
-        u"файла."},
+        QT_TRANSLATE_NOOP(
+            "FileWording",
+            "%1 was changed by another program. Reload it? The script in the window is replaced by "
+            "the file's text.")},
     Row{FileSentence::ChangedReloadUnsaved,
-        u"%1 was changed by another program, and the script in the window has unsaved changes. "
-        u"Reload the file and lose those changes?",
-        u"%1 изменила другая программа, а в скрипте в окне есть несохранённые изменения. Загрузить "
-        u"файл заново и потерять эти изменения?"},
+        QT_TRANSLATE_NOOP(
+            "FileWording",
+            "%1 was changed by another program, and the script in the window has unsaved changes. "
+            "Reload the file and lose those changes?")},
     Row{FileSentence::Deleted,
-        u"%1 was deleted or moved by another program. The script is still in the window; Save "
-        u"writes the file again.",
-        u"%1 удалила или переместила другая программа. Скрипт остался в окне; «Сохранить» запишет "
-        u"файл снова."},
-    Row{FileSentence::NotAScript, u"%1 does not look like a console script: %2. Open it anyway?",
-        u"%1 не похож на скрипт консоли: %2. Всё равно открыть?"},
-    Row{FileSentence::NulBytes, u"it holds NUL bytes in its first kilobytes",
-        u"в его первых килобайтах есть нулевые байты"},
-    Row{FileSentence::ControlCharacters, u"it is mostly control characters",
-        u"он почти весь из управляющих символов"},
+        QT_TRANSLATE_NOOP(
+            "FileWording",
+            "%1 was deleted or moved by another program. The script is still in the window; Save "
+            "writes the file again.")},
+    Row{FileSentence::NotAScript,
+        QT_TRANSLATE_NOOP("FileWording",
+                          "%1 does not look like a console script: %2. Open it anyway?")},
+    Row{FileSentence::NulBytes,
+        QT_TRANSLATE_NOOP("FileWording", "it holds NUL bytes in its first kilobytes")},
+    Row{FileSentence::ControlCharacters,
+        QT_TRANSLATE_NOOP("FileWording", "it is mostly control characters")},
     Row{FileSentence::Utf16,
-        u"%1 is in %2. The game cannot run a UTF-16 file: its NUL bytes end the script after "
-        u"the first character. Save it as Windows-1251 now?",
-        u"%1 в кодировке %2. Игра не может выполнить файл UTF-16: его нулевые байты обрывают "
-        u"скрипт после первого символа. Сохранить его в Windows-1251?"},
-    Row{FileSentence::Reload, u"Reload", u"Загрузить заново"},
-    Row{FileSentence::OpenAnyway, u"Open anyway", u"Всё равно открыть"},
-    Row{FileSentence::SaveAsWindows1251, u"Save as Windows-1251", u"Сохранить в Windows-1251"},
+        QT_TRANSLATE_NOOP(
+            "FileWording",
+            "%1 is in %2. The game cannot run a UTF-16 file: its NUL bytes end the script after "
+            "the first character. Save it as Windows-1251 now?")},
+    Row{FileSentence::Reload, QT_TRANSLATE_NOOP("FileWording", "Reload")},
+    Row{FileSentence::OpenAnyway, QT_TRANSLATE_NOOP("FileWording", "Open anyway")},
+    Row{FileSentence::SaveAsWindows1251, QT_TRANSLATE_NOOP("FileWording", "Save as Windows-1251")},
     Row{FileSentence::Unencodable,
-        u"Cannot save the script: line %1 holds the character %2, which the Windows-1251 code "
-        u"page does not have.",
-        u"Не удалось сохранить скрипт: в строке %1 есть символ %2, которого нет в кодовой "
-        u"странице Windows-1251."},
+        QT_TRANSLATE_NOOP(
+            "FileWording",
+            "Cannot save the script: line %1 holds the character %2, which the Windows-1251 code "
+            "page does not have.")},
 };
 
 QString native(const QString &path) {
@@ -102,7 +104,9 @@ QString number(qint64 value) {
 
 // The system's reason as a sentence quotes it: without a final stop.
 QString reasonWithoutStop(const QString &systemReason) {
-    QString reason = systemReason.isEmpty() ? u"Unknown error"_s : systemReason;
+    QString reason = systemReason.isEmpty()
+                         ? QCoreApplication::translate("FileWording", "Unknown error")
+                         : systemReason;
     while (reason.endsWith(u'.'))
         reason.chop(1);
     return reason;
@@ -118,9 +122,9 @@ bool isShowable(char32_t c) {
 
 // An error of opening, with the file and its details. One arg() call for all: a "%" in the
 // path is never taken for a place.
-QString openError(FileSentence sentence, const FileProblem &problem, bool russian,
-                  const QString &second, const QString &third = {}, const QString &fourth = {}) {
-    const QString text = fileSentence(sentence, russian);
+QString openError(FileSentence sentence, const FileProblem &problem, const QString &second,
+                  const QString &third = {}, const QString &fourth = {}) {
+    const QString text = fileSentence(sentence);
     if (!fourth.isEmpty())
         return text.arg(native(problem.path), second, third, fourth);
     if (!third.isEmpty())
@@ -128,64 +132,61 @@ QString openError(FileSentence sentence, const FileProblem &problem, bool russia
     return text.arg(native(problem.path), second);
 }
 
-QString notRegular(const FileProblem &problem, FileSentence what, bool russian) {
-    return openError(FileSentence::NotRegular, problem, russian, fileSentence(what, russian));
+QString notRegular(const FileProblem &problem, FileSentence what) {
+    return openError(FileSentence::NotRegular, problem, fileSentence(what));
 }
 
 // An error of saving: what failed, then that nothing was lost.
-QString saveError(const QString &failed, bool russian) {
-    return failed + u' ' + keptAfterFailedSave(russian);
+QString saveError(const QString &failed) {
+    return failed + u' ' + keptAfterFailedSave();
 }
 
 } // namespace
 
-QString fileSentence(FileSentence sentence, bool russian) {
+QString fileSentence(FileSentence sentence) {
     for (const Row &row : Sentences) {
         if (row.sentence == sentence)
-            return QString::fromUtf16(russian ? row.russian : row.english);
+            return QCoreApplication::translate("FileWording", row.source);
     }
     return {};
 }
 
-QString fileProblemText(const FileProblem &problem, bool russian) {
+QString fileProblemText(const FileProblem &problem) {
     using Kind = FileProblem::Kind;
     switch (problem.kind) {
     case Kind::CannotOpen:
-        return openError(FileSentence::CannotOpen, problem, russian,
+        return openError(FileSentence::CannotOpen, problem,
                          reasonWithoutStop(problem.systemReason));
     case Kind::IsFolder:
-        return notRegular(problem, FileSentence::AFolder, russian);
+        return notRegular(problem, FileSentence::AFolder);
     case Kind::IsDevice:
-        return notRegular(problem, FileSentence::ADevice, russian);
+        return notRegular(problem, FileSentence::ADevice);
     case Kind::IsBrokenLink:
-        return notRegular(problem, FileSentence::ABrokenLink, russian);
+        return notRegular(problem, FileSentence::ABrokenLink);
     case Kind::TooBig:
-        return openError(FileSentence::TooBig, problem, russian,
+        return openError(FileSentence::TooBig, problem,
                          number(problem.amount) + (problem.atLeast ? u"+"_s : QString()),
                          number(problem.limit));
     case Kind::TooManyLines:
-        return openError(FileSentence::TooManyLines, problem, russian, number(problem.amount),
+        return openError(FileSentence::TooManyLines, problem, number(problem.amount),
                          number(problem.limit));
     case Kind::LineTooLong:
-        return openError(FileSentence::LineTooLong, problem, russian, number(problem.line),
+        return openError(FileSentence::LineTooLong, problem, number(problem.line),
                          number(problem.amount), number(problem.limit));
     case Kind::CannotSave:
-        return saveError(fileSentence(FileSentence::CannotSave, russian)
-                             .arg(native(problem.path), reasonWithoutStop(problem.systemReason)),
-                         russian);
+        return saveError(fileSentence(FileSentence::CannotSave)
+                             .arg(native(problem.path), reasonWithoutStop(problem.systemReason)));
     case Kind::SaveOverFolder:
-        return saveError(
-            fileSentence(FileSentence::CannotSave, russian)
-                .arg(native(problem.path), fileSentence(FileSentence::ItIsAFolder, russian)),
-            russian);
+        return saveError(fileSentence(FileSentence::CannotSave)
+                             .arg(native(problem.path), fileSentence(FileSentence::ItIsAFolder)));
     case Kind::Unencodable:
-        return saveError(unencodableText(problem.character, russian), russian);
+        return saveError(unencodableText(problem.character));
     }
     return {};
 }
 
-QString unencodableText(const UnencodableCharacter &character, bool russian) {
-    return fileSentence(FileSentence::Unencodable, russian)
+QString unencodableText(const UnencodableCharacter &character) {
+    return fileSentence(FileSentence::Unencodable)
         .arg(QString::number(character.line), shownCharacter(character.codePoint));
 }
 
@@ -196,8 +197,8 @@ QString shownCharacter(char32_t codePoint) {
     return shown;
 }
 
-QString keptAfterFailedSave(bool russian) {
-    return fileSentence(FileSentence::KeptAfterFailedSave, russian);
+QString keptAfterFailedSave() {
+    return fileSentence(FileSentence::KeptAfterFailedSave);
 }
 
 QString encodingName(ScriptEncoding encoding) {
@@ -206,11 +207,13 @@ QString encodingName(ScriptEncoding encoding) {
     case ScriptCharset::Windows1251:
         return u"Windows-1251"_s;
     case ScriptCharset::Utf8:
-        return mark ? u"UTF-8 with BOM"_s : u"UTF-8"_s;
+        return mark ? QCoreApplication::translate("FileWording", "UTF-8 with BOM") : u"UTF-8"_s;
     case ScriptCharset::Utf16LE:
-        return mark ? u"UTF-16 LE with BOM"_s : u"UTF-16 LE"_s;
+        return mark ? QCoreApplication::translate("FileWording", "UTF-16 LE with BOM")
+                    : u"UTF-16 LE"_s;
     case ScriptCharset::Utf16BE:
-        return mark ? u"UTF-16 BE with BOM"_s : u"UTF-16 BE"_s;
+        return mark ? QCoreApplication::translate("FileWording", "UTF-16 BE with BOM")
+                    : u"UTF-16 BE"_s;
     }
     return {};
 }

@@ -1,4 +1,5 @@
 #include "script/fileproblem.h"
+#include "support/translation.h"
 #include "wording/filewording.h"
 
 #include <QDir>
@@ -73,8 +74,15 @@ class FileWordingTest : public QObject {
         QFETCH(FileProblem, problem);
         QFETCH(QStringList, values);
         QFETCH(bool, saving);
-        const QString english = fileProblemText(problem, false);
-        const QString russian = fileProblemText(problem, true);
+        const QString english = fileProblemText(problem);
+        const QString englishKept = keptAfterFailedSave();
+        QString russian;
+        QString russianKept;
+        {
+            const testing::InstalledTranslation translation(u"ru"_s);
+            russian = fileProblemText(problem);
+            russianKept = keptAfterFailedSave();
+        }
         QVERIFY2(english != russian, qPrintable(english));
         for (const QString &sentence : {english, russian}) {
             // The file is named, except where the character is: the save names no file.
@@ -86,10 +94,10 @@ class FileWordingTest : public QObject {
             QVERIFY2(!sentence.contains(u"%2"_s), qPrintable(sentence));
         }
         // A failed save ends saying that nothing was lost, in its own language.
-        QCOMPARE(english.endsWith(keptAfterFailedSave(false)), saving);
-        QCOMPARE(russian.endsWith(keptAfterFailedSave(true)), saving);
+        QCOMPARE(english.endsWith(englishKept), saving);
+        QCOMPARE(russian.endsWith(russianKept), saving);
     }
 };
 
-QTEST_APPLESS_MAIN(FileWordingTest)
+QTEST_GUILESS_MAIN(FileWordingTest)
 #include "tst_filewording.moc"
