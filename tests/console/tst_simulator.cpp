@@ -258,6 +258,16 @@ class SimulatorTest : public QObject {
         QCOMPARE(step.commands.size(), ConsoleSimulator::CommandRecordLimit);
     }
 
+    // An alias that puts itself back with more after it fills the 16 KB buffer until the text
+    // no longer fits (Cbuf_InsertText, rehlds/engine/cmd.cpp); then the rest runs and the frame
+    // ends: no hang.
+    void bufferFillingAliasEnds() {
+        ConsoleSimulator simulator;
+        const SimulationStep step = simulator.runScript(u"alias a \"a;b\"\na"_s);
+        QCOMPARE(step.end, SimulationStep::End::Finished);
+        QVERIFY(step.commandsRun > 10000);
+    }
+
     void freezeInAKeyPressNamesTheBindLine() {
         ConsoleSimulator simulator;
         simulator.runScript(u"alias spin \"spin\"\nbind z spin"_s);
