@@ -1,5 +1,6 @@
 #include "ui/qtdialogs.h"
 
+#include "script/gamefolder.h"
 #include "ui/filefilter.h"
 
 #include <QFileInfo>
@@ -150,6 +151,8 @@ Dialogs::FileChoice QtDialogs::chooseFile(QWidget *parent, QFileDialog::AcceptMo
     dialog.setDefaultSuffix(defaultSuffix);
     if (!last.folder.isEmpty())
         dialog.setDirectory(last.folder);
+    else if (const QString game = gameScriptFolder(); !game.isEmpty())
+        dialog.setDirectory(game);
     if (!last.lastName.isEmpty())
         dialog.selectFile(last.lastName);
     // A filter of another list (the other language's) is not there: the first one shows.
