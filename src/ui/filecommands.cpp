@@ -1,6 +1,7 @@
 #include "ui/filecommands.h"
 
 #include "script/filemessages.h"
+#include "script/hiddenextension.h"
 #include "ui/dialogs.h"
 #include "ui/language.h"
 #include "ui/menubutton.h"
@@ -26,6 +27,17 @@ namespace {
 
 QString native(const QString &path) {
     return QDir::toNativeSeparators(path);
+}
+
+// A script opened as Notepad saves it where Windows hides extensions: %1 the file, %2 its name
+// without the hidden ".txt", which is the name the game looks for.
+QString hiddenExtensionSentence(bool russian) {
+    return russian ? u"Имя файла %1 кончается на «.txt», которое Windows не показывает: в папке "
+                     u"он виден как %2, но игра ищет сам %2 и этот файл не выполнит. Сохраните "
+                     u"скрипт как %2: Файл → Сохранить как."_s
+                   : u"The name of %1 ends in \".txt\", which Windows does not show: the folder "
+                     u"lists it as %2, but the game looks for %2 itself and will not run this "
+                     u"file. Save the script as %2: File → Save As."_s;
 }
 
 // How long change signals must be quiet before the file is looked at: a program that saves
@@ -154,6 +166,9 @@ bool FileCommands::openChosen(const QString &path) {
     }
     if (!takeLoaded(path, loaded))
         return false;
+    if (const QString meant = scriptNameBehindHiddenExtension(path); !meant.isEmpty())
+        m_dialogs->showMessage(m_window,
+                               hiddenExtensionSentence(m_russian).arg(native(path), meant));
     Q_EMIT fileUsed(path);
     return true;
 }
