@@ -1,5 +1,6 @@
 #include "ui/developerhooks.h"
 
+#include "script/scriptfile.h"
 #include "ui/aboutwindow.h"
 #include "ui/application.h"
 #include "ui/configtab.h"
@@ -67,6 +68,10 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
     pages->setCurrentWidget(windows.Form1->configTab());
     windows.Form1->appendCreatedScript();
     ok &= save(windows.Form1.get(), dir.filePath(u"created-en.png"_s));
+    // And the script itself, as Save writes it: each build's is compared with the others'.
+    ok &= scriptfile::save(dir.filePath(u"created-en.cfg"_s),
+                           windows.Form1->scriptArea()->toPlainText())
+              .ok();
     // The check's findings in both languages, on a script with a few faults of each kind.
     windows.Form1->scriptArea()->setPlainText(
         u"// buy; bind x slot1\nbind K slot2\nsay Привет all\nsensitivity 2,5\n"
