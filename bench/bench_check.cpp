@@ -1,6 +1,6 @@
 // The console script checker on a 1 MB script made of generated config text.
 #include "benchscript.h"
-#include "console/scriptcheck.h"
+#include "console/checking/scriptcheck.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Reading a script back into the form's settings: a 16 KB config and a 1 MB script made of
 // generated config text.
 #include "benchscript.h"
-#include "console/configreader.h"
+#include "console/settingsreader/configreader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -32,9 +32,10 @@ struct ScriptFiles {
             std::abort();
         source = dir.filePath(u"big.cfg"_s);
         target = dir.filePath(u"copy.cfg"_s);
-        const EncodedScript encoded = encodeScript(benchScriptText(ScriptBytes));
+        const Result<QByteArray, UnencodableCharacter> encoded =
+            encodeScript(benchScriptText(ScriptBytes));
         // Cut at the last line break within the limit.
-        QByteArray bytes = encoded.bytes.first(ScriptBytes);
+        QByteArray bytes = encoded.valueOr(QByteArray()).first(ScriptBytes);
         bytes.truncate(bytes.lastIndexOf('\n') + 1);
         QFile file(source);
         if (!encoded.ok() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -64,7 +65,7 @@ void BM_ScriptConversion(benchmark::State &state) {
     const ScriptFiles &f = files();
     for (auto _ : state) {
         const QString text = decodeScript(readAll(f.source));
-        writeAll(f.target, encodeScript(text).bytes);
+        writeAll(f.target, encodeScript(text).valueOr(QByteArray()));
     }
     state.SetBytesProcessed(state.iterations() * QFile(f.source).size());
 }
@@ -92,8 +93,8 @@ BENCHMARK(BM_ScriptDecodeEncode)->Unit(benchmark::kMillisecond);
 void BM_ScriptFileLoadSave(benchmark::State &state) {
     const ScriptFiles &f = files();
     for (auto _ : state) {
-        const scriptfile::LoadResult loaded = scriptfile::load(f.source);
-        if (!loaded.ok() || !scriptfile::save(f.target, loaded.text).ok())
+        const Result<scriptfile::LoadedScript, FileProblem> loaded = scriptfile::load(f.source);
+        if (!loaded.ok() || !scriptfile::save(f.target, loaded.value().text).ok())
             std::abort();
     }
 }

@@ -3,16 +3,16 @@
 // the whole script, and drawing the picture.
 #include "benchscript.h"
 #include "builder/configbuilder.h"
-#include "console/keytable.h"
-#include "console/simulationcheck.h"
-#include "console/simulator.h"
+#include "console/checking/simulationcheck.h"
+#include "console/reading/keytable.h"
+#include "console/running/simulator.h"
 #include "model/keynames.h"
 #include "model/settings.h"
 #include "support/sampleforms.h"
 #include "tools/buyalias.h"
 #include "tools/cyclealiases.h"
-#include "ui/keyboardpicture.h"
-#include "ui/keyboardview.h"
+#include "ui/keyboard/keyboardpicture.h"
+#include "ui/keyboard/keyboardview.h"
 
 #include <QApplication>
 #include <QImage>
@@ -39,7 +39,7 @@ QString fullScript() {
     }
     cycle.fwdKey = settings.key(Action::CycleForward);
     cycle.bwdKey = settings.key(Action::CycleBack);
-    script += generateCycleAliases(cycle).lines;
+    script += generateCycleAliases(cycle).valueOr(QStringList());
     return script.join(u'\n');
 }
 

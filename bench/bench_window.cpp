@@ -9,10 +9,10 @@
 #include "benchscript.h"
 #include "script/codepage.h"
 #include "script/scriptfile.h"
-#include "ui/application.h"
-#include "ui/dialogs.h"
-#include "ui/keypicker.h"
-#include "ui/mainwindow.h"
+#include "ui/app/application.h"
+#include "ui/app/mainwindow.h"
+#include "ui/files/dialogs.h"
+#include "ui/form/keypicker.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +48,7 @@ class ScriptedDialogs : public Dialogs {
 
 void BM_CreateThroughWindow(benchmark::State &state) {
     const auto windows = createWindows(nullptr);
-    MainWindow *form = windows->Form1.get();
+    MainWindow *form = windows->mainWindow.get();
     const QStringList &keys = KeyNames();
     qsizetype next = 0;
     for (KeyPicker *picker : form->findChildren<KeyPicker *>())
@@ -75,7 +75,7 @@ QByteArray scriptBytes(qsizetype size, qsizetype lineLength, const QString &tag)
         while (text.size() + line.size() < size)
             text += line;
     }
-    QByteArray bytes = encodeScript(text).bytes;
+    QByteArray bytes = encodeScript(text).valueOr(QByteArray());
     bytes.truncate(size - tag.size() - 2);
     bytes.truncate(bytes.lastIndexOf('\n') + 1);
     return bytes + tag.toLatin1();
@@ -93,7 +93,7 @@ void openIntoWindow(benchmark::State &state, qsizetype size, qsizetype lineLengt
         dialogs.files << file.fileName();
     }
     const auto windows = createWindows(&dialogs);
-    MainWindow *form = windows->Form1.get();
+    MainWindow *form = windows->mainWindow.get();
     QAction *open = form->findChild<QAction *>(u"Open1"_s);
     for (auto _ : state) {
         open->trigger();
@@ -146,7 +146,7 @@ void BM_TypeInLongestLines(benchmark::State &state) {
     file.close();
     dialogs.files << file.fileName();
     const auto windows = createWindows(&dialogs);
-    MainWindow *form = windows->Form1.get();
+    MainWindow *form = windows->mainWindow.get();
     form->findChild<QAction *>(u"Open1"_s)->trigger();
     QPlainTextEdit *area = form->scriptArea();
     area->repaint();

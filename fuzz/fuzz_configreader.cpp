@@ -1,7 +1,7 @@
 // Reading a script back into the form: random settings come back unchanged from the script
 // "Create" writes for them, and any other text reads without a crash.
 #include "builder/configbuilder.h"
-#include "console/configreader.h"
+#include "console/settingsreader/configreader.h"
 #include "fuzzinput.h"
 #include "model/keynames.h"
 

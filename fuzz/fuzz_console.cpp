@@ -1,9 +1,10 @@
 // Any text through the console tokenizer and the script checker: no crash; the commands cover
 // the text exactly, each on the line it stands on, with every argument inside its command;
 // every finding names a line the text has; checking leaves the text as it was.
-#include "console/scriptcheck.h"
-#include "console/tokenizer.h"
+#include "console/checking/scriptcheck.h"
+#include "console/reading/tokenizer.h"
 #include "script/codepage.h"
+#include "wording/findingwording.h"
 
 #include <cstdlib>
 
@@ -91,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const qsizetype lines = text.count(u'\n') + text.count(u'\r') + 1;
     for (const Finding &finding : checkScript(text)) {
         check(finding.line >= 1 && finding.line <= lines);
-        check(!finding.sentence.isEmpty());
+        check(!findingSentence(finding).isEmpty());
     }
     check(text == copy);
     return 0;

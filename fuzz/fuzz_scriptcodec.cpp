@@ -3,6 +3,7 @@
 // The same data read as UTF-16 text goes the other way: either the save is refused at a line
 // the text has, or the bytes read back give the text with its line breaks as "\n".
 #include "script/codepage.h"
+#include "wording/filewording.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,13 +59,13 @@ void checkBytes(const QByteArray &bytes) {
     const QString text = decodeScript(bytes);
     if (text != decodedOneByOne(bytes))
         std::abort();
-    const EncodedScript encoded = encodeScript(text);
-    if (!encoded.ok() || encoded.bytes != withCrLf(bytes))
+    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(text);
+    if (!encoded.ok() || encoded.value() != withCrLf(bytes))
         std::abort();
 }
 
 void checkText(const QString &text) {
-    const EncodedScript encoded = encodeScript(text);
+    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(text);
     if (!encoded.ok()) {
         // The first character that cannot be saved on its own is the one named.
         qsizetype at = 0;
@@ -77,12 +78,12 @@ void checkText(const QString &text) {
                                            text.at(at + 1).isLowSurrogate()
                                        ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1))
                                        : text.at(at).unicode();
-        if (!encoded.bytes.isEmpty() || encoded.refused->line != line ||
-            encoded.refused->codePoint != codePoint || encoded.refused->message().isEmpty())
+        if (encoded.reason().line != line || encoded.reason().codePoint != codePoint ||
+            unencodableText(encoded.reason()).isEmpty())
             std::abort();
         return;
     }
-    if (decodeScript(encoded.bytes) != withLf(text))
+    if (decodeScript(encoded.value()) != withLf(text))
         std::abort();
 }
 

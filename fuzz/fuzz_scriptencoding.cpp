@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const ScriptEncoding encoding = detectScriptEncoding(bytes);
     const QString text = decodeScript(bytes, encoding);
-    const EncodedScript saved = encodeScript(text, encoding);
+    const Result<QByteArray, UnencodableCharacter> saved = encodeScript(text, encoding);
     if (!saved.ok())
         std::abort();
 
@@ -65,14 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const bool little = encoding.charset == ScriptCharset::Utf16LE;
     const QByteArray expected =
         bytes.first(mark) + withCrLf(body, encoding.isUtf16() ? 2 : 1, little);
-    if (saved.bytes != expected)
+    if (saved.value() != expected)
         std::abort();
     // Read again, the saved bytes are the same text, and a file with a byte order mark is
     // taken for the same encoding. (Without a mark the encoding is judged by patterns that a
     // changed line break can tip: an odd length made even, NUL bytes moved to other places.)
-    if (encoding.byteOrderMark && detectScriptEncoding(saved.bytes) != encoding)
+    if (encoding.byteOrderMark && detectScriptEncoding(saved.value()) != encoding)
         std::abort();
-    if (decodeScript(saved.bytes, encoding) != text)
+    if (decodeScript(saved.value(), encoding) != text)
         std::abort();
 
     (void)judgeScriptLikeness(bytes, encoding);

@@ -1,10 +1,10 @@
 // Any script and any key presses and releases through the console simulator: no crash; every
 // step ends within its bounds; a freeze names the aliases that loop; the commands shown stay
 // within their cap and each names a line its text has; the summary of every binding reads.
-#include "console/bindkind.h"
-#include "console/keytable.h"
-#include "console/simulator.h"
-#include "console/tokenizer.h"
+#include "console/reading/keytable.h"
+#include "console/reading/tokenizer.h"
+#include "console/running/bindkind.h"
+#include "console/running/simulator.h"
 
 #include <cstdlib>
 

@@ -64,8 +64,8 @@ void fuzzBuyAlias(FuzzInput &input) {
                         !inRange(in.secondaryWeapon, 5) || !inRange(in.primaryClips, 7) ||
                         !inRange(in.secondaryClips, 7) || !inRange(in.armor, 2) ||
                         !inRange(in.flashbangs, 2);
-    const std::optional<QStringList> lines = generateBuyAlias(in);
-    check(lines.has_value() == !refuse);
+    const Result<QStringList, BuyAliasRefusal> lines = generateBuyAlias(in);
+    check(lines.ok() == !refuse);
     if (!lines)
         return;
 
@@ -102,28 +102,23 @@ void fuzzCycle(FuzzInput &input) {
     in.fwdKey = key(input);
     in.bwdKey = key(input);
 
-    const CycleResult result = generateCycleAliases(in);
-    switch (result.kind) {
-    case CycleResult::Kind::Refused:
-        check(result.lines.isEmpty() && result.refusal != CycleResult::Refusal::None);
-        if (result.refusal == CycleResult::Refusal::WrongName ||
-            result.refusal == CycleResult::Refusal::WrongValue) {
-            check(result.refusal == (in.mode == CycleMode::Names
-                                         ? CycleResult::Refusal::WrongName
-                                         : CycleResult::Refusal::WrongValue));
-            check(result.field >= 1 && result.field <= CycleFieldCount);
+    const Result<QStringList, CycleRefusal> result = generateCycleAliases(in);
+    if (!result.ok()) {
+        const CycleRefusal &refusal = result.reason();
+        if (refusal.kind == CycleRefusal::Kind::WrongName ||
+            refusal.kind == CycleRefusal::Kind::WrongValue) {
+            check(refusal.kind == (in.mode == CycleMode::Names ? CycleRefusal::Kind::WrongName
+                                                               : CycleRefusal::Kind::WrongValue));
+            check(refusal.field >= 1 && refusal.field <= CycleFieldCount);
         }
         return;
-    case CycleResult::Kind::Generated:
-        break;
     }
     check(in.mode != CycleMode::None && !in.fwdKey.isEmpty() && !in.bwdKey.isEmpty());
-    check(result.refusal == CycleResult::Refusal::None);
 
     const QString word = cycleModeWord(in.mode);
     const int k = cycleFieldCount(in);
     const int m = k < CycleFieldCount ? k - 1 : CycleFieldCount;
-    QStringList lines = result.lines;
+    QStringList lines = result.value();
     if (in.mode == CycleMode::Names) {
         check(!lines.isEmpty() &&
               lines.takeFirst() == u"//---name-aliases-by-Dalvorenk's-Quorbind---\\\\"_s);
@@ -161,7 +156,7 @@ void fuzzChat(FuzzInput &input) {
     const bool team = input.flag();
     const QString chosenKey = key(input);
     const QString message = typed(input, 40);
-    const std::optional<QString> line = chatBind(message, chosenKey, team);
+    const Result<QString, ChatRefusal> line = chatBind(message, chosenKey, team);
     // The game drops the words before the first one that starts with an ASCII character.
     const bool dropped =
         std::any_of(message.begin(), message.end(), [](QChar c) { return c.unicode() > u' '; }) &&
@@ -170,7 +165,7 @@ void fuzzChat(FuzzInput &input) {
         })->unicode() >= 0x80;
     const bool refuse = message.isEmpty() || message.contains(u';') || message.contains(u"//"_s) ||
                         chosenKey.isEmpty() || dropped;
-    check(line.has_value() == !refuse);
+    check(line.ok() == !refuse);
     if (!line)
         return;
     static const QRegularExpression bindForm(u"^bind \"([^\"]+)\" \"(say|say_team) (.*)\"$"_s);

@@ -1,8 +1,10 @@
 #include "cli/commandline.h"
 
-#include "console/scriptcheck.h"
-#include "console/simulationreport.h"
-#include "console/tokenizer.h"
+#include "cli/simulatecommand.h"
+#include "console/checking/scriptcheck.h"
+#include "console/reading/execfiles.h"
+#include "console/reading/tokenizer.h"
+#include "wording/findingwording.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -18,13 +20,14 @@ using namespace Qt::StringLiterals;
 namespace quorbind::cli {
 namespace {
 
-QString severityWord(Severity severity) {
-    return severityName(severity).toLower();
+// "error", "warning" or "note".
+QString severityOption(Severity severity) {
+    return severityWord(severity).toLower();
 }
 
 std::optional<Severity> severityFromWord(const QString &word) {
     for (Severity severity : {Severity::Error, Severity::Warning, Severity::Note}) {
-        if (word == severityWord(severity))
+        if (word == severityOption(severity))
             return severity;
     }
     return std::nullopt;
@@ -125,12 +128,13 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             if (json)
                 array.append(QJsonObject{{u"file"_s, result.file},
                                          {u"line"_s, finding.line},
-                                         {u"severity"_s, severityWord(finding.severity)},
+                                         {u"severity"_s, severityOption(finding.severity)},
                                          {u"id"_s, checkIdName(finding.check)},
-                                         {u"message"_s, finding.sentence}});
+                                         {u"message"_s, findingSentence(finding)}});
             else
-                out << result.file << ':' << finding.line << ": " << severityWord(finding.severity)
-                    << ": " << finding.sentence << " [" << checkIdName(finding.check) << "]\n";
+                out << result.file << ':' << finding.line << ": "
+                    << severityOption(finding.severity) << ": " << findingSentence(finding) << " ["
+                    << checkIdName(finding.check) << "]\n";
         }
     }
     if (json)

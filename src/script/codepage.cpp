@@ -6,8 +6,6 @@
 #include <cstring>
 #include <stdexcept>
 
-using namespace Qt::StringLiterals;
-
 namespace quorbind {
 
 namespace {
@@ -153,14 +151,6 @@ char32_t codePointAt(const QString &text, qsizetype i) {
     return c.unicode();
 }
 
-// Whether a character can be shown between quotes in a message: line and paragraph
-// separators would break the message, controls and lone surrogates show nothing.
-bool isShowable(char32_t c) {
-    const QChar::Category category = QChar::category(c);
-    return QChar::isPrint(c) && category != QChar::Separator_Line &&
-           category != QChar::Separator_Paragraph;
-}
-
 } // namespace
 
 QString decodeScript(const QByteArray &bytes) {
@@ -193,23 +183,7 @@ QString decodeScript(const QByteArray &bytes) {
     return text;
 }
 
-QString UnencodableCharacter::character() const {
-    QString shown = u"U+%1"_s.arg(static_cast<uint>(codePoint), 4, 16, QChar(u'0')).toUpper();
-    if (isShowable(codePoint))
-        shown += u" '"_s + QString::fromUcs4(&codePoint, 1) + u'\'';
-    return shown;
-}
-
-QString UnencodableCharacter::message(bool russian) const {
-    const QString sentence =
-        russian ? u"Не удалось сохранить скрипт: в строке %1 есть символ %2, которого нет в "
-                  u"кодовой странице Windows-1251."_s
-                : u"Cannot save the script: line %1 holds the character %2, which the "
-                  u"Windows-1251 code page does not have."_s;
-    return sentence.arg(QString::number(line), character());
-}
-
-EncodedScript encodeScript(const QString &text) {
+Result<QByteArray, UnencodableCharacter> encodeScript(const QString &text) {
     const qsizetype size = text.size();
     // Every character gives one byte, a line break two. The room left always holds one byte
     // for each character still to come, so only line breaks need to check it.
@@ -269,12 +243,12 @@ EncodedScript encodeScript(const QString &text) {
                 if (byte == '\r' && i + 1 < size && in[i + 1] == u'\n')
                     ++i;
             } else if (byte == 0 && c != 0) {
-                return {QByteArray(), UnencodableCharacter{codePointAt(text, i), line}};
+                return Failure(UnencodableCharacter{codePointAt(text, i), line});
             }
         }
     }
     bytes.truncate(out - bytes.data());
-    return {bytes, std::nullopt};
+    return bytes;
 }
 
 } // namespace quorbind

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/result.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 namespace quorbind {
 
@@ -21,24 +21,13 @@ struct UnencodableCharacter {
     char32_t codePoint = 0;
     qsizetype line = 0; // counted from 1
 
-    // "U+4E2D '中'"; the quoted character is left out when it cannot be shown.
-    QString character() const;
-    // The whole sentence for the error box, in English or in Russian.
-    QString message(bool russian = false) const;
-};
-
-struct EncodedScript {
-    QByteArray bytes;
-    // Set when the text was refused; bytes is then empty.
-    std::optional<UnencodableCharacter> refused;
-
-    bool ok() const { return !refused; }
+    friend bool operator==(const UnencodableCharacter &, const UnencodableCharacter &) = default;
 };
 
 // Text to bytes: every line break written as CR LF, nothing added or removed at the end.
 // "\n", a lone "\r" and "\r\n" each count as one line break, so text from any source is
 // written with the file's own line breaks. The whole text is refused, naming the first
 // offending character, when any character has no byte in Windows-1251.
-EncodedScript encodeScript(const QString &text);
+Result<QByteArray, UnencodableCharacter> encodeScript(const QString &text);
 
 } // namespace quorbind

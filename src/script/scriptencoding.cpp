@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -99,20 +100,6 @@ qsizetype lineOf(const QString &text, qsizetype position) {
 
 } // namespace
 
-QString ScriptEncoding::name() const {
-    switch (charset) {
-    case ScriptCharset::Windows1251:
-        return u"Windows-1251"_s;
-    case ScriptCharset::Utf8:
-        return byteOrderMark ? u"UTF-8 with BOM"_s : u"UTF-8"_s;
-    case ScriptCharset::Utf16LE:
-        return byteOrderMark ? u"UTF-16 LE with BOM"_s : u"UTF-16 LE"_s;
-    case ScriptCharset::Utf16BE:
-        return byteOrderMark ? u"UTF-16 BE with BOM"_s : u"UTF-16 BE"_s;
-    }
-    return {};
-}
-
 ScriptEncoding detectScriptEncoding(const QByteArray &bytes) {
     if (bytes.startsWith(Utf8Mark) && isValidUtf8(QByteArrayView(bytes).sliced(Utf8MarkSize)))
         return {ScriptCharset::Utf8, true};
@@ -148,7 +135,8 @@ QString decodeScript(const QByteArray &bytes, ScriptEncoding encoding) {
     return {};
 }
 
-EncodedScript encodeScript(const QString &text, ScriptEncoding encoding) {
+Result<QByteArray, UnencodableCharacter> encodeScript(const QString &text,
+                                                      ScriptEncoding encoding) {
     switch (encoding.charset) {
     case ScriptCharset::Windows1251:
         return encodeScript(text);
@@ -161,11 +149,11 @@ EncodedScript encodeScript(const QString &text, ScriptEncoding encoding) {
                 continue;
             }
             if (c.isSurrogate())
-                return {QByteArray(), UnencodableCharacter{c.unicode(), lineOf(text, i)}};
+                return Failure(UnencodableCharacter{c.unicode(), lineOf(text, i)});
         }
         QByteArray bytes = encoding.byteOrderMark ? QByteArray(Utf8Mark) : QByteArray();
         bytes += withCrLf(text).toUtf8();
-        return {bytes, std::nullopt};
+        return bytes;
     }
     case ScriptCharset::Utf16LE:
     case ScriptCharset::Utf16BE: {
@@ -174,10 +162,10 @@ EncodedScript encodeScript(const QString &text, ScriptEncoding encoding) {
         if (encoding.byteOrderMark)
             bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
         bytes += toUtf16(withCrLf(text), little);
-        return {bytes, std::nullopt};
+        return bytes;
     }
     }
-    return {};
+    return QByteArray();
 }
 
 ScriptLikeness judgeScriptLikeness(const QByteArray &bytes, ScriptEncoding encoding) {

@@ -21,8 +21,6 @@ struct ScriptEncoding {
     bool isUtf16() const {
         return charset == ScriptCharset::Utf16LE || charset == ScriptCharset::Utf16BE;
     }
-    // "Windows-1251", "UTF-8", "UTF-8 with BOM", "UTF-16 LE", ...
-    QString name() const;
 };
 
 // What a file's bytes are taken to be. A byte order mark decides (UTF-8, UTF-16 LE or BE),
@@ -40,7 +38,7 @@ QString decodeScript(const QByteArray &bytes, ScriptEncoding encoding);
 // as CR LF, the byte order mark written when the encoding has one. Windows-1251 refuses the
 // whole text at the first character it cannot hold; the Unicode encodings hold everything
 // but a lone surrogate, which is refused the same way.
-EncodedScript encodeScript(const QString &text, ScriptEncoding encoding);
+Result<QByteArray, UnencodableCharacter> encodeScript(const QString &text, ScriptEncoding encoding);
 
 // Why a file's bytes do not look like a script the console would run.
 enum class ScriptLikeness { Script, BinaryNulBytes, ControlCharacters };

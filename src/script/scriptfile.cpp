@@ -1,57 +1,45 @@
 #include "script/scriptfile.h"
 
 #include "script/codepage.h"
-#include "script/filemessages.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace quorbind::scriptfile {
 
 namespace {
 
-QString native(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
+using Kind = FileProblem::Kind;
 
-QString number(qint64 value) {
-    return QLocale::c().toString(value);
-}
-
-// The system's own words for the error, without a final stop. errno is the system's reason
-// when the call that failed set it (callers clear it first): Qt's own text for a failed write
-// or a refused save file is often vaguer ("Unknown error", "is not writable").
+// The system's own words for the error. errno is the system's reason when the call that
+// failed set it (callers clear it first): Qt's own text for a failed write or a refused save
+// file is often vaguer ("Unknown error", "is not writable").
 QString systemReason(const QString &qtReason, int error = 0) {
-    QString reason = error != 0 ? qt_error_string(error) : qtReason;
-    if (reason.isEmpty())
-        reason = u"Unknown error"_s;
-    while (reason.endsWith(u'.'))
-        reason.chop(1);
-    return reason;
+    return error != 0 ? qt_error_string(error) : qtReason;
 }
 
-// An error in both languages: words(russian) gives each.
-template <typename Words> void fail(QString &english, QString &russian, const Words &words) {
-    english = words(false);
-    russian = words(true);
+Failure<FileProblem> problem(Kind kind, const QString &path) {
+    FileProblem found;
+    found.kind = kind;
+    found.path = path;
+    return Failure(std::move(found));
 }
 
-SaveResult cannotSave(const QString &path, const QString &reason, int error = 0) {
-    SaveResult result;
-    const QString why = systemReason(reason, error);
-    fail(result.error, result.errorRussian, [&](bool ru) {
-        return fileSentence(FileSentence::CannotSave, ru).arg(native(path), why) + u' ' +
-               fileSentence(FileSentence::KeptAfterFailedSave, ru);
-    });
-    return result;
+Failure<FileProblem> systemProblem(Kind kind, const QString &path, const QString &reason) {
+    Failure<FileProblem> found = problem(kind, path);
+    found.reason.systemReason = reason;
+    return found;
+}
+
+Failure<FileProblem> tooMuch(Kind kind, const QString &path, qint64 amount, qint64 limit) {
+    Failure<FileProblem> found = problem(kind, path);
+    found.reason.amount = amount;
+    found.reason.limit = limit;
+    return found;
 }
 
 // The permission bits a file really has. The "User" flags describe the current user's access
@@ -66,101 +54,75 @@ QFileDevice::Permissions storedPermissions(const QString &path) {
 
 // Why path, which exists in some form, is not a regular file to read; empty when it is one
 // (or is missing, which opening will report).
-std::optional<FileSentence> notRegularReason(const QString &path) {
+std::optional<Kind> notRegularReason(const QString &path) {
     const QFileInfo info(path);
     if (info.isSymLink() && !info.exists())
-        return FileSentence::ABrokenLink;
+        return Kind::IsBrokenLink;
     if (!info.exists() || info.isFile())
         return {};
-    return info.isDir() ? FileSentence::AFolder : FileSentence::ADevice;
+    return info.isDir() ? Kind::IsFolder : Kind::IsDevice;
 }
 
 } // namespace
 
-QString keptAfterFailedSave() {
-    return fileSentence(FileSentence::KeptAfterFailedSave);
-}
-
-LoadResult load(const QString &path) {
-    LoadResult result;
-    // Fills in the refusal in both languages: the sentence with the file and its details.
-    const auto refuse = [&](FileSentence sentence, const QString &second, const QString &third = {},
-                            const QString &fourth = {}) {
-        fail(result.error, result.errorRussian, [&](bool ru) {
-            // One arg() call for all: a "%" in the path is never taken for a place.
-            const QString text = fileSentence(sentence, ru);
-            if (!fourth.isEmpty())
-                return text.arg(native(path), second, third, fourth);
-            if (!third.isEmpty())
-                return text.arg(native(path), second, third);
-            return text.arg(native(path), second);
-        });
-        result.text.clear();
-        return result;
-    };
-    if (const std::optional<FileSentence> reason = notRegularReason(path)) {
-        fail(result.error, result.errorRussian, [&](bool ru) {
-            return fileSentence(FileSentence::NotRegular, ru)
-                .arg(native(path), fileSentence(*reason, ru));
-        });
-        return result;
-    }
+Result<LoadedScript, FileProblem> load(const QString &path) {
+    if (const std::optional<Kind> kind = notRegularReason(path))
+        return problem(*kind, path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refuse(FileSentence::CannotOpen, systemReason(file.errorString()));
+        return systemProblem(Kind::CannotOpen, path, systemReason(file.errorString()));
     if (file.size() > MaxScriptBytes)
-        return refuse(FileSentence::TooBig, number(file.size()), number(MaxScriptBytes));
+        return tooMuch(Kind::TooBig, path, file.size(), MaxScriptBytes);
     // One byte more than allowed tells a file that grew after its size was taken.
     const QByteArray bytes = file.read(MaxScriptBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return refuse(FileSentence::CannotOpen, systemReason(file.errorString()));
-    if (bytes.size() > MaxScriptBytes)
-        return refuse(FileSentence::TooBig, number(bytes.size()) + u'+', number(MaxScriptBytes));
-    result.encoding = detectScriptEncoding(bytes);
-    result.text = decodeScript(bytes, result.encoding);
-    const TextLines lines = measureLines(result.text);
+        return systemProblem(Kind::CannotOpen, path, systemReason(file.errorString()));
+    if (bytes.size() > MaxScriptBytes) {
+        Failure<FileProblem> grew = tooMuch(Kind::TooBig, path, bytes.size(), MaxScriptBytes);
+        grew.reason.atLeast = true;
+        return grew;
+    }
+    LoadedScript loaded;
+    loaded.encoding = detectScriptEncoding(bytes);
+    loaded.text = decodeScript(bytes, loaded.encoding);
+    const TextLines lines = measureLines(loaded.text);
     if (lines.count > MaxScriptLines)
-        return refuse(FileSentence::TooManyLines, number(lines.count), number(MaxScriptLines));
-    if (const LongLine longLine = lines.firstTooLong; longLine.line > 0)
-        return refuse(FileSentence::LineTooLong, number(longLine.line), number(longLine.length),
-                      number(MaxLineLength));
-    result.likeness = judgeScriptLikeness(bytes, result.encoding);
-    result.identity = FileIdentity::ofBytes(path, bytes);
-    return result;
+        return tooMuch(Kind::TooManyLines, path, lines.count, MaxScriptLines);
+    if (const LongLine longLine = lines.firstTooLong; longLine.line > 0) {
+        Failure<FileProblem> tooLong =
+            tooMuch(Kind::LineTooLong, path, longLine.length, MaxLineLength);
+        tooLong.reason.line = longLine.line;
+        return tooLong;
+    }
+    loaded.likeness = judgeScriptLikeness(bytes, loaded.encoding);
+    loaded.identity = FileIdentity::ofBytes(path, bytes);
+    return loaded;
 }
 
-SaveResult save(const QString &path, const QString &text, ScriptEncoding encoding) {
-    const EncodedScript encoded = encodeScript(text, encoding);
+Result<FileIdentity, FileProblem> save(const QString &path, const QString &text,
+                                       ScriptEncoding encoding) {
+    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(text, encoding);
     if (!encoded.ok()) {
-        SaveResult refused;
-        fail(refused.error, refused.errorRussian, [&](bool ru) {
-            return encoded.refused->message(ru) + u' ' +
-                   fileSentence(FileSentence::KeptAfterFailedSave, ru);
-        });
+        Failure<FileProblem> refused = problem(Kind::Unencodable, path);
+        refused.reason.character = encoded.reason();
         return refused;
     }
+    const QByteArray &bytes = encoded.value();
 
     // QSaveFile writes to a temporary file beside the target and renames it over the target
     // only on commit(); until then the old file stays whole. It refuses to write in place.
     QSaveFile file(path);
     const bool existed = QFile::exists(path);
     const QFileDevice::Permissions permissions = storedPermissions(path);
-    if (QFileInfo(path).isDir()) {
-        SaveResult folder;
-        fail(folder.error, folder.errorRussian, [&](bool ru) {
-            return fileSentence(FileSentence::CannotSave, ru)
-                       .arg(native(path), fileSentence(FileSentence::ItIsAFolder, ru)) +
-                   u' ' + fileSentence(FileSentence::KeptAfterFailedSave, ru);
-        });
-        return folder;
-    }
+    if (QFileInfo(path).isDir())
+        return problem(Kind::SaveOverFolder, path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return cannotSave(path, file.errorString(), errno);
-    if (file.write(encoded.bytes) != encoded.bytes.size() || !file.flush()) {
+        return systemProblem(Kind::CannotSave, path, systemReason(file.errorString(), errno));
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = systemReason(file.errorString(), errno);
         file.cancelWriting();
-        return cannotSave(path, reason);
+        return systemProblem(Kind::CannotSave, path, reason);
     }
     // Everything is flushed, so commit() has only to close and rename. Qt 6.4 still returns
     // true from it when the closing flush fails (QTBUG-75077): error() tells the truth.
@@ -170,9 +132,9 @@ SaveResult save(const QString &path, const QString &text, ScriptEncoding encodin
         // QSaveFile copies the old permissions with the "User" flags mixed in (Qt 6.4).
         if (existed && storedPermissions(path) != permissions)
             QFile::setPermissions(path, permissions);
-        return {QString(), QString(), FileIdentity::ofBytes(path, encoded.bytes)};
+        return FileIdentity::ofBytes(path, bytes);
     }
-    return cannotSave(path, file.errorString(), errno);
+    return systemProblem(Kind::CannotSave, path, systemReason(file.errorString(), errno));
 }
 
 } // namespace quorbind::scriptfile

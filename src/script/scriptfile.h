@@ -1,15 +1,16 @@
 #pragma once
 
+#include "model/result.h"
 #include "script/fileidentity.h"
+#include "script/fileproblem.h"
 #include "script/scriptencoding.h"
 
 #include <QString>
 
 namespace quorbind::scriptfile {
 
-// Reading and writing script files. Every error text is complete, ready for the error box:
-// what failed, on which file, the system's reason, and that nothing was lost; it comes in
-// English (error) and in Russian (errorRussian), the system's reason as the system gives it.
+// Reading and writing script files. A refusal is a FileProblem: what failed, on which file,
+// with the system's reason or the sizes and limits that explain it.
 
 // The biggest file the program opens, and the most lines. Real scripts are a few kilobytes
 // (the game's command buffer holds 16 KB); these limits are far beyond any script and keep
@@ -19,32 +20,21 @@ namespace quorbind::scriptfile {
 constexpr qint64 MaxScriptBytes = qint64{2} * 1024 * 1024;
 constexpr qsizetype MaxScriptLines = 128 * 1024;
 
-struct LoadResult {
+// A script file as read.
+struct LoadedScript {
     QString text; // line breaks as "\n"
-    QString error;
-    QString errorRussian;
     ScriptEncoding encoding;
     ScriptLikeness likeness = ScriptLikeness::Script;
     FileIdentity identity; // the file as read
-
-    bool ok() const { return error.isEmpty(); }
-};
-
-struct SaveResult {
-    QString error;
-    QString errorRussian;
-    FileIdentity identity; // the file as written
-
-    bool ok() const { return error.isEmpty(); }
 };
 
 // Reads the whole file and works out its encoding. Refuses, with the reason: what is not a
 // regular file (a pipe or a device would block or never end), a file above MaxScriptBytes
-// (naming its size and the limit), a file that cannot be opened or read (with the system's
+// (with its size and the limit), a file that cannot be opened or read (with the system's
 // reason), text of more than MaxScriptLines lines, and text with a line longer than
-// MaxLineLength (naming the line and its length).
+// MaxLineLength (with the line and its length).
 // Whether the bytes look like a script at all is told in likeness; the caller decides.
-[[nodiscard]] LoadResult load(const QString &path);
+Result<LoadedScript, FileProblem> load(const QString &path);
 
 // Writes text, exactly as given, as the file's whole content, in the given encoding (a new
 // file is Windows-1251). Callers must pass the text itself: QPlainTextEdit::toPlainText()
@@ -53,10 +43,8 @@ struct SaveResult {
 // Text that the encoding cannot hold is refused before the file is touched. The bytes go to
 // a temporary file in the same folder that replaces the file only when every byte is
 // written, so a failed save leaves the old file as it was; the file keeps its permissions.
-[[nodiscard]] SaveResult save(const QString &path, const QString &text,
-                              ScriptEncoding encoding = {});
-
-// The sentence that ends every failed save: nothing was lost.
-QString keptAfterFailedSave();
+// Gives the file as written.
+Result<FileIdentity, FileProblem> save(const QString &path, const QString &text,
+                                       ScriptEncoding encoding = {});
 
 } // namespace quorbind::scriptfile

@@ -45,28 +45,29 @@ QString equipmentPiece(Equipment item, int count = 1) {
     return piece;
 }
 
-} // namespace
-
-std::optional<BuyAliasRefusal> buyAliasRefusal(const BuyAliasInputs &in) {
+// Why the alias cannot be written, or nothing when it can.
+Result<void, BuyAliasRefusal> checkInputs(const BuyAliasInputs &in) {
     if (in.name.isEmpty())
-        return BuyAliasRefusal::NoName;
+        return Failure(BuyAliasRefusal::NoName);
     if (in.name.contains(u' '))
-        return BuyAliasRefusal::BlankInName;
+        return Failure(BuyAliasRefusal::BlankInName);
     if (in.name.contains(u'/'))
-        return BuyAliasRefusal::SlashInName;
+        return Failure(BuyAliasRefusal::SlashInName);
     if (in.key.isEmpty())
-        return BuyAliasRefusal::NoKey;
+        return Failure(BuyAliasRefusal::NoKey);
     if (!inRange(in.primaryWeapon, PrimaryWeaponPositions) ||
         !inRange(in.secondaryWeapon, SecondaryWeaponPositions) ||
         !inRange(in.primaryClips, ClipPositions) || !inRange(in.secondaryClips, ClipPositions) ||
         !inRange(in.armor, ArmorPositions) || !inRange(in.flashbangs, FlashbangPositions))
-        return BuyAliasRefusal::NoSuchOption;
-    return std::nullopt;
+        return Failure(BuyAliasRefusal::NoSuchOption);
+    return {};
 }
 
-std::optional<QStringList> generateBuyAlias(const BuyAliasInputs &in) {
-    if (buyAliasRefusal(in))
-        return std::nullopt;
+} // namespace
+
+Result<QStringList, BuyAliasRefusal> generateBuyAlias(const BuyAliasInputs &in) {
+    if (const Result<void, BuyAliasRefusal> checked = checkInputs(in); !checked.ok())
+        return Failure(checked.reason());
 
     QString body;
     QString lastPiece; // the most recent weapon sequence or primary ammunition piece

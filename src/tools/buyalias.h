@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/result.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace quorbind {
 
@@ -24,20 +24,17 @@ struct BuyAliasInputs {
     QString key; // the KeyNames entry that runs the alias, empty when none
 };
 
-// Why generateBuyAlias() writes nothing: an empty name, a name with a blank " " (the alias
-// command would take the first word only) or with "/" (a "//" would end the line), an empty
-// key, or a position outside -1..(list size - 1) in an option list, which cannot come from the
-// window and is refused rather than dropped, so that no alias is ever written without a choice
+// Why generateBuyAlias() writes nothing, checked in this order: an empty name, a name with a blank
+// " " (the alias command would take the first word only) or with "/" (a "//" would end the line),
+// an empty key, or a position outside -1..(list size - 1) in an option list, which cannot come from
+// the window and is refused rather than dropped, so that no alias is ever written without a choice
 // the caller asked for.
 enum class BuyAliasRefusal { NoName, BlankInName, SlashInName, NoKey, NoSuchOption };
-std::optional<BuyAliasRefusal> buyAliasRefusal(const BuyAliasInputs &inputs);
 
 // The two lines of a compound buy alias: the alias line
 // "alias \"" + name + "\" \"" + body + "\"" and the bind line
-// "bind \"" + key + "\" \"" + name + "\"".
-//
-// std::nullopt when buyAliasRefusal() gives a reason.
-std::optional<QStringList> generateBuyAlias(const BuyAliasInputs &inputs);
+// "bind \"" + key + "\" \"" + name + "\"", or the reason it writes nothing.
+Result<QStringList, BuyAliasRefusal> generateBuyAlias(const BuyAliasInputs &inputs);
 
 // The eight menu aliases "alias m1 \"menuselect 1\"" .. "alias m8 \"menuselect 8\"" that
 // every buy sequence calls, as "Insert alias" writes them: the same lines the config builder

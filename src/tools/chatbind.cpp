@@ -2,6 +2,8 @@
 
 #include "builder/lineforms.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace quorbind {
@@ -15,26 +17,20 @@ QString sentChatText(const QString &message) {
     return {};
 }
 
-std::optional<ChatRefusal> chatBindRefusal(const QString &message, const QString &key) {
+Result<QString, ChatRefusal> chatBind(const QString &message, const QString &key, bool team) {
     if (message.isEmpty())
-        return ChatRefusal::EmptyMessage;
+        return Failure(ChatRefusal::EmptyMessage);
     if (message.contains(u';'))
-        return ChatRefusal::Semicolon;
+        return Failure(ChatRefusal::Semicolon);
     if (message.contains(u"//"_s))
-        return ChatRefusal::Comment;
+        return Failure(ChatRefusal::Comment);
     if (key.isEmpty())
-        return ChatRefusal::NoKey;
-    for (QChar c : message) {
-        if (c.unicode() > u' ')
-            return c.unicode() >= 0x80 ? std::optional(ChatRefusal::FirstWordsDropped)
-                                       : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> chatBind(const QString &message, const QString &key, bool team) {
-    if (chatBindRefusal(message, key))
-        return std::nullopt;
+        return Failure(ChatRefusal::NoKey);
+    // The first character above the blank starts the first word the game reads.
+    const auto first =
+        std::find_if(message.cbegin(), message.cend(), [](QChar c) { return c.unicode() > u' '; });
+    if (first != message.cend() && first->unicode() >= 0x80)
+        return Failure(ChatRefusal::FirstWordsDropped);
     const QString command = team ? u"say_team"_s : u"say"_s;
     return lines::quotedBind(key, command + u' ' + message);
 }

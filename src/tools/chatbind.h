@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "model/result.h"
 
-#include <optional>
+#include <QString>
 
 namespace quorbind {
 
-// Why "Insert script" writes no line.
+// Why "Insert script" writes no line, checked in this order.
 enum class ChatRefusal {
     EmptyMessage,
     Semicolon, // ";" would end the bind command
@@ -23,13 +23,9 @@ enum class ChatRefusal {
 // character above the blank and below 0x80 on; empty when there is none.
 QString sentChatText(const QString &message);
 
-// Why chatBind() refuses, or nothing when it writes a line.
-std::optional<ChatRefusal> chatBindRefusal(const QString &message, const QString &key);
-
 // "Insert script" (bbSayClick): the line appended to CompileWnd,
-// "bind \"" + key + "\" \"" + ("say_team" when team, else "say") + " " + message + "\"".
-// The message goes in exactly as typed (not trimmed, quotes kept). std::nullopt when
-// chatBindRefusal() gives a reason.
-std::optional<QString> chatBind(const QString &message, const QString &key, bool team);
+// "bind \"" + key + "\" \"" + ("say_team" when team, else "say") + " " + message + "\"", or
+// the reason it writes none. The message goes in exactly as typed (not trimmed, quotes kept).
+Result<QString, ChatRefusal> chatBind(const QString &message, const QString &key, bool team);
 
 } // namespace quorbind

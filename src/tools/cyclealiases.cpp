@@ -69,22 +69,19 @@ int cycleFieldCount(const CycleInputs &in) {
     return in.enabled[1] && !in.values[1].isEmpty() ? 2 : 1;
 }
 
-CycleResult generateCycleAliases(const CycleInputs &in) {
-    const auto missing = [](CycleResult::Refusal why) {
-        CycleResult result;
-        result.refusal = why;
-        return result;
-    };
+Result<QStringList, CycleRefusal> generateCycleAliases(const CycleInputs &in) {
+    using Kind = CycleRefusal::Kind;
+    const auto missing = [](Kind why) { return Failure(CycleRefusal{why, 0, {}}); };
     const QString word = cycleModeWord(in.mode);
     if (word.isEmpty())
-        return missing(CycleResult::Refusal::NoMode);
+        return missing(Kind::NoMode);
     const int k = cycleFieldCount(in);
     if (k == 1)
-        return missing(CycleResult::Refusal::TooFewValues);
+        return missing(Kind::TooFewValues);
     if (in.fwdKey.isEmpty())
-        return missing(CycleResult::Refusal::NoForwardKey);
+        return missing(Kind::NoForwardKey);
     if (in.bwdKey.isEmpty())
-        return missing(CycleResult::Refusal::NoBackKey);
+        return missing(Kind::NoBackKey);
 
     // Check (and rewrite) every value before producing any line.
     QStringList values;
@@ -94,13 +91,11 @@ CycleResult generateCycleAliases(const CycleInputs &in) {
             Translit(value);
             value.replace(u' ', u'%');
             if (value.contains(u"//"_s) || value.contains(u'"'))
-                return {
-                    CycleResult::Kind::Refused, {}, CycleResult::Refusal::WrongName, i + 1, value};
+                return Failure(CycleRefusal{Kind::WrongName, i + 1, value});
         } else {
             value = trimmedLowCodes(value);
             if (!value.isEmpty() && !isPlainDecimal(value))
-                return {
-                    CycleResult::Kind::Refused, {}, CycleResult::Refusal::WrongValue, i + 1, value};
+                return Failure(CycleRefusal{Kind::WrongValue, i + 1, value});
             value.replace(u',', u'.'); // at most one, by the check above
         }
         values << value;
@@ -124,10 +119,7 @@ CycleResult generateCycleAliases(const CycleInputs &in) {
     out << aliasPrefix + u'1';
     out << lines::plainBind(in.fwdKey, u" Fwd"_s);
     out << lines::plainBind(in.bwdKey, u" Bwd"_s);
-    CycleResult generated;
-    generated.kind = CycleResult::Kind::Generated;
-    generated.lines = out;
-    return generated;
+    return out;
 }
 
 void applyCycleFieldChange(std::array<bool, CycleFieldCount> &enabled, int field,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,34 +30,22 @@ struct CycleInputs {
     QString bwdKey; // the one that steps back
 };
 
-struct CycleResult {
-    enum class Kind {
-        Refused,   // nothing to write; the reason is below
-        Generated, // `lines` is the script
-    };
-    // Why a cycle was refused: no mode chosen, fewer than two values, a step key missing, a
-    // name that would break the script, or a value that is no plain decimal number.
-    enum class Refusal {
-        None,
-        NoMode,
-        TooFewValues,
-        NoForwardKey,
-        NoBackKey,
-        WrongName,
-        WrongValue
-    };
-    Kind kind = Kind::Refused;
-    QStringList lines;
-    Refusal refusal = Refusal::None;
-    int field = 0; // the refused field's number, 1..12
-    QString value; // the refused value as rewritten or trimmed
+// Why a cycle was refused: no mode chosen, fewer than two values, a step key missing, a name
+// that would break the script, or a value that is no plain decimal number.
+struct CycleRefusal {
+    enum class Kind { NoMode, TooFewValues, NoForwardKey, NoBackKey, WrongName, WrongValue };
+    Kind kind = Kind::NoMode;
+    int field = 0; // WrongName, WrongValue: the refused field's number, 1..12
+    QString value; // ...: the refused value as rewritten or trimmed
+
+    friend bool operator==(const CycleRefusal &, const CycleRefusal &) = default;
 };
 
 // The field count k: the number of the highest enabled field among fields 3..12; if none
 // of them is enabled, 2 when field 2 is enabled and non-empty, else 1.
 int cycleFieldCount(const CycleInputs &inputs);
 
-// The whole cycle script, or a refusal.
+// The whole cycle script, or the reason it is refused.
 //
 // Refused for what is missing, in this order, before any value is looked at: no mode, k = 1,
 // no forward key, no back key.
@@ -75,10 +65,10 @@ int cycleFieldCount(const CycleInputs &inputs);
 // no names banner is left dangling in the script. The first failing field is the one
 // reported.
 //
-// Generated: in names mode the banner "//---name-aliases-by-Dalvorenk's-Quorbind---\\\\", then
+// The script: in names mode the banner "//---name-aliases-by-Dalvorenk's-Quorbind---\\\\", then
 // m alias lines (m = k - 1 when k < 12, else 12), the line "T" + word + "1" and the two bind
 // lines "bind " + forward key + " Fwd" and "bind " + back key + " Bwd".
-CycleResult generateCycleAliases(const CycleInputs &inputs);
+Result<QStringList, CycleRefusal> generateCycleAliases(const CycleInputs &inputs);
 
 // The field-enabling rule: after field n's text changes (n = 1..11), field n + 1 is
 // enabled exactly when field n's text is non-empty. Nothing else changes.

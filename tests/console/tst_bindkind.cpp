@@ -1,4 +1,4 @@
-#include "console/bindkind.h"
+#include "console/running/bindkind.h"
 
 #include <QTest>
 

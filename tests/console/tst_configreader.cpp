@@ -1,5 +1,5 @@
 #include "builder/configbuilder.h"
-#include "console/configreader.h"
+#include "console/settingsreader/configreader.h"
 #include "model/keynames.h"
 
 #include <QTest>
@@ -215,7 +215,7 @@ class TestConfigReader : public QObject {
         cycle.enabled = {true, true, true, true};
         cycle.fwdKey = u"F7"_s;
         cycle.bwdKey = u"F8"_s;
-        const QStringList lines = generateCycleAliases(cycle).lines;
+        const QStringList lines = generateCycleAliases(cycle).valueOr(QStringList());
         const ReadSettings read = readSettingsFromScript(lines.join(u'\n'));
         QVERIFY(read.cycle);
         QCOMPARE(read.cycle->mode, CycleMode::Sensitivity);

@@ -1,11 +1,12 @@
 #include "builder/configbuilder.h"
-#include "console/scriptcheck.h"
+#include "console/checking/scriptcheck.h"
 #include "model/keynames.h"
 #include "model/settings.h"
 #include "support/sampleforms.h"
 #include "tools/buyalias.h"
 #include "tools/chatbind.h"
 #include "tools/cyclealiases.h"
+#include "wording/findingwording.h"
 
 #include <QTest>
 
@@ -37,8 +38,7 @@ Settings withKeys(const QList<std::pair<Action, QString>> &keys, const QString &
 }
 
 QStringList buyAlias(const BuyAliasInputs &inputs) {
-    const std::optional<QStringList> lines = generateBuyAlias(inputs);
-    return lines ? *lines : QStringList{u"refused"_s};
+    return generateBuyAlias(inputs).valueOr(QStringList{u"refused"_s});
 }
 
 // The first `filled` fields hold the values, and the field after them is enabled and empty,
@@ -55,13 +55,11 @@ QStringList cycle(CycleMode mode, const QStringList &values, const QString &fwd,
     }
     inputs.fwdKey = fwd;
     inputs.bwdKey = bwd;
-    const CycleResult result = generateCycleAliases(inputs);
-    return result.kind == CycleResult::Kind::Generated ? result.lines : QStringList{u"refused"_s};
+    return generateCycleAliases(inputs).valueOr(QStringList{u"refused"_s});
 }
 
 QStringList chat(const QString &message, const QString &key, bool team) {
-    const std::optional<QString> line = chatBind(message, key, team);
-    return {line ? *line : u"refused"_s};
+    return {chatBind(message, key, team).valueOr(u"refused"_s)};
 }
 
 QStringList twelveNames() {
@@ -144,7 +142,8 @@ class GeneratedScriptsTest : public QObject {
         for (const Finding &finding : findings) {
             if (finding.severity != Severity::Note)
                 problems << QString::number(finding.line) + u": "_s +
-                                script.value(finding.line - 1) + u" -- "_s + finding.sentence;
+                                script.value(finding.line - 1) + u" -- "_s +
+                                findingSentence(finding);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
@@ -160,14 +159,14 @@ class GeneratedScriptsTest : public QObject {
         for (const Finding &finding : findings)
             QVERIFY2(finding.severity == Severity::Note ||
                          finding.check == CheckId::EssentialUnbound,
-                     qPrintable(finding.sentence));
+                     qPrintable(findingSentence(finding)));
     }
 
     void semicolonKeyFromTheGenerators() {
         const QStringList script = buildConfig(withKeys({{Action::Slot1, u";"_s}}));
         QVERIFY(script.contains(u"bind \";\" slot1"_s));
         for (const Finding &finding : checkScript(script.join(u'\n')))
-            QVERIFY2(finding.severity == Severity::Note, qPrintable(finding.sentence));
+            QVERIFY2(finding.severity == Severity::Note, qPrintable(findingSentence(finding)));
 
         QStringList bare = script;
         bare.replace(bare.indexOf(u"bind \";\" slot1"_s), u"bind ; slot1"_s);

@@ -1,5 +1,6 @@
-#include "console/knownnames.h"
-#include "console/scriptcheck.h"
+#include "console/checking/scriptcheck.h"
+#include "console/reading/knownnames.h"
+#include "wording/findingwording.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -16,7 +17,7 @@ namespace {
 QStringList describe(const QList<Finding> &findings) {
     QStringList result;
     for (const Finding &finding : findings)
-        result << QString::number(finding.line) + u':' + severityName(finding.severity) + u':' +
+        result << QString::number(finding.line) + u':' + severityWord(finding.severity) + u':' +
                       checkIdName(finding.check);
     return result;
 }
@@ -347,7 +348,7 @@ class ScriptCheckTest : public QObject {
         QFETCH(QString, expected);
         const QList<Finding> findings = checkScript(script);
         QVERIFY(finding < findings.size());
-        const QString &sentence = findings.at(finding).sentence;
+        const QString sentence = findingSentence(findings.at(finding));
         QVERIFY2(sentence.contains(expected), qPrintable(sentence));
         QVERIFY2(sentence.endsWith(u'.'), qPrintable(sentence));
     }

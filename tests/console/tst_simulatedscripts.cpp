@@ -2,14 +2,15 @@
 // and a press and release of each key it binds end without a freeze, reach no name the game
 // does not know, are refused nothing and leave no button held.
 #include "builder/configbuilder.h"
-#include "console/keytable.h"
-#include "console/simulator.h"
+#include "console/reading/keytable.h"
+#include "console/running/simulator.h"
 #include "model/keynames.h"
 #include "model/settings.h"
 #include "support/sampleforms.h"
 #include "tools/buyalias.h"
 #include "tools/chatbind.h"
 #include "tools/cyclealiases.h"
+#include "wording/simulationwording.h"
 
 #include <QTest>
 
@@ -20,7 +21,7 @@ using namespace quorbind;
 namespace {
 
 QStringList buyAlias(const QString &key) {
-    return generateBuyAlias(samples::richBuyAlias(key)).value_or(QStringList{u"refused"_s});
+    return generateBuyAlias(samples::richBuyAlias(key)).valueOr(QStringList{u"refused"_s});
 }
 
 QStringList cycle(CycleMode mode, const QStringList &values, const QString &fwd,
@@ -33,12 +34,11 @@ QStringList cycle(CycleMode mode, const QStringList &values, const QString &fwd,
     }
     inputs.fwdKey = fwd;
     inputs.bwdKey = bwd;
-    const CycleResult result = generateCycleAliases(inputs);
-    return result.kind == CycleResult::Kind::Generated ? result.lines : QStringList{u"refused"_s};
+    return generateCycleAliases(inputs).valueOr(QStringList{u"refused"_s});
 }
 
 QStringList chat(const QString &message, const QString &key, bool team) {
-    return {chatBind(message, key, team).value_or(u"refused"_s)};
+    return {chatBind(message, key, team).valueOr(u"refused"_s)};
 }
 
 // The commands of a step the game would not run as the script means them.
@@ -51,7 +51,7 @@ QStringList faults(const SimulationStep &step, const QString &what) {
             command.outcome == CommandOutcome::Refused)
             found << what + u": "_s + command.text + u" -- "_s +
                          QString::fromLatin1(commandOutcomeName(command.outcome)) + u' ' +
-                         command.detail;
+                         commandDetail(command);
     }
     return found;
 }

@@ -1,6 +1,7 @@
-#include "console/keytable.h"
-#include "console/simulationcheck.h"
-#include "console/simulator.h"
+#include "console/checking/simulationcheck.h"
+#include "console/reading/keytable.h"
+#include "console/running/simulator.h"
+#include "wording/simulationwording.h"
 
 #include <QTest>
 
@@ -322,7 +323,7 @@ class SimulatorTest : public QObject {
         const SimulationStep step = simulator.runScript(command);
         QCOMPARE(step.commands.size(), 1);
         QCOMPARE(step.commands.first().outcome, outcome);
-        QCOMPARE(step.commands.first().detail, detail);
+        QCOMPARE(commandDetail(step.commands.first()), detail);
     }
 
     void execRunsAFileBesideTheScript() {

@@ -1,4 +1,4 @@
-#include "console/tokenizer.h"
+#include "console/reading/tokenizer.h"
 
 #include <QTest>
 

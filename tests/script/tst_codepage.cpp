@@ -1,4 +1,5 @@
 #include "script/codepage.h"
+#include "wording/filewording.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -91,9 +92,9 @@ void TestCodePage::encode_data() {
 void TestCodePage::encode() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    const EncodedScript encoded = encodeScript(text);
+    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(text);
     QVERIFY(encoded.ok());
-    QCOMPARE(encoded.bytes, bytes);
+    QCOMPARE(encoded.value(), bytes);
 }
 
 // Every byte survives decoding and encoding; only lone CR and LF become CR LF.
@@ -104,9 +105,9 @@ void TestCodePage::everyByteRoundTrips() {
 
     const QString text = decodeScript(allBytes());
     QCOMPARE(text.size(), 256);
-    const EncodedScript encoded = encodeScript(text);
+    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(text);
     QVERIFY(encoded.ok());
-    QCOMPARE(encoded.bytes, wanted);
+    QCOMPARE(encoded.value(), wanted);
 }
 
 void TestCodePage::longText_data() {
@@ -148,16 +149,16 @@ void TestCodePage::longText() {
                 ++i;
             continue;
         }
-        const EncodedScript one = encodeScript(QString(c));
+        const Result<QByteArray, UnencodableCharacter> one = encodeScript(QString(c));
         QVERIFY(one.ok());
-        QCOMPARE(one.bytes.size(), 1);
-        wanted += one.bytes;
+        QCOMPARE(one.value().size(), 1);
+        wanted += one.value();
         lineFeeds += c;
     }
 
-    const EncodedScript encoded = encodeScript(text);
+    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(text);
     QVERIFY(encoded.ok());
-    QCOMPARE(encoded.bytes, wanted);
+    QCOMPARE(encoded.value(), wanted);
     QCOMPARE(decodeScript(wanted), lineFeeds);
     // Lone CR and LF in the file read back the same as CR LF.
     QByteArray bare = wanted;
@@ -187,9 +188,9 @@ void TestCodePage::tableAgreesWithQt() {
         QSKIP("This Qt build maps the unassigned byte 0x98 otherwise");
 
     QCOMPARE(decodeScript(bytes), qtText);
-    const EncodedScript encoded = encodeScript(qtText);
+    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(qtText);
     QVERIFY(encoded.ok());
-    QCOMPARE(encoded.bytes, byte == '\n' ? QByteArray("\r\n") : bytes);
+    QCOMPARE(encoded.value(), byte == '\n' ? QByteArray("\r\n") : bytes);
 }
 
 void TestCodePage::refused_data() {
@@ -217,17 +218,17 @@ void TestCodePage::refused() {
     QFETCH(QString, character);
     QFETCH(int, line);
 
-    const EncodedScript encoded = encodeScript(text);
+    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(text);
     QVERIFY(!encoded.ok());
-    QVERIFY(encoded.bytes.isEmpty());
-    QCOMPARE(encoded.refused->character(), character);
-    QCOMPARE(encoded.refused->line, line);
+    QVERIFY(encoded.valueOr(QByteArray()).isEmpty());
+    QCOMPARE(shownCharacter(encoded.reason().codePoint), character);
+    QCOMPARE(encoded.reason().line, line);
 }
 
 void TestCodePage::refusalMessage() {
-    const EncodedScript encoded = encodeScript(u"a\nb\n中"_s);
+    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(u"a\nb\n中"_s);
     QVERIFY(!encoded.ok());
-    QCOMPARE(encoded.refused->message(),
+    QCOMPARE(unencodableText(encoded.reason()),
              u"Cannot save the script: line 3 holds the character U+4E2D '中', which the "
              u"Windows-1251 code page does not have."_s);
 }

@@ -1,4 +1,5 @@
 #include "script/scriptencoding.h"
+#include "wording/filewording.h"
 
 #include <QTest>
 
@@ -96,46 +97,48 @@ void TestScriptEncoding::detectAndRoundTrip() {
 
     QCOMPARE(detectScriptEncoding(bytes), encoding);
     QCOMPARE(decodeScript(bytes, encoding), text);
-    const EncodedScript encoded = encodeScript(text, encoding);
+    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(text, encoding);
     QVERIFY(encoded.ok());
-    QCOMPARE(encoded.bytes, bytes);
+    QCOMPARE(encoded.value(), bytes);
 }
 
 void TestScriptEncoding::lineBreaksBecomeCrLf_data() {
     QTest::addColumn<ScriptEncoding>("encoding");
     for (const ScriptEncoding &e : {Windows1251, Utf8, Utf8Bom, Utf16LE, Utf16BEBom})
-        QTest::newRow(qPrintable(e.name())) << e;
+        QTest::newRow(qPrintable(encodingName(e))) << e;
 }
 
 // Every kind of line break reads as "\n" and is written as CR LF, in every encoding.
 void TestScriptEncoding::lineBreaksBecomeCrLf() {
     QFETCH(ScriptEncoding, encoding);
     const QString mixed = u"a\r\nб\rc\n\nd"_s;
-    const QByteArray bytes = encodeScript(mixed, encoding).bytes;
+    const QByteArray bytes = encodeScript(mixed, encoding).value();
     QCOMPARE(decodeScript(bytes, encoding), u"a\nб\nc\n\nd"_s);
-    QCOMPARE(bytes, encodeScript(u"a\r\nб\r\nc\r\n\r\nd"_s, encoding).bytes);
+    QCOMPARE(bytes, encodeScript(u"a\r\nб\r\nc\r\n\r\nd"_s, encoding).value());
 }
 
 // What the game reads: a BOM and UTF-8 letters are bytes of 0x80 and above.
 void TestScriptEncoding::gameBytesOfTheText() {
-    QCOMPARE(encodeScript(u"say ё\n"_s, Utf8Bom).bytes, QByteArray("\xEF\xBB\xBFsay \xD1\x91\r\n"));
-    QCOMPARE(encodeScript(u"say ё\n"_s, Windows1251).bytes, QByteArray("say \xB8\r\n"));
-    QCOMPARE(encodeScript(u"ё"_s, Utf16LE).bytes, QByteArray("\x51\x04", 2));
+    QCOMPARE(encodeScript(u"say ё\n"_s, Utf8Bom).value(),
+             QByteArray("\xEF\xBB\xBFsay \xD1\x91\r\n"));
+    QCOMPARE(encodeScript(u"say ё\n"_s, Windows1251).value(), QByteArray("say \xB8\r\n"));
+    QCOMPARE(encodeScript(u"ё"_s, Utf16LE).value(), QByteArray("\x51\x04", 2));
 }
 
 void TestScriptEncoding::windows1251RefusesWhatItCannotHold() {
-    const EncodedScript refused = encodeScript(u"a\nb 中"_s, Windows1251);
+    const Result<QByteArray, UnencodableCharacter> refused =
+        encodeScript(u"a\nb 中"_s, Windows1251);
     QVERIFY(!refused.ok());
-    QCOMPARE(refused.refused->line, 2);
+    QCOMPARE(refused.reason().line, 2);
     QVERIFY(encodeScript(u"a\nb 中"_s, Utf8).ok());
 }
 
 void TestScriptEncoding::loneSurrogateRefusedInUtf8() {
     const QString text = u"ok 😀\nbad "_s + QChar(0xD800);
-    const EncodedScript encoded = encodeScript(text, Utf8);
+    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(text, Utf8);
     QVERIFY(!encoded.ok());
-    QCOMPARE(encoded.refused->line, 2);
-    QCOMPARE(encoded.refused->codePoint, char32_t(0xD800));
+    QCOMPARE(encoded.reason().line, 2);
+    QCOMPARE(encoded.reason().codePoint, char32_t(0xD800));
 }
 
 void TestScriptEncoding::likeness_data() {

@@ -1,4 +1,5 @@
 #include "script/scriptfile.h"
+#include "wording/filewording.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +24,19 @@ using namespace Qt::StringLiterals;
 using namespace quorbind;
 
 namespace {
+
+using Loaded = Result<scriptfile::LoadedScript, FileProblem>;
+using Saved = Result<FileIdentity, FileProblem>;
+
+// The sentence the error box shows for a refusal; empty when there is none.
+template <class Value> QString errorOf(const Result<Value, FileProblem> &result) {
+    return result.ok() ? QString() : fileProblemText(result.reason());
+}
+
+// The text read; empty when the file was refused.
+QString textOf(const Loaded &loaded) {
+    return loaded.ok() ? loaded.value().text : QString();
+}
 
 QByteArray allBytes() {
     QByteArray bytes;
@@ -54,7 +70,7 @@ void verifySaveError(const QString &error, const QString &path, const QString &r
     QVERIFY2(error.startsWith(u"Cannot save the script to "_s + QDir::toNativeSeparators(path) +
                               u": "_s + reason),
              qPrintable(error));
-    QVERIFY2(error.endsWith(scriptfile::keptAfterFailedSave()), qPrintable(error));
+    QVERIFY2(error.endsWith(keptAfterFailedSave()), qPrintable(error));
 }
 
 void verifyOpenError(const QString &error, const QString &path, const QString &reason) {
@@ -193,15 +209,15 @@ void TestScriptFile::roundTrip() {
     const QString path = dir.filePath(u"config.cfg"_s);
     QVERIFY(writeBytes(path, bytes));
 
-    const scriptfile::LoadResult loaded = scriptfile::load(path);
-    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
-    QCOMPARE(loaded.text, text);
+    const Loaded loaded = scriptfile::load(path);
+    QVERIFY2(loaded.ok(), qPrintable(errorOf(loaded)));
+    QCOMPARE(textOf(loaded), text);
 
     // Over the file itself, and as a new file.
     const QString copy = dir.filePath(u"copy.cs"_s);
     for (const QString &target : {path, copy}) {
-        const scriptfile::SaveResult result = scriptfile::save(target, loaded.text);
-        QVERIFY2(result.ok(), qPrintable(result.error));
+        const Saved result = scriptfile::save(target, loaded.value().text);
+        QVERIFY2(result.ok(), qPrintable(errorOf(result)));
         QCOMPARE(readBytes(target), saved);
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -239,9 +255,9 @@ void TestScriptFile::loadFails() {
 #endif
     const QString path = dir.filePath(name);
 
-    const scriptfile::LoadResult loaded = scriptfile::load(path);
-    verifyOpenError(loaded.error, path, reason);
-    QVERIFY(loaded.text.isEmpty());
+    const Loaded loaded = scriptfile::load(path);
+    verifyOpenError(errorOf(loaded), path, reason);
+    QVERIFY(textOf(loaded).isEmpty());
 }
 
 void TestScriptFile::tooLongFileRefused() {
@@ -253,11 +269,12 @@ void TestScriptFile::tooLongFileRefused() {
     QVERIFY(file.resize(scriptfile::MaxScriptBytes + 1)); // sparse where the file system allows
     file.close();
 
-    const scriptfile::LoadResult loaded = scriptfile::load(path);
+    const Loaded loaded = scriptfile::load(path);
     const QString size = QLocale::c().toString(scriptfile::MaxScriptBytes + 1);
     const QString limit = QLocale::c().toString(scriptfile::MaxScriptBytes);
-    verifyOpenError(loaded.error, path, u"the file is "_s + size + u" bytes"_s);
-    QVERIFY2(loaded.error.contains(u"up to "_s + limit + u" bytes"_s), qPrintable(loaded.error));
+    verifyOpenError(errorOf(loaded), path, u"the file is "_s + size + u" bytes"_s);
+    QVERIFY2(errorOf(loaded).contains(u"up to "_s + limit + u" bytes"_s),
+             qPrintable(errorOf(loaded)));
 
     // The biggest file accepted opens.
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -270,8 +287,8 @@ void TestScriptFile::tooLongFileRefused() {
         lines += line + "\r\n";
     lines += QByteArray(scriptfile::MaxScriptBytes - lines.size(), 'y');
     QVERIFY(writeBytes(path, lines));
-    const scriptfile::LoadResult biggest = scriptfile::load(path);
-    QVERIFY2(biggest.ok(), qPrintable(biggest.error));
+    const Loaded biggest = scriptfile::load(path);
+    QVERIFY2(biggest.ok(), qPrintable(errorOf(biggest)));
 }
 
 void TestScriptFile::shapeRefused_data() {
@@ -301,13 +318,13 @@ void TestScriptFile::shapeRefused() {
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"long.cfg"_s);
     QVERIFY(writeBytes(path, bytes));
-    const scriptfile::LoadResult loaded = scriptfile::load(path);
+    const Loaded loaded = scriptfile::load(path);
     if (reason.isEmpty()) {
-        QVERIFY2(loaded.ok(), qPrintable(loaded.error));
+        QVERIFY2(loaded.ok(), qPrintable(errorOf(loaded)));
         return;
     }
-    verifyOpenError(loaded.error, path, reason);
-    QVERIFY(loaded.text.isEmpty());
+    verifyOpenError(errorOf(loaded), path, reason);
+    QVERIFY(textOf(loaded).isEmpty());
 }
 
 void TestScriptFile::encodingsKeptThroughSave_data() {
@@ -333,19 +350,19 @@ void TestScriptFile::encodingsKeptThroughSave() {
     const QString path = dir.filePath(u"config.cfg"_s);
     QVERIFY(writeBytes(path, bytes));
 
-    const scriptfile::LoadResult loaded = scriptfile::load(path);
-    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
-    QCOMPARE(loaded.text, text);
-    QVERIFY(scriptfile::save(path, loaded.text, loaded.encoding).ok());
+    const Loaded loaded = scriptfile::load(path);
+    QVERIFY2(loaded.ok(), qPrintable(errorOf(loaded)));
+    QCOMPARE(textOf(loaded), text);
+    QVERIFY(scriptfile::save(path, loaded.value().text, loaded.value().encoding).ok());
     QCOMPARE(readBytes(path), bytes);
 
-    const QString more = loaded.text + u"\nsay ё"_s;
-    const scriptfile::SaveResult saved = scriptfile::save(path, more, loaded.encoding);
+    const QString more = loaded.value().text + u"\nsay ё"_s;
+    const Saved saved = scriptfile::save(path, more, loaded.value().encoding);
     QVERIFY(saved.ok());
     const QByteArray after = readBytes(path);
     QVERIFY(after.startsWith(bytes));
-    QCOMPARE(scriptfile::load(path).text, more);
-    QVERIFY(saved.identity.sameContent(FileIdentity::ofFile(path)));
+    QCOMPARE(scriptfile::load(path).value().text, more);
+    QVERIFY(saved.value().sameContent(FileIdentity::ofFile(path)));
 }
 
 void TestScriptFile::identityTellsAChange() {
@@ -353,7 +370,7 @@ void TestScriptFile::identityTellsAChange() {
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"config.cfg"_s);
     QVERIFY(writeBytes(path, "bind a b\r\n"));
-    const FileIdentity read = scriptfile::load(path).identity;
+    const FileIdentity read = scriptfile::load(path).value().identity;
     QVERIFY(read.sameContent(FileIdentity::ofFile(path)));
     QVERIFY(writeBytes(path, "bind a c\r\n")); // same size
     QVERIFY(!read.sameContent(FileIdentity::ofFile(path)));
@@ -368,10 +385,10 @@ void TestScriptFile::unencodableTextLeavesFileUntouched() {
     const QByteArray old("bind a b\r\n");
     QVERIFY(writeBytes(path, old));
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"bind a b\nsay 中\n"_s);
-    QCOMPARE(result.error, u"Cannot save the script: line 2 holds the character U+4E2D '中', "
-                           u"which the Windows-1251 code page does not have. "_s +
-                               scriptfile::keptAfterFailedSave());
+    const Saved result = scriptfile::save(path, u"bind a b\nsay 中\n"_s);
+    QCOMPARE(errorOf(result), u"Cannot save the script: line 2 holds the character U+4E2D '中', "
+                              u"which the Windows-1251 code page does not have. "_s +
+                                  keptAfterFailedSave());
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"config.cfg"_s));
 
@@ -406,8 +423,8 @@ void TestScriptFile::saveFails() {
     QVERIFY(writeBytes(dir.filePath(u"plain.cfg"_s), "plain"));
     const QString path = dir.filePath(name);
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"bind a b\n"_s);
-    verifySaveError(result.error, path, reason);
+    const Saved result = scriptfile::save(path, u"bind a b\n"_s);
+    verifySaveError(errorOf(result), path, reason);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({u"folder"_s, u"plain.cfg"_s}));
     QCOMPARE(QDir(dir.filePath(u"folder"_s))
@@ -427,11 +444,11 @@ void TestScriptFile::readOnlyFolder() {
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const bool stillWritable = writeBytes(dir.filePath(u"probe"_s), "probe");
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_s);
+    const Saved result = scriptfile::save(path, u"new\n"_s);
     QFile::setPermissions(dir.path(), writable);
     if (stillWritable)
         QSKIP("Folder permissions do not stop this user (root)");
-    verifySaveError(result.error, path, u"Permission denied"_s);
+    verifySaveError(errorOf(result), path, u"Permission denied"_s);
     QCOMPARE(readBytes(path), old);
 }
 
@@ -452,7 +469,7 @@ void TestScriptFile::diskFullLeavesOldBytes() {
     QVERIFY(writeBytes(path, old));
     const QString text(size, QChar(u'x'));
 
-    scriptfile::SaveResult result;
+    std::optional<Saved> result;
     bool limited = false;
     {
         const FileSizeLimit limit(100);
@@ -460,7 +477,7 @@ void TestScriptFile::diskFullLeavesOldBytes() {
         result = scriptfile::save(path, text);
     }
     QVERIFY(limited);
-    verifySaveError(result.error, path, u"File too large"_s);
+    verifySaveError(errorOf(*result), path, u"File too large"_s);
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"config.cfg"_s));
 #else
@@ -482,8 +499,8 @@ void TestScriptFile::fullFileSystem() {
     }
     filler.close();
 
-    const scriptfile::SaveResult result = scriptfile::save(path, QString(20000, u'x'));
-    verifySaveError(result.error, path, u"No space left on device"_s);
+    const Saved result = scriptfile::save(path, QString(20000, u'x'));
+    verifySaveError(errorOf(result), path, u"No space left on device"_s);
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({u"config.cfg"_s, u"filler"_s}));
@@ -498,9 +515,9 @@ void TestScriptFile::readOnlyFileSystem() {
     QVERIFY(writeBytes(path, old));
     disk.remount(u"ro"_s);
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_s);
+    const Saved result = scriptfile::save(path, u"new\n"_s);
     disk.remount(u"rw"_s);
-    verifySaveError(result.error, path, u"Read-only file system"_s);
+    verifySaveError(errorOf(result), path, u"Read-only file system"_s);
     QCOMPARE(readBytes(path), old);
 }
 
@@ -523,8 +540,8 @@ void TestScriptFile::permissionsKept() {
     QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions::fromInt(permissions)));
     const QFileDevice::Permissions before = QFile::permissions(path);
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"new\n"_s);
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Saved result = scriptfile::save(path, u"new\n"_s);
+    QVERIFY2(result.ok(), qPrintable(errorOf(result)));
     QCOMPARE(readBytes(path), QByteArray("new\r\n"));
     QCOMPARE(QFile::permissions(path), before);
 }
@@ -537,8 +554,8 @@ void TestScriptFile::newFileGetsUsualPermissions() {
     QVERIFY(writeBytes(usual, "x"));
     const QString path = dir.filePath(u"config.cfg"_s);
 
-    const scriptfile::SaveResult result = scriptfile::save(path, u"x"_s);
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Saved result = scriptfile::save(path, u"x"_s);
+    QVERIFY2(result.ok(), qPrintable(errorOf(result)));
     QCOMPARE(QFile::permissions(path), QFile::permissions(usual));
 }
 
@@ -552,8 +569,8 @@ void TestScriptFile::symlinkKept() {
     QVERIFY(writeBytes(target, "old"));
     QVERIFY(QFile::link(target, link));
 
-    const scriptfile::SaveResult result = scriptfile::save(link, u"new\n"_s);
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Saved result = scriptfile::save(link, u"new\n"_s);
+    QVERIFY2(result.ok(), qPrintable(errorOf(result)));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readBytes(target), QByteArray("new\r\n"));
 #else

@@ -20,7 +20,7 @@ BuyAliasInputs named(const QString &name = u"Rush"_s, const QString &key = u"F5"
 
 // The alias body generated for these inputs; fails the test when refused.
 QString bodyOf(const BuyAliasInputs &in) {
-    const std::optional<QStringList> result = generateBuyAlias(in);
+    const Result<QStringList, BuyAliasRefusal> result = generateBuyAlias(in);
     if (!result || result->size() != 2)
         return u"<refused>"_s;
     const QString prefix = u"alias \""_s + in.name + u"\" \""_s;
@@ -39,7 +39,7 @@ class BuyAliasTest : public QObject {
   private Q_SLOTS:
     void nameAndKeyOnlyGiveAnEmptyBodyAndTheBindLine() {
         const auto result = generateBuyAlias(named(u"Rush"_s, u"F5"_s));
-        QVERIFY(result.has_value());
+        QVERIFY(result.ok());
         QCOMPARE(*result, (QStringList{u"alias \"Rush\" \"\""_s, u"bind \"F5\" \"Rush\""_s}));
     }
 
@@ -63,7 +63,7 @@ class BuyAliasTest : public QObject {
         in.primaryWeapon = 6;
         in.armor = 1;
         in.he = true;
-        QVERIFY(!generateBuyAlias(in).has_value());
+        QVERIFY(!generateBuyAlias(in).ok());
     }
 
     void otherCharactersOfTheNamePassUnchanged_data() {
@@ -80,7 +80,7 @@ class BuyAliasTest : public QObject {
         BuyAliasInputs in = named(name, u";"_s);
         in.secondaryWeapon = 1;
         const auto result = generateBuyAlias(in);
-        QVERIFY(result.has_value());
+        QVERIFY(result.ok());
         QCOMPARE(*result, (QStringList{u"alias \""_s + name + u"\" \"buy;m1;m2\""_s,
                                        u"bind \";\" \""_s + name + u'"'}));
     }
@@ -285,7 +285,7 @@ class BuyAliasTest : public QObject {
     }
     void positionsOutsideTheListsAreRefused() {
         QFETCH(BuyAliasInputs, inputs);
-        QVERIFY(!generateBuyAlias(inputs).has_value());
+        QVERIFY(!generateBuyAlias(inputs).ok());
     }
 
     void tablesCoverEveryEntryOfThePickLists() {
@@ -296,7 +296,7 @@ class BuyAliasTest : public QObject {
         in.secondaryClips = int(ClipOptions().size()) - 1;
         in.armor = int(ArmorOptions().size()) - 1;
         in.flashbangs = int(FlashbangOptions().size()) - 1;
-        QVERIFY(generateBuyAlias(in).has_value());
+        QVERIFY(generateBuyAlias(in).ok());
     }
 
     void sameInputsGiveTheSameLinesAgain() {

@@ -22,8 +22,8 @@ class ChatBindTest : public QObject {
     void refusals() {
         QFETCH(QString, message);
         QFETCH(QString, key);
-        QVERIFY(!chatBind(message, key, false).has_value());
-        QVERIFY(!chatBind(message, key, true).has_value());
+        QVERIFY(!chatBind(message, key, false).ok());
+        QVERIFY(!chatBind(message, key, true).ok());
     }
 
     // The game would drop the first words, so no line is written, and the reason says what the
@@ -38,8 +38,8 @@ class ChatBindTest : public QObject {
     void refusesMessagesWhoseFirstWordsTheGameDrops() {
         QFETCH(QString, message);
         QFETCH(QString, sent);
-        QVERIFY(!chatBind(message, u"k"_s, false).has_value());
-        QCOMPARE(chatBindRefusal(message, u"k"_s), ChatRefusal::FirstWordsDropped);
+        QVERIFY(!chatBind(message, u"k"_s, false).ok());
+        QCOMPARE(chatBind(message, u"k"_s, false).reason(), ChatRefusal::FirstWordsDropped);
         QCOMPARE(sentChatText(message), sent);
     }
 
@@ -67,8 +67,8 @@ class ChatBindTest : public QObject {
         QFETCH(QString, key);
         QFETCH(bool, team);
         QFETCH(QString, line);
-        const std::optional<QString> result = chatBind(message, key, team);
-        QVERIFY(result.has_value());
+        const Result<QString, ChatRefusal> result = chatBind(message, key, team);
+        QVERIFY(result.ok());
         QCOMPARE(*result, line);
     }
 };

@@ -1,8 +1,8 @@
-#include "ui/application.h"
-#include "ui/findingwording.h"
-#include "ui/keypicker.h"
-#include "ui/mainwindow.h"
+#include "ui/app/application.h"
+#include "ui/app/mainwindow.h"
+#include "ui/form/keypicker.h"
 #include "windowtesting.h"
+#include "wording/findingwording.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -138,10 +138,12 @@ class TestCheckScript : public testing::WindowTest {
                 found.insert(match.captured());
             return found;
         };
+        const Translation russian(*form->language().find(u"ru"));
         for (int at = 0; at < FindingTextCount; ++at) {
             const auto text = FindingText(at);
-            QCOMPARE(placeholders(russianFindingText(text)),
-                     placeholders(englishFindingText(text)));
+            QVERIFY(findingPattern(text) != QLatin1StringView(findingTextSource(text)));
+            QCOMPARE(placeholders(findingPattern(text)),
+                     placeholders(QString::fromUtf8(findingTextSource(text))));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "tools/cyclealiases.h"
-#include "ui/cyclewording.h"
+#include "ui/language/cyclewording.h"
+#include "ui/language/language.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -11,7 +12,18 @@ using namespace quorbind;
 
 namespace {
 
-using Kind = CycleResult::Kind;
+using CycleResult = Result<QStringList, CycleRefusal>;
+
+// Whether a cycle was written or refused.
+enum class Kind { Refused, Generated };
+Kind kindOf(const CycleResult &result) {
+    return result.ok() ? Kind::Generated : Kind::Refused;
+}
+
+// The lines written; none when refused.
+QStringList linesOf(const CycleResult &result) {
+    return result.valueOr(QStringList());
+}
 
 const QString NamesBanner = u"//---name-aliases-by-Dalvorenk's-Quorbind---\\\\"_s;
 
@@ -37,7 +49,7 @@ void retype(CycleInputs &in, int field, const QString &text) {
 }
 
 QStringList aliasLinesOf(const CycleResult &result) {
-    return result.lines.filter(QRegularExpression(u"^alias T"_s));
+    return linesOf(result).filter(QRegularExpression(u"^alias T"_s));
 }
 
 // The value each alias line sets, in order.
@@ -62,7 +74,7 @@ QStringList numbered(int count) {
 } // namespace
 
 Q_DECLARE_METATYPE(CycleInputs)
-Q_DECLARE_METATYPE(CycleResult::Refusal)
+Q_DECLARE_METATYPE(CycleRefusal::Kind)
 
 class CycleAliasesTest : public QObject {
     Q_OBJECT
@@ -70,10 +82,10 @@ class CycleAliasesTest : public QObject {
     void namesModeWholeScript() {
         const CycleResult result = generateCycleAliases(
             typed(CycleMode::Names, {u"Alpha"_s, u"Beta"_s}, u"UPARROW"_s, u"\\"_s));
-        QCOMPARE(result.kind, Kind::Generated);
+        QCOMPARE(kindOf(result), Kind::Generated);
         QCOMPARE(cycleMessage(result), u"Script generated and placed into edit window"_s);
         QCOMPARE(
-            result.lines,
+            linesOf(result),
             (QStringList{NamesBanner,
                          u"alias Tname1 \"name Alpha;echo My name is Alpha now;alias Bwd Tname2;"
                          u"alias Fwd Tname2\""_s,
@@ -85,10 +97,10 @@ class CycleAliasesTest : public QObject {
     void sensitivityModeWholeScript() {
         const CycleResult result = generateCycleAliases(typed(
             CycleMode::Sensitivity, {u"1"_s, u" 2,5 "_s, u"3.5"_s}, u"KP_PLUS"_s, u"KP_MINUS"_s));
-        QCOMPARE(result.kind, Kind::Generated);
+        QCOMPARE(kindOf(result), Kind::Generated);
         QCOMPARE(cycleMessage(result), u"Script generated and placed into edit window"_s);
         QCOMPARE(
-            result.lines,
+            linesOf(result),
             (QStringList{u"alias Tsensitivity1 \"sensitivity 1;echo My sensitivity is 1 now;"
                          u"alias Bwd Tsensitivity3;alias Fwd Tsensitivity2\""_s,
                          u"alias Tsensitivity2 \"sensitivity 2.5;echo My sensitivity is 2.5 now;"
@@ -155,16 +167,16 @@ class CycleAliasesTest : public QObject {
         QCOMPARE(cycleFieldCount(inputs), k);
         const CycleResult result = generateCycleAliases(inputs);
         if (cycle.isEmpty()) {
-            QCOMPARE(result.kind, Kind::Refused);
-            QCOMPARE(result.refusal, CycleResult::Refusal::TooFewValues);
-            QVERIFY(result.lines.isEmpty());
+            QCOMPARE(kindOf(result), Kind::Refused);
+            QCOMPARE(result.reason().kind, CycleRefusal::Kind::TooFewValues);
+            QVERIFY(linesOf(result).isEmpty());
             return;
         }
-        QCOMPARE(result.kind, Kind::Generated);
-        QCOMPARE(result.lines.first(), NamesBanner);
+        QCOMPARE(kindOf(result), Kind::Generated);
+        QCOMPARE(linesOf(result).first(), NamesBanner);
         QCOMPARE(valuesOf(result, u"name"_s), cycle);
-        QCOMPARE(result.lines.size(), 1 + cycle.size() + 3);
-        QCOMPARE(result.lines.mid(1 + cycle.size()),
+        QCOMPARE(linesOf(result).size(), 1 + cycle.size() + 3);
+        QCOMPARE(linesOf(result).mid(1 + cycle.size()),
                  (QStringList{u"Tname1"_s, u"bind MOUSE1 Fwd"_s, u"bind MOUSE2 Bwd"_s}));
     }
 
@@ -217,8 +229,8 @@ class CycleAliasesTest : public QObject {
     // What is missing is said, in both languages, before any value is looked at.
     void missingInputRefusals_data() {
         QTest::addColumn<CycleInputs>("inputs");
-        QTest::addColumn<CycleResult::Refusal>("refusal");
-        using R = CycleResult::Refusal;
+        QTest::addColumn<CycleRefusal::Kind>("refusal");
+        using R = CycleRefusal::Kind;
         CycleInputs noMode = typed(CycleMode::None, {u"a"_s, u"b"_s});
         QTest::newRow("no mode selected") << noMode << R::NoMode;
         QTest::newRow("k=1") << typed(CycleMode::Names, {u"a"_s}) << R::TooFewValues;
@@ -233,13 +245,16 @@ class CycleAliasesTest : public QObject {
     }
     void missingInputRefusals() {
         QFETCH(CycleInputs, inputs);
-        QFETCH(CycleResult::Refusal, refusal);
+        QFETCH(CycleRefusal::Kind, refusal);
         const CycleResult result = generateCycleAliases(inputs);
-        QCOMPARE(result.kind, Kind::Refused);
-        QCOMPARE(result.refusal, refusal);
-        QVERIFY(result.lines.isEmpty());
-        const QString english = cycleMessage(result, false);
-        const QString russian = cycleMessage(result, true);
+        QCOMPARE(kindOf(result), Kind::Refused);
+        QCOMPARE(result.reason().kind, refusal);
+        QVERIFY(linesOf(result).isEmpty());
+        const QString english = cycleMessage(result);
+        const QString russian = [&] {
+            const Translation translation(*WindowLanguage().find(u"ru"));
+            return cycleMessage(result);
+        }();
         QVERIFY(!english.isEmpty() && !russian.isEmpty() && english != russian);
     }
 
@@ -281,12 +296,12 @@ class CycleAliasesTest : public QObject {
         QFETCH(QString, message);
         const CycleResult result = generateCycleAliases(typed(CycleMode::Names, typedNames));
         if (written.isEmpty()) {
-            QCOMPARE(result.kind, Kind::Refused);
+            QCOMPARE(kindOf(result), Kind::Refused);
             QCOMPARE(cycleMessage(result), message);
-            QVERIFY(result.lines.isEmpty()); // mended: no stray banner
+            QVERIFY(linesOf(result).isEmpty()); // mended: no stray banner
         } else {
-            QCOMPARE(result.kind, Kind::Generated);
-            QCOMPARE(result.lines.first(), NamesBanner);
+            QCOMPARE(kindOf(result), Kind::Generated);
+            QCOMPARE(linesOf(result).first(), NamesBanner);
             QCOMPARE(valuesOf(result, u"name"_s), written);
         }
     }
@@ -337,8 +352,8 @@ class CycleAliasesTest : public QObject {
             const CycleResult result =
                 generateCycleAliases(typed(CycleMode::Sensitivity, {u"1"_s, value, u"2"_s}));
             if (written.isNull()) {
-                QCOMPARE(result.kind, Kind::Refused);
-                QVERIFY(result.lines.isEmpty());
+                QCOMPARE(kindOf(result), Kind::Refused);
+                QVERIFY(linesOf(result).isEmpty());
                 // Trimmed of codes up to 32 only (the no-break space stays).
                 QString trimmed = value;
                 while (!trimmed.isEmpty() && trimmed.front().unicode() <= 32)
@@ -347,12 +362,12 @@ class CycleAliasesTest : public QObject {
                     trimmed.chop(1);
                 QCOMPARE(cycleMessage(result), u"Wrong value in field №2 = "_s + trimmed);
             } else {
-                QCOMPARE(result.kind, Kind::Generated);
-                QCOMPARE(result.lines.first().left(15), u"alias Tsensitiv"_s); // no banner
+                QCOMPARE(kindOf(result), Kind::Generated);
+                QCOMPARE(linesOf(result).first().left(15), u"alias Tsensitiv"_s); // no banner
                 QCOMPARE(valuesOf(result, u"sensitivity"_s),
                          (QStringList{u"1"_s, written, u"2"_s}));
-                QVERIFY(result.lines.at(1).contains(u"echo My sensitivity is "_s + written +
-                                                    u" now;"_s));
+                QVERIFY(linesOf(result).at(1).contains(u"echo My sensitivity is "_s + written +
+                                                       u" now;"_s));
             }
         }
         QLocale::setDefault(saved);
@@ -361,7 +376,7 @@ class CycleAliasesTest : public QObject {
     void sensitivityRefusalShowsTheTrimmedValue() {
         const CycleResult result =
             generateCycleAliases(typed(CycleMode::Sensitivity, {u"\t 1e1  "_s, u"2"_s}));
-        QCOMPARE(result.kind, Kind::Refused);
+        QCOMPARE(kindOf(result), Kind::Refused);
         QCOMPARE(cycleMessage(result), u"Wrong value in field №1 = 1e1"_s);
     }
 
@@ -369,7 +384,7 @@ class CycleAliasesTest : public QObject {
         const CycleResult result = generateCycleAliases(
             typed(CycleMode::Sensitivity, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s,
                                            u"8"_s, u"9"_s, u"10"_s, u"11"_s}));
-        QCOMPARE(result.kind, Kind::Generated);
+        QCOMPARE(kindOf(result), Kind::Generated);
         const QStringList aliases = aliasLinesOf(result);
         QCOMPARE(aliases.size(), 12);
         QCOMPARE(aliases.last(), u"alias Tsensitivity12 \"sensitivity ;echo My sensitivity is  now;"
@@ -381,7 +396,7 @@ class CycleAliasesTest : public QObject {
         QCOMPARE(valuesOf(names, u"name"_s), (QStringList{u"\ta"_s, u"b"_s}));
         const CycleResult sens =
             generateCycleAliases(typed(CycleMode::Sensitivity, {u"З"_s, u"1"_s}));
-        QCOMPARE(sens.kind, Kind::Refused);
+        QCOMPARE(kindOf(sens), Kind::Refused);
         QCOMPARE(cycleMessage(sens), u"Wrong value in field №1 = З"_s);
     }
 
@@ -389,7 +404,7 @@ class CycleAliasesTest : public QObject {
         const CycleInputs in = typed(CycleMode::Names, numbered(4));
         const CycleResult first = generateCycleAliases(in);
         const CycleResult second = generateCycleAliases(in);
-        QCOMPARE(first.lines, second.lines);
+        QCOMPARE(linesOf(first), linesOf(second));
         QCOMPARE(cycleMessage(first), cycleMessage(second));
     }
 
@@ -422,11 +437,14 @@ class CycleAliasesTest : public QObject {
     }
 
     void captions() {
-        QCOMPARE(cycleHeading(CycleMode::Names, false), u"Cycle names"_s);
-        QCOMPARE(cycleHeading(CycleMode::Names, true), u"Имена"_s);
-        QCOMPARE(cycleHeading(CycleMode::Sensitivity, false), u"Cycle sensitivity"_s);
-        QCOMPARE(cycleHeading(CycleMode::Sensitivity, true), u"Чувствительность мыши"_s);
-        QCOMPARE(cycleHeading(CycleMode::None, true), QString());
+        QCOMPARE(cycleHeading(CycleMode::Names), u"Cycle names"_s);
+        QCOMPARE(cycleHeading(CycleMode::Sensitivity), u"Cycle sensitivity"_s);
+        {
+            const Translation russian(*WindowLanguage().find(u"ru"));
+            QCOMPARE(cycleHeading(CycleMode::Names), u"Имена"_s);
+            QCOMPARE(cycleHeading(CycleMode::Sensitivity), u"Чувствительность мыши"_s);
+            QCOMPARE(cycleHeading(CycleMode::None), QString());
+        }
 
         const QStringList names = cycleFieldLabels(CycleMode::Names);
         const QStringList sens = cycleFieldLabels(CycleMode::Sensitivity);
@@ -447,5 +465,5 @@ class CycleAliasesTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(CycleAliasesTest)
+QTEST_GUILESS_MAIN(CycleAliasesTest)
 #include "tst_cyclealiases.moc"

@@ -1,9 +1,9 @@
-#include "ui/aboutwindow.h"
-#include "ui/application.h"
-#include "ui/helpwindow.h"
-#include "ui/keypicker.h"
-#include "ui/mainwindow.h"
-#include "ui/persistentsettings.h"
+#include "ui/app/aboutwindow.h"
+#include "ui/app/application.h"
+#include "ui/app/helpwindow.h"
+#include "ui/app/mainwindow.h"
+#include "ui/files/persistentsettings.h"
+#include "ui/form/keypicker.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -26,7 +26,7 @@ class TestDeferredTabs : public QObject {
   private Q_SLOTS:
     void tabsFollowTheFirstPaint() {
         const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
-        MainWindow *form = windows->Form1.get();
+        MainWindow *form = windows->mainWindow.get();
         QVERIFY(!form->tabsBuilt());
         QVERIFY(!form->findChild<KeyPicker *>(u"ComboSlot1"_s));
         QTRY_VERIFY(form->tabsBuilt());
@@ -35,7 +35,7 @@ class TestDeferredTabs : public QObject {
 
     void firstKeyBuildsThemBeforeItIsHandled() {
         const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
-        MainWindow *form = windows->Form1.get();
+        MainWindow *form = windows->mainWindow.get();
         QVERIFY(!form->tabsBuilt());
         auto *create = testing::control<QPushButton>(form, u"bbCompile"_s);
         create->setFocus();
@@ -53,11 +53,11 @@ class TestDeferredTabs : public QObject {
     void keptLanguageShowsFromTheFirstPaint() {
         QTemporaryDir folder;
         const QString ini = folder.filePath(u"quorbind.ini"_s);
-        PersistentSettings(ini).setRussian(true);
+        PersistentSettings(ini).setLanguageCode(u"ru"_s);
         const auto windows = createWindows(nullptr, {MainWindow::TabBuilding::AfterFirstPaint,
                                                      std::make_unique<PersistentSettings>(ini),
                                                      {}});
-        MainWindow *form = windows->Form1.get();
+        MainWindow *form = windows->mainWindow.get();
         QVERIFY(!form->tabsBuilt());
         QCOMPARE(form->pages()->tabText(0), u"Главные"_s);
         QCOMPARE(form->menuBar()->actions().first()->text(), u"&Файл"_s);
@@ -67,36 +67,36 @@ class TestDeferredTabs : public QObject {
         QCOMPARE(testing::control<QLabel>(form, u"Label1"_s)->text(), u"Главные кнопки"_s);
         QCOMPARE(testing::control<QLabel>(form, u"Label77"_s)->text(), u"Первичное оружие"_s);
         // The help and About windows, made after the language was set, speak it too.
-        QCOMPARE(windows->AboutBox->windowTitle(), u"О программе"_s);
-        QCOMPARE(windows->Form3->BitBtn1->text(), u"&Закрыть"_s);
+        QCOMPARE(windows->aboutWindow->windowTitle(), u"О программе"_s);
+        QCOMPARE(windows->helpWindow->closeButton->text(), u"&Закрыть"_s);
     }
 
     // The help and About windows are not part of the first view either: they come with the
     // tabs, hidden, and the Help menu shows the help.
     void hiddenWindowsFollowTheFirstPaint() {
         const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
-        QVERIFY(!windows->Form3);
-        QVERIFY(!windows->AboutBox);
-        QTRY_VERIFY(windows->Form3);
-        QVERIFY(windows->AboutBox);
-        QVERIFY(windows->Form3->isHidden());
-        QVERIFY(windows->AboutBox->isHidden());
-        testing::control<QAction>(windows->Form1.get(), u"Help2"_s)->trigger();
-        QVERIFY(windows->Form3->isVisible());
+        QVERIFY(!windows->helpWindow);
+        QVERIFY(!windows->aboutWindow);
+        QTRY_VERIFY(windows->helpWindow);
+        QVERIFY(windows->aboutWindow);
+        QVERIFY(windows->helpWindow->isHidden());
+        QVERIFY(windows->aboutWindow->isHidden());
+        testing::control<QAction>(windows->mainWindow.get(), u"Help2"_s)->trigger();
+        QVERIFY(windows->helpWindow->isVisible());
     }
 
     void firstKeyBringsTheHiddenWindowsToo() {
         const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
-        QPlainTextEdit *script = windows->Form1->scriptArea();
+        QPlainTextEdit *script = windows->mainWindow->scriptArea();
         script->setFocus();
         QTest::keyClick(script, Qt::Key_Right);
-        QVERIFY(windows->Form3);
-        QVERIFY(windows->AboutBox);
+        QVERIFY(windows->helpWindow);
+        QVERIFY(windows->aboutWindow);
     }
 
     void closingBeforeTheTabsAreBuiltIsSafe() {
         const auto windows = createWindows(nullptr, MainWindow::TabBuilding::AfterFirstPaint);
-        MainWindow *form = windows->Form1.get();
+        MainWindow *form = windows->mainWindow.get();
         QVERIFY(form->close());
         QVERIFY(form->tabsBuilt());
     }

@@ -1,9 +1,9 @@
-#include "ui/application.h"
-#include "ui/filefilter.h"
-#include "ui/persistentsettings.h"
-#include "ui/pictures.h"
-#include "ui/qtdialogs.h"
-#include "ui/recentmenu.h"
+#include "ui/app/application.h"
+#include "ui/files/filefilter.h"
+#include "ui/files/persistentsettings.h"
+#include "ui/files/qtdialogs.h"
+#include "ui/files/recentmenu.h"
+#include "ui/widgets/pictures.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -59,7 +59,7 @@ class TestDesktop : public testing::WindowTest {
                const QString &fileToOpen = {}) {
         windows = createWindows(&dialogs,
                                 {MainWindow::TabBuilding::Now, std::move(settings), fileToOpen});
-        form = windows->Form1.get();
+        form = windows->mainWindow.get();
         dialogs.script = area();
         QApplication::setActiveWindow(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -259,7 +259,7 @@ class TestDesktop : public testing::WindowTest {
 
     void languageRecentFilesAndPlaceAreKept() {
         startKeeping();
-        QVERIFY(!form->language().isRussian());
+        QVERIFY(!testing::isRussian(*form));
         control<QPushButton>(u"bbLang"_s)->click();
         open(u"buy.cs"_s);
         open(u"autoexec.cfg"_s);
@@ -269,7 +269,7 @@ class TestDesktop : public testing::WindowTest {
         endProgram();
 
         startKeeping();
-        QVERIFY(form->language().isRussian());
+        QVERIFY(testing::isRussian(*form));
         QCOMPARE(control<QPushButton>(u"bbCompile"_s)->text(), u"Создать"_s);
         QCOMPARE(form->recentMenu()->paths(),
                  QStringList({path(u"autoexec.cfg"_s), path(u"buy.cs"_s)}));
@@ -288,7 +288,7 @@ class TestDesktop : public testing::WindowTest {
                                             {}});
             real.setMemory(QtDialogs::FileDialog::Open, opened);
             real.setMemory(QtDialogs::FileDialog::Save, saved);
-            QVERIFY(windows->Form1->close());
+            QVERIFY(windows->mainWindow->close());
             endProgram();
         }
         QtDialogs real;
@@ -324,7 +324,7 @@ class TestDesktop : public testing::WindowTest {
 
         startKeeping();
         QVERIFY(form->isVisible());
-        QVERIFY(!form->language().isRussian());
+        QVERIFY(!testing::isRussian(*form));
         QVERIFY(form->recentMenu()->paths().isEmpty());
         QCOMPARE(form->pos(), centred);
         QVERIFY(dialogs.errors.isEmpty());
@@ -333,7 +333,7 @@ class TestDesktop : public testing::WindowTest {
         control<QPushButton>(u"bbLang"_s)->click();
         QVERIFY(form->close());
         endProgram();
-        QCOMPARE(PersistentSettings(iniFile()).russian(), !folderInItsPlace);
+        QCOMPARE(PersistentSettings(iniFile()).languageCode() == u"ru"_s, !folderInItsPlace);
     }
 
     // The pictures decoded ahead on a second core are the pictures themselves; one asked for
@@ -377,7 +377,7 @@ class TestDesktop : public testing::WindowTest {
         QFETCH(bool, russian);
         QFETCH(QStringList, filters);
         start();
-        form->language().setRussian(russian);
+        testing::speak(*form, russian ? u"ru" : u"en");
         control<QAction>(u"Open1"_s)->trigger();
         control<QAction>(u"SaveAs1"_s)->trigger();
         for (const QString &filter : {dialogs.openFilters.value(0), dialogs.saveFilters.value(0)})

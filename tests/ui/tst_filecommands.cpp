@@ -2,11 +2,12 @@
 #include "model/settings.h"
 #include "script/codepage.h"
 #include "script/scriptfile.h"
-#include "ui/application.h"
-#include "ui/dialogs.h"
-#include "ui/filecommands.h"
-#include "ui/mainwindow.h"
+#include "ui/app/application.h"
+#include "ui/app/mainwindow.h"
+#include "ui/commands/filecommands.h"
+#include "ui/files/dialogs.h"
 #include "windowtesting.h"
+#include "wording/filewording.h"
 
 #include <QAction>
 #include <QDir>
@@ -65,7 +66,7 @@ QString heldText(const QPlainTextEdit *area) {
 }
 
 QByteArray crlf(const QString &text) {
-    return encodeScript(text).bytes;
+    return encodeScript(text).valueOr(QByteArray());
 }
 
 } // namespace
@@ -141,7 +142,7 @@ class TestFileCommands : public testing::WindowTest {
         big.close();
 
         windows = createWindows(&dialogs);
-        form = windows->Form1.get();
+        form = windows->mainWindow.get();
         events = {
             {u"type"_s, [this] { type(u"x"_s); }},
             {u"type unencodable"_s, [this] { type(u"中"_s); }},
@@ -330,31 +331,36 @@ class TestFileCommands : public testing::WindowTest {
         QAction save(nullptr);
         save.setEnabled(false);
         QWidget window;
-        FileCommands commands(&text, &save, &dialogs, &window, [](const QString &fileName) {
-            if (!fileName.endsWith(u"locked.cs"_s))
-                return scriptfile::load(fileName);
-            scriptfile::LoadResult refused;
-            refused.error = u"Cannot open file "_s + QDir::toNativeSeparators(fileName) + u'.';
-            return refused;
-        });
+        FileCommands commands(
+            &text, &save, &dialogs, &window,
+            [](const QString &fileName) -> Result<scriptfile::LoadedScript, FileProblem> {
+                if (!fileName.endsWith(u"locked.cs"_s))
+                    return scriptfile::load(fileName);
+                FileProblem refused;
+                refused.kind = FileProblem::Kind::CannotOpen;
+                refused.path = fileName;
+                refused.systemReason = u"Permission denied"_s;
+                return Failure(refused);
+            });
         const QString locked = path(u"locked.cs"_s);
         QVERIFY(writeBytes(locked, "echo locked\r\n"));
 
         dialogs.openAnswers << Dialogs::FileChoice{true, path(u"a"_s)};
-        commands.Open1Click();
+        commands.open();
         text.moveCursor(QTextCursor::End);
         text.insertPlainText(u"x"_s);
         QVERIFY(save.isEnabled());
         dialogs.openAnswers << Dialogs::FileChoice{true, locked};
-        commands.Open1Click();
+        commands.open();
 
         QCOMPARE(dialogs.errors,
-                 QStringList(u"Cannot open file "_s + QDir::toNativeSeparators(locked) + u'.'));
-        QCOMPARE(commands.CurrentFileName(), path(u"a"_s));
+                 QStringList(u"Cannot open "_s + QDir::toNativeSeparators(locked) +
+                             u": Permission denied. The script in the window was not changed."_s));
+        QCOMPARE(commands.currentFileName(), path(u"a"_s));
         QCOMPARE(text.toPlainText(), u"bind w +forward\nbind s +back\nx"_s);
         QVERIFY(text.document()->isModified());
         QVERIFY(save.isEnabled());
-        QVERIFY(commands.Save1Click());
+        QVERIFY(commands.save());
         QCOMPARE(readBytes(path(u"a"_s)), ScriptA + "x");
         QCOMPARE(readBytes(locked), QByteArray("echo locked\r\n"));
     }
@@ -398,12 +404,12 @@ class TestFileCommands : public testing::WindowTest {
 
         for (const QString &name : {u"a"_s, u"folder"_s, u"none"_s})
             error.replace(u'{' + name + u'}', QDir::toNativeSeparators(path(name)));
-        if (const auto refused = encodeScript(text).refused)
-            error.replace(u"{refusal}"_s, refused->message());
+        if (const auto encoded = encodeScript(text); !encoded.ok())
+            error.replace(u"{refusal}"_s, unencodableText(encoded.reason()));
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY2(dialogs.errors.constFirst().startsWith(error),
                  qPrintable(dialogs.errors.constFirst()));
-        QVERIFY(dialogs.errors.constFirst().endsWith(scriptfile::keptAfterFailedSave()));
+        QVERIFY(dialogs.errors.constFirst().endsWith(keptAfterFailedSave()));
         QCOMPARE(save1()->isEnabled(), enabled);
         QCOMPARE(form->currentFileName(), current);
         QCOMPARE(area()->toPlainText(), text);
@@ -608,7 +614,7 @@ class TestFileCommands : public testing::WindowTest {
         dialogs.saveAnswers = {Dialogs::FileChoice{true, path(u"b"_s)}};
         const QString text = heldText(area());
 
-        QCOMPARE(form->findChild<FileCommands *>()->Save1Click(), written);
+        QCOMPARE(form->findChild<FileCommands *>()->save(), written);
         QCOMPARE(dialogs.changedQuestions.size(), 1);
         QVERIFY(dialogs.changedQuestions.constFirst().startsWith(
             QDir::toNativeSeparators(path(u"a"_s)) + u" was changed by another program"_s));
@@ -713,7 +719,7 @@ class TestFileCommands : public testing::WindowTest {
         const QByteArray saved = readBytes(path(u"a"_s));
         QVERIFY(saved.startsWith(bytes));
         QVERIFY(dialogs.questions.isEmpty());
-        QCOMPARE(scriptfile::load(path(u"a"_s)).text, shown + u"ёж"_s);
+        QCOMPARE(scriptfile::load(path(u"a"_s)).value().text, shown + u"ёж"_s);
     }
 
     // The encoding for the next save is chosen in the status bar; text the chosen encoding
@@ -823,7 +829,7 @@ class TestFileCommands : public testing::WindowTest {
         QFETCH(bool, russian);
         QFETCH(QString, told);
         if (russian)
-            form->language().toggle();
+            form->language().switchToNext();
         QVERIFY(writeBytes(path(name), ScriptA));
         openFile(name);
         QCOMPARE(form->currentFileName(), path(name));
@@ -876,8 +882,8 @@ class TestFileCommands : public testing::WindowTest {
                                          "echo \xD1\x91\r\n"));
         run({u"open"_s});
         const FileCommands *files = form->findChild<FileCommands *>();
-        QCOMPARE(files->scriptBytes().bytes, QByteArray("\xEF\xBB\xBF"
-                                                        "echo \xD1\x91\r\n"));
+        QCOMPARE(files->scriptBytes().value(), QByteArray("\xEF\xBB\xBF"
+                                                          "echo \xD1\x91\r\n"));
     }
 };
 

@@ -1,5 +1,5 @@
-#include "ui/keypicker.h"
-#include "ui/mainwindow.h"
+#include "ui/app/mainwindow.h"
+#include "ui/form/keypicker.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ class TestFormUndo : public testing::WindowTest {
         return state;
     }
     QScrollBar *sensitivity() const { return control<QScrollBar>(u"ScrollBar1"_s); }
-    QAction *undoCommand() const { return form->mainMenu().UndoForm1; }
+    QAction *undoCommand() const { return form->mainMenu().undoItem; }
     QWidget *offer() const { return control<QWidget>(u"UndoOffer"_s); }
 
     void fillEverything() {

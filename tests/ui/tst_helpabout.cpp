@@ -1,8 +1,9 @@
-#include "ui/aboutwindow.h"
-#include "ui/application.h"
-#include "ui/helptext.h"
-#include "ui/helpwindow.h"
-#include "ui/mainwindow.h"
+#include "ui/app/aboutwindow.h"
+#include "ui/app/application.h"
+#include "ui/app/helptext.h"
+#include "ui/app/helpwindow.h"
+#include "ui/app/mainwindow.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,9 +25,14 @@ class TestHelpAbout : public QObject {
   private:
     std::unique_ptr<ProgramWindows> windows;
 
-    MainWindow *form() const { return windows->Form1.get(); }
-    HelpWindow *help() const { return windows->Form3.get(); }
-    AboutWindow *about() const { return windows->AboutBox.get(); }
+    MainWindow *form() const { return windows->mainWindow.get(); }
+    // The Russian help, as the Russian translation holds it.
+    static QStringList russianHelp() {
+        const Translation russian(*WindowLanguage().find(u"ru"));
+        return helpText();
+    }
+    HelpWindow *help() const { return windows->helpWindow.get(); }
+    AboutWindow *about() const { return windows->aboutWindow.get(); }
     QAction *action(const QString &name) const { return form()->findChild<QAction *>(name); }
 
   private Q_SLOTS:
@@ -43,7 +49,7 @@ class TestHelpAbout : public QObject {
         QVERIFY(about()->isHidden());
         QCOMPARE(help()->windowTitle(), u"Help (Помощь)"_s);
         QCOMPARE(about()->windowTitle(), u"About"_s);
-        QCOMPARE(about()->Label3->text(), u"Label3"_s);
+        QCOMPARE(about()->versionLabel->text(), u"Label3"_s);
     }
 
     void aboutShowsTheVersion_data() {
@@ -63,12 +69,12 @@ class TestHelpAbout : public QObject {
         QVERIFY(about()->isVisible());
         QVERIFY(!about()->isModal());
         QVERIFY(about()->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(about()->Label3->text(), u"Quorbind v2.04/1.1.0.8(1.3)"_s);
+        QCOMPARE(about()->versionLabel->text(), u"Quorbind v2.04/1.1.0.8(1.3)"_s);
         const QPoint placed = about()->pos();
-        about()->Label3->setText(u"Label3"_s);
+        about()->versionLabel->setText(u"Label3"_s);
         show();
         QCOMPARE(about()->pos(), placed);
-        QCOMPARE(about()->Label3->text(), u"Quorbind v2.04/1.1.0.8(1.3)"_s);
+        QCOMPARE(about()->versionLabel->text(), u"Quorbind v2.04/1.1.0.8(1.3)"_s);
         QCOMPARE(QApplication::topLevelWidgets().count(about()), 1);
     }
 
@@ -80,7 +86,7 @@ class TestHelpAbout : public QObject {
         about()->windowHandle()->setPosition(about()->windowHandle()->position() + QPoint(30, 20));
         QTRY_COMPARE(about()->pos(), placedFirst + QPoint(30, 20));
         const QPoint moved = about()->pos();
-        QTest::mouseClick(about()->OKButton, Qt::LeftButton);
+        QTest::mouseClick(about()->okButton, Qt::LeftButton);
         QVERIFY(about()->isHidden());
         form()->showAbout();
         QCOMPARE(about()->pos(), moved);
@@ -121,12 +127,12 @@ class TestHelpAbout : public QObject {
     }
 
     void helpShowsTheTextAndTheVersionCaption() {
-        form()->language().setRussian(true);
+        testing::speak(*form(), u"ru");
         action(u"Help2"_s)->trigger();
         QVERIFY(help()->isVisible());
         QCOMPARE(help()->windowTitle(), u"Help (Помощь) v2.04/1.1.0.8(1.3)"_s);
         QVERIFY(help()->windowTitle().endsWith(u"v2.04/1.1.0.8(1.3)"_s));
-        const QTextDocument *text = help()->Memo1->document();
+        const QTextDocument *text = help()->textArea->document();
         QCOMPARE(text->blockCount(), 49);
         QCOMPARE(text->findBlockByNumber(0).text(), u"Help only on russian "_s);
         QCOMPARE(text->findBlockByNumber(3).text(),
@@ -138,18 +144,18 @@ class TestHelpAbout : public QObject {
         QCOMPARE(text->findBlockByNumber(46).text(), u"  That''s all, folks!!!"_s);
         QCOMPARE(text->findBlockByNumber(47).text(), QString(62, u'_'));
         QVERIFY(!text->findBlockByNumber(48).text().isEmpty());
-        QVERIFY(help()->Memo1->isReadOnly());
-        QCOMPARE(help()->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(help()->textArea->isReadOnly());
+        QCOMPARE(help()->textArea->lineWrapMode(), QPlainTextEdit::NoWrap);
     }
 
     void helpTextCannotBeChanged() {
         form()->showHelp();
-        const QString before = help()->Memo1->toPlainText();
-        help()->Memo1->setFocus();
-        QTest::keyClicks(help()->Memo1, u"xyz"_s);
-        QTest::keyClick(help()->Memo1, Qt::Key_Backspace);
-        QTest::keyClick(help()->Memo1, Qt::Key_Return);
-        QCOMPARE(help()->Memo1->toPlainText(), before);
+        const QString before = help()->textArea->toPlainText();
+        help()->textArea->setFocus();
+        QTest::keyClicks(help()->textArea, u"xyz"_s);
+        QTest::keyClick(help()->textArea, Qt::Key_Backspace);
+        QTest::keyClick(help()->textArea, Qt::Key_Return);
+        QCOMPARE(help()->textArea->toPlainText(), before);
     }
 
     void helpEscHides_data() {
@@ -176,9 +182,10 @@ class TestHelpAbout : public QObject {
     // The English help is the Russian one line for line: the same headings with the same
     // quoted tab names, the same indents, blank lines and rules, and no Cyrillic left.
     void helpTextsHaveTheSameShape() {
-        const QStringList &russian = helpText(true);
-        const QStringList &english = helpText(false);
-        QCOMPARE(&russian, &helpLines());
+        const QStringList english = helpText();
+        testing::speak(*form(), u"ru");
+        const QStringList russian = helpText();
+        QCOMPARE(russian, russianHelp());
         QCOMPARE(english.size(), russian.size());
         static const QRegularExpression indent(u"^ *"_s);
         static const QRegularExpression heading(u"^([0-9&]+)\\. .*(\"[^\"]+\")$"_s);
@@ -209,26 +216,27 @@ class TestHelpAbout : public QObject {
 
     // The help speaks the window's language: English at start, Russian after the switch.
     void helpFollowsTheLanguageItIsGiven() {
+        const QString english = helpText().join(u'\n');
         form()->showHelp();
-        QCOMPARE(help()->Memo1->toPlainText(), englishHelpLines().join(u'\n'));
-        form()->language().toggle();
-        QCOMPARE(help()->Memo1->toPlainText(), helpLines().join(u'\n'));
-        help()->setHelpLanguage(false);
-        QCOMPARE(help()->Memo1->toPlainText(), englishHelpLines().join(u'\n'));
+        QCOMPARE(help()->textArea->toPlainText(), english);
+        testing::speak(*form(), u"ru");
+        QCOMPARE(help()->textArea->toPlainText(), russianHelp().join(u'\n'));
+        testing::speak(*form(), u"en");
+        QCOMPARE(help()->textArea->toPlainText(), english);
         QVERIFY(help()->isVisible());
         // Told the language it already shows, it keeps the reader's place.
-        help()->Memo1->verticalScrollBar()->setValue(10);
-        help()->setHelpLanguage(false);
-        QCOMPARE(help()->Memo1->verticalScrollBar()->value(), 10);
-        help()->setHelpLanguage(true);
-        QCOMPARE(help()->Memo1->toPlainText(), helpLines().join(u'\n'));
+        help()->textArea->verticalScrollBar()->setValue(10);
+        help()->showHelpText();
+        QCOMPARE(help()->textArea->verticalScrollBar()->value(), 10);
+        testing::speak(*form(), u"ru");
+        QCOMPARE(help()->textArea->toPlainText(), russianHelp().join(u'\n'));
     }
 
     void helpCloseHidesAndKeepsItsPlace() {
         form()->showHelp();
         help()->move(help()->pos() + QPoint(10, 10));
         const QPoint placed = help()->pos();
-        QTest::mouseClick(help()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(help()->closeButton, Qt::LeftButton);
         QVERIFY(help()->isHidden());
         QVERIFY(form()->isVisible());
         form()->showHelp();
@@ -238,11 +246,11 @@ class TestHelpAbout : public QObject {
 
     void helpControlsKeepTheirPlaceOnResize() {
         form()->showHelp();
-        const QRect memo = help()->Memo1->geometry();
-        const QRect button = help()->BitBtn1->geometry();
+        const QRect memo = help()->textArea->geometry();
+        const QRect button = help()->closeButton->geometry();
         help()->resize(900, 700);
-        QCOMPARE(help()->Memo1->geometry(), memo);
-        QCOMPARE(help()->BitBtn1->geometry(), button);
+        QCOMPARE(help()->textArea->geometry(), memo);
+        QCOMPARE(help()->closeButton->geometry(), button);
         QCOMPARE(memo.size(), QSize(569, 361));
     }
 

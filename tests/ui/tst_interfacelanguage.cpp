@@ -1,6 +1,6 @@
-#include "ui/formcontrols.h"
-#include "ui/keypicker.h"
-#include "ui/mainwindow.h"
+#include "ui/app/mainwindow.h"
+#include "ui/form/formcontrols.h"
+#include "ui/form/keypicker.h"
 #include "windowtesting.h"
 
 #include <QAbstractButton>
@@ -118,13 +118,13 @@ class TestInterfaceLanguage : public testing::WindowTest {
         pressLanguage();
         dialogs.openAnswers << Dialogs::FileChoice{true, binary};
         dialogs.confirmAnswers << false;
-        form->mainMenu().Open1->trigger();
+        form->mainMenu().openItem->trigger();
         QCOMPARE(dialogs.questions.size(), 1);
         QVERIFY2(isRussian(dialogs.questions.constFirst()), qPrintable(dialogs.questions.first()));
 
         control<QPlainTextEdit>(u"CompileWnd"_s)->setPlainText(u"bind w +forward"_s);
         dialogs.saveAnswers << Dialogs::FileChoice{true, folder.path()};
-        form->mainMenu().SaveAs1->trigger();
+        form->mainMenu().saveAsItem->trigger();
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY2(isRussian(dialogs.errors.constFirst()), qPrintable(dialogs.errors.first()));
         QVERIFY(dialogs.errors.constFirst().contains(QDir::toNativeSeparators(folder.path())));
@@ -193,7 +193,7 @@ class TestInterfaceLanguage : public testing::WindowTest {
 
     void checkListInRussian() {
         pressLanguage();
-        form->mainMenu().CheckScript1->trigger();
+        form->mainMenu().checkScriptItem->trigger();
         auto *results = control<QTreeWidget>(u"CheckResults"_s);
         QCOMPARE(results->topLevelItemCount(), 1);
         QVERIFY(isRussian(results->topLevelItem(0)->text(1)));

@@ -1,6 +1,6 @@
-#include "ui/dialogs.h"
-#include "ui/keyboardpicture.h"
-#include "ui/keyboardview.h"
+#include "ui/files/dialogs.h"
+#include "ui/keyboard/keyboardpicture.h"
+#include "ui/keyboard/keyboardview.h"
 #include "windowtesting.h"
 
 #include <QAction>
@@ -134,7 +134,8 @@ class KeyboardViewTest : public QObject {
         m_area->setPlainText(u"alias spin \"echo;spin\"\nspin\n"_s);
         const QLabel *status = control<QLabel>(m_view, u"KeyboardStatus"_s);
         QTRY_VERIFY(status->text().contains(u"spin \u2192 spin"_s));
-        m_view->setRussian(true);
+        const Translation russian(*WindowLanguage().find(u"ru"));
+        m_view->retranslate();
         QVERIFY(status->text().startsWith(u"Скрипт не завершается"_s));
         QCOMPARE(control<QPushButton>(m_view, u"KeyboardReset"_s)->text(), u"Сброс"_s);
     }
@@ -160,7 +161,7 @@ class KeyboardViewTest : public QObject {
     void mainWindowMenu() {
         AnsweringDialogs dialogs;
         const auto windows = quorbind::testing::openWindows(&dialogs);
-        MainWindow *form = windows->Form1.get();
+        MainWindow *form = windows->mainWindow.get();
         form->scriptArea()->setPlainText(u"bind MOUSE5 \"say_team hold\""_s);
         control<QAction>(form, u"KeyboardPicture1"_s)->trigger();
         KeyboardView *view = control<KeyboardView>(form, u"KeyboardView"_s);

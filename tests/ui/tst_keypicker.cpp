@@ -1,5 +1,6 @@
 #include "model/keynames.h"
-#include "ui/keypicker.h"
+#include "ui/form/keypicker.h"
+#include "ui/language/language.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -143,7 +144,8 @@ class TestKeyPicker : public QObject {
         QVERIFY(f.picker->property("invalid").toBool());
         QVERIFY(f.picker->toolTip().contains(u"\"MWHEELx\""_s));
         QCOMPARE(f.picker->keyValue(), QString());
-        f.picker->setRussian(true);
+        const Translation russian(*WindowLanguage().find(u"ru"));
+        f.picker->retranslate();
         QVERIFY(f.picker->toolTip().contains(u"«MWHEELx»"_s));
         // Fixed by clearing.
         f.picker->lineEdit()->selectAll();
@@ -251,6 +253,47 @@ class TestKeyPicker : public QObject {
         f.picker->deselect();
         QCOMPARE(f.picker->lineEdit()->text(), u"zz"_s);
         QCOMPARE(f.picker->keyValue(), QString());
+    }
+
+    void setKeyValueReadsNamesAsTheGameDoes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("letter") << u"a"_s << u"a"_s << true;
+        // One character is that character: A is a key of its own, which no picker offers.
+        QTest::newRow("capital letter") << u"A"_s << QString() << false;
+        QTest::newRow("capital F is not f") << u"F"_s << QString() << false;
+        QTest::newRow("sign") << u"`"_s << u"`"_s << true;
+        // Longer names whatever their case, and the engine's other spelling of ";".
+        QTest::newRow("name") << u"SPACE"_s << u"SPACE"_s << true;
+        QTest::newRow("name in lower case") << u"space"_s << u"SPACE"_s << true;
+        QTest::newRow("name in mixed case") << u"Mouse1"_s << u"MOUSE1"_s << true;
+        QTest::newRow("function key") << u"f1"_s << u"F1"_s << true;
+        QTest::newRow("semicolon spelled out") << u"semicolon"_s << u";"_s << true;
+        QTest::newRow("a key no picker offers") << u"ESCAPE"_s << QString() << false;
+        QTest::newRow("no key") << u"nokey"_s << QString() << false;
+        QTest::newRow("empty") << QString() << QString() << true;
+    }
+    void setKeyValueReadsNamesAsTheGameDoes() {
+        QFETCH(QString, name);
+        QFETCH(QString, held);
+        QFETCH(bool, found);
+        Fixture f;
+        QTest::keyClicks(f.picker, u"w"_s);
+        QCOMPARE(f.picker->setKeyValue(name), found);
+        QCOMPARE(f.picker->keyValue(), held);
+        QCOMPARE(f.picker->currentIndex(), held.isEmpty() ? -1 : int(KeyNames().indexOf(held)));
+        QCOMPARE(f.picker->currentText(), held);
+    }
+
+    void setKeyValueKeepsTextTypedWithoutSelection() {
+        Fixture f;
+        QTest::keyClicks(f.picker, u"zz"_s);
+        QVERIFY(f.picker->setKeyValue(QString()));
+        QCOMPARE(f.picker->currentText(), u"zz"_s);
+        QVERIFY(f.picker->setKeyValue(u"Space"_s));
+        QCOMPARE(f.picker->currentText(), u"SPACE"_s);
+        QVERIFY(!f.picker->holdsUnknownText());
     }
 
     void optionListsAreReadByPosition() {

@@ -1,13 +1,13 @@
 #include "builder/configbuilder.h"
 #include "model/keynames.h"
 #include "model/settings.h"
-#include "ui/aboutwindow.h"
-#include "ui/application.h"
-#include "ui/formcontrols.h"
-#include "ui/helpwindow.h"
-#include "ui/keyboardfocus.h"
-#include "ui/keypicker.h"
-#include "ui/mainwindow.h"
+#include "ui/app/aboutwindow.h"
+#include "ui/app/application.h"
+#include "ui/app/helpwindow.h"
+#include "ui/app/keyboardfocus.h"
+#include "ui/app/mainwindow.h"
+#include "ui/form/formcontrols.h"
+#include "ui/form/keypicker.h"
 #include "windowtesting.h"
 
 #include <QAbstractItemView>
@@ -72,15 +72,15 @@ class TestMainWindow : public testing::WindowTest {
         for (const char16_t *name : {u"Open1", u"SaveAs1", u"Exit1", u"Help2", u"About1"})
             QVERIFY(control<QAction>(QString::fromUtf16(name))->isEnabled());
         QVERIFY(form->scriptArea()->toPlainText().isEmpty());
-        QVERIFY(!form->language().isRussian());
+        QVERIFY(!testing::isRussian(*form));
         QCOMPARE(form->sensitivityValue(), 0.0);
         QCOMPARE(control<QScrollBar>(u"ScrollBar1"_s)->value(), 0);
         QCOMPARE(control<QLabel>(u"Label112"_s)->text(), u"not set"_s);
         QVERIFY(control<QRadioButton>(u"RadioButton1"_s)->isChecked());
         QVERIFY(!control<QRadioButton>(u"RadioButton2"_s)->isChecked());
         QVERIFY(!control<QLineEdit>(u"Edit1"_s)->isVisibleTo(form));
-        QVERIFY(windows->Form3->isHidden());
-        QVERIFY(windows->AboutBox->isHidden());
+        QVERIFY(windows->helpWindow->isHidden());
+        QVERIFY(windows->aboutWindow->isHidden());
     }
 
     void windowHasFixedSize() {
@@ -281,7 +281,7 @@ class TestMainWindow : public testing::WindowTest {
         endProgram();
         // A window started with another tab in front.
         windows = createWindows(nullptr);
-        form = windows->Form1.get();
+        form = windows->mainWindow.get();
         form->pages()->setCurrentWidget(control<QWidget>(u"TabSheet1"_s));
         focusFirstControl(form->pages());
         QApplication::setActiveWindow(form);
@@ -503,8 +503,8 @@ class TestMainWindow : public testing::WindowTest {
 
     void secondaryWindowsDoNotKeepTheProgramRunning() {
         QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
-        QVERIFY(!windows->Form3->testAttribute(Qt::WA_QuitOnClose));
-        QVERIFY(!windows->AboutBox->testAttribute(Qt::WA_QuitOnClose));
+        QVERIFY(!windows->helpWindow->testAttribute(Qt::WA_QuitOnClose));
+        QVERIFY(!windows->aboutWindow->testAttribute(Qt::WA_QuitOnClose));
     }
 };
 

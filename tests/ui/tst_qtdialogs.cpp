@@ -1,5 +1,5 @@
-#include "ui/filefilter.h"
-#include "ui/qtdialogs.h"
+#include "ui/files/filefilter.h"
+#include "ui/files/qtdialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

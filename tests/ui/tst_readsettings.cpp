@@ -1,5 +1,5 @@
-#include "ui/keypicker.h"
-#include "ui/mainwindow.h"
+#include "ui/app/mainwindow.h"
+#include "ui/form/keypicker.h"
 #include "windowtesting.h"
 
 #include <QAction>

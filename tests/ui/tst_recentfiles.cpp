@@ -1,4 +1,4 @@
-#include "ui/recentfiles.h"
+#include "ui/files/recentfiles.h"
 
 #include <QDir>
 #include <QFile>

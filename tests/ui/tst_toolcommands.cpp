@@ -1,7 +1,7 @@
-#include "ui/application.h"
-#include "ui/dialogs.h"
-#include "ui/keypicker.h"
-#include "ui/mainwindow.h"
+#include "ui/app/application.h"
+#include "ui/app/mainwindow.h"
+#include "ui/files/dialogs.h"
+#include "ui/form/keypicker.h"
 #include "windowtesting.h"
 
 #include <QCheckBox>
@@ -36,7 +36,7 @@ class TestToolCommands : public testing::WindowTest {
     QLineEdit *field(int number) const {
         return control<QLineEdit>(u"N"_s + QString::number(number));
     }
-    QPlainTextEdit *aliasWnd() const { return control<QPlainTextEdit>(u"AliasWnd"_s); }
+    QPlainTextEdit *aliasArea() const { return control<QPlainTextEdit>(u"AliasWnd"_s); }
     QPlainTextEdit *script() const { return control<QPlainTextEdit>(u"CompileWnd"_s); }
 
     void showTab(const QString &name) { form->pages()->setCurrentWidget(control<QWidget>(name)); }
@@ -159,7 +159,7 @@ class TestToolCommands : public testing::WindowTest {
         QFETCH(QString, key);
         QFETCH(QStringList, expected);
         showTab(u"TabSheet6"_s);
-        aliasWnd()->setPlainText(u"kept"_s);
+        aliasArea()->setPlainText(u"kept"_s);
         QTest::keyClicks(control<QLineEdit>(u"AlName"_s), name);
         for (const QString &entry : picks) {
             const QStringList parts = entry.split(u'=');
@@ -170,10 +170,10 @@ class TestToolCommands : public testing::WindowTest {
         QVERIFY(pick(u"ComboAB"_s, key));
 
         click(u"bbGen"_s);
-        QCOMPARE(aliasWnd()->toPlainText(), u"kept\n"_s + lines(expected));
+        QCOMPARE(aliasArea()->toPlainText(), u"kept\n"_s + lines(expected));
         // Nothing is merged or replaced: a second click writes the same two lines again.
         click(u"bbGen"_s);
-        QCOMPARE(aliasWnd()->toPlainText(), u"kept\n"_s + lines(expected + expected));
+        QCOMPARE(aliasArea()->toPlainText(), u"kept\n"_s + lines(expected + expected));
         QVERIFY(script()->toPlainText().isEmpty());
         QVERIFY(dialogs.messages.isEmpty());
     }
@@ -200,14 +200,14 @@ class TestToolCommands : public testing::WindowTest {
         if (russian)
             click(u"bbLang"_s);
         showTab(u"TabSheet6"_s);
-        aliasWnd()->setPlainText(u"alias \"x\" \"buy;m2;m1\"\nbind \"x\" \"x\"\n"_s);
-        const QString before = aliasWnd()->toPlainText();
+        aliasArea()->setPlainText(u"alias \"x\" \"buy;m2;m1\"\nbind \"x\" \"x\"\n"_s);
+        const QString before = aliasArea()->toPlainText();
         QTest::keyClicks(control<QLineEdit>(u"AlName"_s), name);
         QVERIFY(pick(u"ComboPW"_s, u"awp"_s));
         control<KeyPicker>(u"ComboAB"_s)->setFocus();
         QTest::keyClicks(control<KeyPicker>(u"ComboAB"_s), key);
         click(u"bbGen"_s);
-        QCOMPARE(aliasWnd()->toPlainText(), before);
+        QCOMPARE(aliasArea()->toPlainText(), before);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages.first().text.contains(said, Qt::CaseInsensitive),
                  qPrintable(dialogs.messages.first().text));
@@ -220,17 +220,17 @@ class TestToolCommands : public testing::WindowTest {
         QVERIFY(pick(u"ComboPW"_s, u"scout"_s));
         QVERIFY(pick(u"ComboAB"_s, u"f6"_s));
         click(u"bbGen"_s);
-        QVERIFY(!aliasWnd()->toPlainText().isEmpty());
+        QVERIFY(!aliasArea()->toPlainText().isEmpty());
         script()->setPlainText(u"bind w +forward"_s);
 
         click(u"bbErase"_s);
-        QVERIFY(aliasWnd()->toPlainText().isEmpty());
+        QVERIFY(aliasArea()->toPlainText().isEmpty());
         QCOMPARE(control<QLineEdit>(u"AlName"_s)->text(), u"buy"_s);
         QCOMPARE(control<KeyPicker>(u"ComboPW"_s)->currentIndex(), 8);
         QCOMPARE(control<KeyPicker>(u"ComboAB"_s)->keyValue(), u"F6"_s);
         QCOMPARE(script()->toPlainText(), u"bind w +forward"_s);
         click(u"bbErase"_s);
-        QVERIFY(aliasWnd()->toPlainText().isEmpty());
+        QVERIFY(aliasArea()->toPlainText().isEmpty());
     }
 
     void insertAliasAppendsTheEightLinesOnEveryClick() {
@@ -253,7 +253,7 @@ class TestToolCommands : public testing::WindowTest {
         name->setFocus();
         QTest::keyClicks(name, u"nades"_s);
         QTest::keyClick(name, Qt::Key_Return);
-        QCOMPARE(aliasWnd()->toPlainText(),
+        QCOMPARE(aliasArea()->toPlainText(),
                  lines({u"alias \"nades\" \"\""_s, u"bind \"F7\" \"nades\""_s}));
 
         showTab(u"TabSheet8"_s);
@@ -488,7 +488,7 @@ class TestToolCommands : public testing::WindowTest {
         QFETCH(QString, sensitivity);
         QFETCH(QString, nameField);
         QFETCH(QString, sensField);
-        form->language().setRussian(russian);
+        testing::speak(*form, russian ? u"ru" : u"en");
         showTab(u"TabSheet7"_s);
         QVERIFY(fillCycle({u"kept"_s}));
         auto *heading = control<QLabel>(u"Label85"_s);
@@ -524,7 +524,7 @@ class TestToolCommands : public testing::WindowTest {
 
         control<QRadioButton>(u"RadioButton2"_s)->setChecked(true);
         QCOMPARE(label86->text(), u"Sens 1 "_s);
-        form->language().setRussian(true);
+        testing::speak(*form, u"ru");
         names->setChecked(true);
         QCOMPARE(heading->text(), u"Имена"_s);
         QCOMPARE(label86->text(), u"Имя 1 "_s);

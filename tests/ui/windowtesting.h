@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ui/application.h"
-#include "ui/dialogs.h"
-#include "ui/mainwindow.h"
+#include "ui/app/application.h"
+#include "ui/app/mainwindow.h"
+#include "ui/files/dialogs.h"
+#include "ui/language/language.h"
 
 #include <QApplication>
 #include <QList>
@@ -25,11 +26,24 @@ template <typename T> T *control(const QObject *root, const QString &name) {
     return found;
 }
 
+// Whether the window speaks Russian now.
+inline bool isRussian(const MainWindow &window) {
+    return window.language().current().code() == u"ru";
+}
+
+// Switches the window to the language of that code, as the Language button would.
+inline void speak(MainWindow &window, QStringView code) {
+    const std::optional<Language> language = window.language().find(code);
+    if (!language)
+        qFatal("no language %s", qPrintable(code.toString()));
+    window.language().set(*language);
+}
+
 // The three windows, the main one shown and active.
 inline std::unique_ptr<ProgramWindows> openWindows(Dialogs *dialogs) {
     std::unique_ptr<ProgramWindows> windows = createWindows(dialogs);
-    QApplication::setActiveWindow(windows->Form1.get());
-    if (!QTest::qWaitForWindowActive(windows->Form1.get()))
+    QApplication::setActiveWindow(windows->mainWindow.get());
+    if (!QTest::qWaitForWindowActive(windows->mainWindow.get()))
         qFatal("the main window did not become active");
     return windows;
 }
@@ -101,7 +115,7 @@ class WindowTest : public QObject {
 
     void startProgram(Dialogs *dialogs) {
         windows = openWindows(dialogs);
-        form = windows->Form1.get();
+        form = windows->mainWindow.get();
     }
     void endProgram() {
         windows.reset();

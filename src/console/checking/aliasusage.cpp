@@ -1,0 +1,66 @@
+#include "console/checking/aliasusage.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quorbind {
+namespace {
+
+// "+name" and "-name" go together: the game runs the "-" one when the key of the "+" one is
+// let go.
+QString twinOf(const QString &name) {
+    // A name with a blank in it is never a command word, so it has no twin to be called by.
+    if (name.size() < 2 || name.contains(u' '))
+        return {};
+    if (name.startsWith(u'+'))
+        return u'-' + name.sliced(1);
+    if (name.startsWith(u'-'))
+        return u'+' + name.sliced(1);
+    return {};
+}
+
+} // namespace
+
+AliasInventory takeAliasInventory(const ScriptTree &tree) {
+    AliasInventory inventory;
+    inventory.firstDefinition.assign(size_t(tree.nameCount()), -1);
+    inventory.called.assign(size_t(tree.nameCount()), 0);
+    const std::vector<ScriptNode> &nodes = tree.nodes();
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        const ScriptNode &node = nodes[index];
+        inventory.called[size_t(node.nameId)] = 1;
+        if (!node.defines())
+            continue;
+        // Stored texts come after the top level in the tree, so "first" goes by line.
+        qsizetype &first = inventory.firstDefinition[size_t(node.aliasId)];
+        if (first < 0 || tree.node(first).line > node.line)
+            first = qsizetype(index);
+    }
+    return inventory;
+}
+
+void checkAliasUsage(const ScriptTree &tree, const AliasInventory &inventory,
+                     FindingList &findings) {
+    const std::vector<ScriptNode> &nodes = tree.nodes();
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        const ScriptNode &node = nodes[index];
+        if (!node.defines() || tree.isKnown(node.aliasId) ||
+            inventory.firstDefinition[size_t(node.aliasId)] != qsizetype(index))
+            continue;
+        const QString shownName = node.argument(1).toString();
+        const QString shownTwin = twinOf(shownName);
+        const int twin = shownTwin.isEmpty() ? -1 : tree.findName(shownTwin.toLower());
+        if (!shownTwin.isEmpty() && !inventory.isDefined(twin)) {
+            report(findings, node, Severity::Warning, CheckId::MissingTwin,
+                   shownName.startsWith(u'+') ? FindingText::MissingMinusTwin
+                                              : FindingText::MissingPlusTwin,
+                   {quotedForSentence(shownName), quotedForSentence(shownTwin)});
+        }
+        const bool called =
+            inventory.called[size_t(node.aliasId)] || (twin >= 0 && inventory.called[size_t(twin)]);
+        if (!called)
+            report(findings, node, Severity::Note, CheckId::UnusedAlias, FindingText::UnusedAlias,
+                   {quotedForSentence(shownName)});
+    }
+}
+
+} // namespace quorbind

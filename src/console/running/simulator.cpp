@@ -1,0 +1,691 @@
+#include "console/running/simulator.h"
+
+#include "console/reading/consolelimits.h"
+#include "console/reading/execfiles.h"
+#include "console/reading/keytable.h"
+#include "console/reading/knownnames.h"
+#include "console/reading/namehash.h"
+#include "console/reading/scripttree.h"
+#include "console/reading/tokenizer.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <unordered_map>
+
+using namespace Qt::StringLiterals;
+
+namespace quorbind {
+namespace {
+
+using console::CommandBufferSize;
+using console::MaxAliasBody;
+using console::MaxAliasName;
+using console::MaxInfoField;
+
+// The arguments as the console keeps them (the reader drops what the game drops), into
+// stores that are reused from command to command.
+void readConsoleArguments(QStringView command, ConsoleEncoding encoding,
+                          std::vector<ConsoleToken> &tokens, QList<QStringView> &args) {
+    tokens.clear();
+    readArguments(command, tokens, encoding);
+    args.clear();
+    for (const ConsoleToken &token : tokens)
+        args.append(token.text);
+}
+
+// The C library's atoi, which reads the key number a button command is given.
+int leadingNumber(QStringView text) {
+    qsizetype at = 0;
+    while (at < text.size() && text[at].isSpace())
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+        negative = text[at++] == u'-';
+    qint64 value = 0;
+    for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at)
+        value = qMin<qint64>(value * 10 + (text[at].unicode() - u'0'), 1 << 30);
+    return int(negative ? -value : value);
+}
+
+QString joined(const QList<QStringView> &args, qsizetype from) {
+    QString text;
+    for (qsizetype i = from; i < args.size(); ++i) {
+        if (i > from)
+            text += u' ';
+        text += args.at(i);
+    }
+    return text;
+}
+
+bool isAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
+// Writes `text` in lower case to `out`, which has room for it, when it is all ASCII.
+bool lowerAscii(QStringView text, QChar *out) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t c = text[at].unicode();
+        if (c >= 128)
+            return false;
+        out[at] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+    return true;
+}
+
+// The commands whose effect the simulator follows.
+enum class Modelled : quint8 { None, Alias, Bind, Unbind, Wait, Exec, Echo, Setinfo };
+
+Modelled modelledCommand(const QString &lower) {
+    static const std::unordered_map<std::u16string_view, Modelled, NameHash> commands = {
+        {u"alias", Modelled::Alias},   {u"bind", Modelled::Bind},
+        {u"unbind", Modelled::Unbind}, {u"unbindall", Modelled::Unbind},
+        {u"wait", Modelled::Wait},     {u"exec", Modelled::Exec},
+        {u"echo", Modelled::Echo},     {u"setinfo", Modelled::Setinfo},
+    };
+    const auto found = commands.find(nameKey(lower));
+    return found == commands.end() ? Modelled::None : found->second;
+}
+
+} // namespace
+
+const AliasDefinition *ConsoleState::alias(QStringView name) const {
+    const auto found = aliases.constFind(name.toString().toLower());
+    return found == aliases.cend() ? nullptr : &*found;
+}
+
+const KeyBinding *ConsoleState::binding(QStringView keyName) const {
+    const auto found = binds.constFind(engineKeyNumber(keyName));
+    return found == binds.cend() ? nullptr : &*found;
+}
+
+QStringList ConsoleState::heldButtons() const {
+    QStringList names;
+    for (auto it = held.cbegin(); it != held.cend(); ++it)
+        names << u'+' + it.key();
+    return names;
+}
+
+ConsoleSimulator::FileReader ConsoleSimulator::filesIn(const QString &folder) {
+    const ExecFileReader beside = execFilesBeside(QDir(folder).filePath(u"script"_s));
+    return [beside](const QString &name) -> std::optional<QByteArray> {
+        // The game reads no file outside its folders; neither does this.
+        if (name.contains(u"..") || name.contains(u'\\') || name.contains(u':') ||
+            name.contains(u'~') || name.startsWith(u'/'))
+            return std::nullopt;
+        return beside(name);
+    };
+}
+
+SimulationStep ConsoleSimulator::runScript(const QString &text, const QString &file) {
+    return runScript(ConsoleText::fromText(text), file);
+}
+
+SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const QString &file) {
+    SimulationStep step;
+    step.kind = SimulationStep::Kind::Script;
+    m_encoding = text.encoding;
+    // The script itself goes in whatever its size: the check tells when the game would not
+    // load it whole, and showing what it does is still worth more.
+    Origin origin;
+    origin.place = {file, 1};
+    Segment segment(text.text + u'\n', origin, m_encoding);
+    m_bufferSize += segment.remaining;
+    m_buffer.push_back(std::move(segment));
+    runFrames(step);
+    return step;
+}
+
+SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const ScriptTree &tree) {
+    SimulationStep step;
+    step.kind = SimulationStep::Kind::Script;
+    m_encoding = text.encoding;
+    Origin origin;
+    origin.place = {{}, 1};
+    Segment segment(text.text, origin, m_encoding);
+    segment.size = text.text.size() + 1; // the line feed the game adds after the file
+    segment.remaining = segment.size;
+    segment.tree = &tree;
+    m_bufferSize += segment.remaining;
+    m_buffer.push_back(std::move(segment));
+    runFrames(step);
+    return step;
+}
+
+SimulationStep ConsoleSimulator::press(QStringView key) {
+    return keyEvent(SimulationStep::Kind::Press, key);
+}
+
+SimulationStep ConsoleSimulator::release(QStringView key) {
+    return keyEvent(SimulationStep::Kind::Release, key);
+}
+
+SimulationStep ConsoleSimulator::pressAndRelease(QStringView key) {
+    return keyEvent(SimulationStep::Kind::PressAndRelease, key);
+}
+
+void ConsoleSimulator::addKeyText(const KeyBinding &binding, bool press, int key,
+                                  SimulationStep &step) {
+    const bool button = binding.text.startsWith(u'+');
+    QString text;
+    if (press && !binding.text.isEmpty())
+        text = button ? binding.text + u' ' + QString::number(key) : binding.text;
+    else if (!press && button)
+        text = u'-' + binding.text.mid(1) + u' ' + QString::number(key);
+    if (!text.isEmpty() && !addText(text + u'\n', binding.place, false)) {
+        SimulatedCommand refused;
+        refused.text = text;
+        refused.place = binding.place;
+        refused.outcome = CommandOutcome::Refused;
+        refused.note = CommandNote::BufferFull;
+        step.commands.append(refused);
+    }
+}
+
+SimulationStep ConsoleSimulator::keyEvent(SimulationStep::Kind kind, QStringView key) {
+    SimulationStep step;
+    step.kind = kind;
+    step.key = key.toString();
+    step.keyNumber = engineKeyNumber(key);
+    if (step.keyNumber < 0) {
+        step.end = SimulationStep::End::UnknownKey;
+        return step;
+    }
+    const KeyBinding binding = m_state.binds.value(step.keyNumber);
+    if (kind != SimulationStep::Kind::Release)
+        addKeyText(binding, true, step.keyNumber, step);
+    if (kind != SimulationStep::Kind::Press)
+        addKeyText(binding, false, step.keyNumber, step);
+    runFrames(step);
+    return step;
+}
+
+bool ConsoleSimulator::addText(const QString &text, const ScriptPlace &place, bool atFront,
+                               const Origin *from, const QString &alias) {
+    // The buffer keeps a byte for its end; text that would not fit is dropped whole.
+    if (m_bufferSize + text.size() >= CommandBufferSize)
+        return false;
+    Origin origin;
+    origin.place = place;
+    // A key's commands start from its bind line.
+    origin.root = from ? (from->root.line > 0 ? from->root : from->place) : place;
+    if (from) {
+        origin.chain = from->chain;
+        origin.loopsTo = from->loopsTo;
+    }
+    if (!alias.isEmpty()) {
+        if (!origin.chain.contains(alias, Qt::CaseInsensitive))
+            origin.chain.append(alias);
+        else if (origin.loopsTo.isEmpty())
+            origin.loopsTo = alias;
+    }
+    Segment segment(text, origin, m_encoding);
+    m_bufferSize += segment.remaining;
+    if (atFront)
+        m_buffer.push_front(std::move(segment));
+    else
+        m_buffer.push_back(std::move(segment));
+    return true;
+}
+
+void ConsoleSimulator::runFrames(SimulationStep &step) {
+    // Only commands that aliases and files put in count towards the limits: the script's own
+    // commands and a key's binding end with their text.
+    qsizetype nestedCommands = 0;
+    for (int frame = 0; !m_buffer.empty(); ++frame) {
+        if (frame == FrameLimit) {
+            step.end = SimulationStep::End::StillRunning;
+            break;
+        }
+        step.frames = frame + 1;
+        if (!runFrame(step, frame, nestedCommands))
+            break;
+    }
+    step.changes = takeChanges();
+}
+
+bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nestedCommands) {
+    m_waiting = false;
+    qsizetype frameCommands = 0;
+    while (!m_buffer.empty()) {
+        Segment &front = m_buffer.front();
+        CommandSpan span;
+        if (!nextCommand(front, span)) {
+            m_bufferSize -= front.remaining;
+            m_buffer.pop_front();
+            continue;
+        }
+        // What the buffer has left of this text: after the command, its separator and, for a
+        // command cut at the length limit, the character lost there.
+        const qsizetype done = span.text.data() + span.text.size() - front.text.constData() +
+                               (span.endedBy == CommandEnd::EndOfText ? 0 : 1);
+        const qsizetype remaining = qMax<qsizetype>(0, front.size - done);
+        m_bufferSize -= front.remaining - remaining;
+        front.remaining = remaining;
+        Origin origin = front.origin;
+        origin.place.line = span.line;
+        const QString keep = front.text; // the views into it outlive the segment
+        const QStringView text = span.text;
+
+        const QList<QStringView> &args = m_args;
+        if (args.isEmpty())
+            continue;
+        const bool nested = !origin.chain.isEmpty();
+        if (nested && ++frameCommands > FrameCommandLimit) {
+            step.end = SimulationStep::End::Froze;
+            step.freezeChain = origin.chain;
+            if (!origin.loopsTo.isEmpty())
+                step.freezeChain << origin.loopsTo;
+            step.freezePlace = origin.root.line > 0 ? origin.root : origin.place;
+            m_buffer.clear();
+            m_bufferSize = 0;
+            return false;
+        }
+        ++step.commandsRun;
+        SimulatedCommand command;
+        // Only the commands kept for showing need their text.
+        const bool kept = m_recording && step.commands.size() < CommandRecordLimit;
+        if (kept)
+            command.text = text.trimmed().toString();
+        command.place = origin.place;
+        command.frame = frame;
+        execute(origin, args, command);
+        if (kept)
+            step.commands.append(std::move(command));
+        if (m_waiting)
+            return true;
+        if (nested && ++nestedCommands >= StepCommandLimit) {
+            step.end = SimulationStep::End::StillRunning;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The segment's next command and its arguments (into m_args), or false at its end.
+bool ConsoleSimulator::nextCommand(Segment &segment, CommandSpan &span) {
+    m_treeNode = nullptr;
+    if (!segment.tree) {
+        if (!segment.commands.next(span))
+            return false;
+        readConsoleArguments(span.text, m_encoding, m_tokens, m_args);
+        return true;
+    }
+    // A tree holds only the commands that have arguments; the text between them runs as
+    // nothing.
+    if (segment.nextNode == segment.tree->topLevelCount())
+        return false;
+    const ScriptNode &node = segment.tree->node(segment.nextNode++);
+    m_treeNode = &node;
+    m_treeOfNode = segment.tree;
+    span.text = node.text;
+    span.line = node.line;
+    // The file's last line ends at the line feed the game adds after it.
+    span.endedBy = node.endedBy == CommandEnd::EndOfText ? CommandEnd::LineBreak : node.endedBy;
+    m_args.clear();
+    for (const ConsoleToken &token : node.tokens)
+        m_args.append(token.text);
+    return true;
+}
+
+void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &args,
+                               SimulatedCommand &command) {
+    // The command word in lower case, and what the game makes of it. A command of the script
+    // read already has both in the tree when the word is ASCII, lowered as here; otherwise the
+    // word is lowered into a store kept from command to command.
+    const bool fromTree = m_treeNode && isAscii(args.first());
+    if (!fromTree) {
+        m_lower.resize(args.first().size());
+        if (!lowerAscii(args.first(), m_lower.data()))
+            m_lower = args.first().toString().toLower();
+    }
+    const QString &lower = fromTree ? m_treeOfNode->nameText(m_treeNode->nameId) : m_lower;
+    NameKind kind = NameKind::Unknown;
+    if (fromTree) {
+        kind = m_treeOfNode->knownName(m_treeNode->nameId).kind;
+    } else if (const KnownName *known = findKnownName(lower)) {
+        kind = known->kind;
+    }
+    // Every command the simulator follows is one of the client's own.
+    switch (kind == NameKind::ClientCommand ? modelledCommand(lower) : Modelled::None) {
+    case Modelled::Alias:
+        executeAlias(args, from.place, command);
+        return;
+    case Modelled::Bind:
+        executeBind(args, from.place, command);
+        return;
+    case Modelled::Unbind:
+        executeUnbind(args, command);
+        return;
+    case Modelled::Wait:
+        m_waiting = true;
+        command.outcome = CommandOutcome::Waited;
+        return;
+    case Modelled::Exec:
+        executeExec(from, args, command);
+        return;
+    case Modelled::Echo:
+        command.outcome = CommandOutcome::Echoed;
+        command.detail = joined(args, 1);
+        return;
+    case Modelled::Setinfo:
+        executeSetinfo(args, command);
+        return;
+    case Modelled::None:
+        break;
+    }
+    if (kind == NameKind::ClientCommand) {
+        command.outcome = CommandOutcome::Ran;
+        if (lower.startsWith(u'+') || lower.startsWith(u'-')) {
+            pressButton(QStringView(lower).sliced(1), args, lower.startsWith(u'+'));
+            command.outcome =
+                lower.startsWith(u'+') ? CommandOutcome::Pressed : CommandOutcome::Released;
+        }
+    } else if (const auto found = m_state.aliases.constFind(lower);
+               found != m_state.aliases.cend()) {
+        const AliasDefinition *alias = &*found;
+        command.outcome = CommandOutcome::RanAlias;
+        command.detail = alias->text;
+        const AliasDefinition copy = *alias;
+        if (!addText(copy.text + u" \n"_s, copy.place, true, &from, copy.name)) {
+            command.outcome = CommandOutcome::Refused;
+            command.note = CommandNote::BufferFull;
+            command.detail.clear();
+        }
+    } else if (kind == NameKind::ClientVariable) {
+        if (args.size() == 1) {
+            command.outcome = CommandOutcome::ShowedVariable;
+            command.detail = m_state.variables.value(lower);
+        } else {
+            command.outcome = CommandOutcome::SetVariable;
+            if (m_recording) {
+                command.detail = args.at(1).toString();
+                const auto old = m_state.variables.constFind(lower);
+                remember(StateChange::Kind::Variable, lower, lower,
+                         old == m_state.variables.cend() ? std::nullopt
+                                                         : std::optional<QString>(*old));
+                m_state.variables.insert(lower, command.detail);
+            }
+        }
+    } else {
+        // The server gets the command word and, when there is more, the text from the second
+        // argument on; the game's code there handles its own commands.
+        command.outcome = kind == NameKind::GameCommand ? CommandOutcome::GameCommand
+                                                        : CommandOutcome::SentToServer;
+        if (kind == NameKind::ServerSetting)
+            command.note = CommandNote::ServerSetting;
+        else if (kind == NameKind::LaterEngine)
+            command.note = CommandNote::LaterVersionName;
+        if (lower.startsWith(u'+') || lower.startsWith(u'-'))
+            pressButton(QStringView(lower).sliced(1), args, lower.startsWith(u'+'));
+    }
+}
+
+void ConsoleSimulator::executeAlias(const QList<QStringView> &args, const ScriptPlace &place,
+                                    SimulatedCommand &command) {
+    command.outcome = CommandOutcome::Refused;
+    if (args.size() == 1) {
+        command.outcome = CommandOutcome::Ran; // lists the aliases
+        return;
+    }
+    const QStringView name = args.at(1);
+    if (encodedLength(name, m_encoding) > MaxAliasName) {
+        command.note = CommandNote::AliasNameTooLong;
+        return;
+    }
+    const QString key = name.toString().toLower();
+    const KnownName *known = findKnownName(key);
+    if (known && known->kind == NameKind::ClientVariable) {
+        command.note = CommandNote::VariableNamed;
+        return;
+    }
+    // Arguments from the third on, each followed by a blank, as long as they fit.
+    QString text;
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        text += args.at(i).first(
+            qMin(args.at(i).size(), qMax<qsizetype>(0, MaxAliasBody - text.size())));
+        text += u' ';
+    }
+    text.chop(text.isEmpty() ? 0 : 1);
+    const auto found = m_state.aliases.find(key);
+    const AliasDefinition *old = found == m_state.aliases.end() ? nullptr : &*found;
+    if (m_recording)
+        remember(StateChange::Kind::Alias, key, old ? old->name : name.toString(),
+                 old ? std::optional<QString>(old->text) : std::nullopt);
+    if (old) {
+        // Defined again: the name keeps its first spelling.
+        found->text = text;
+        found->place = place;
+    } else {
+        m_state.aliases.insert(key, AliasDefinition{name.toString(), text, place});
+    }
+    command.outcome = CommandOutcome::DefinedAlias;
+    command.detail = text;
+}
+
+void ConsoleSimulator::executeBind(const QList<QStringView> &args, const ScriptPlace &place,
+                                   SimulatedCommand &command) {
+    command.outcome = CommandOutcome::Refused;
+    if (args.size() < 2 || args.size() > 3) {
+        command.note = CommandNote::BindArguments;
+        return;
+    }
+    const int key = engineKeyNumber(args.at(1));
+    if (key < 0) {
+        command.note = CommandNote::NoSuchKey;
+        return;
+    }
+    if (args.size() == 2) {
+        command.outcome = CommandOutcome::Ran; // prints the binding
+        return;
+    }
+    const QString text = args.at(2).toString();
+    setBinding(key, text, place);
+    if (m_recording)
+        ++m_state.timesBound[key];
+    command.outcome = CommandOutcome::Bound;
+    command.detail = text;
+}
+
+void ConsoleSimulator::executeUnbind(const QList<QStringView> &args, SimulatedCommand &command) {
+    command.outcome = CommandOutcome::Unbound;
+    if (args.first().compare(u"unbindall", Qt::CaseInsensitive) == 0) {
+        if (!m_recording) {
+            m_state.binds.clear();
+            return;
+        }
+        const QList<int> keys = m_state.binds.keys();
+        for (int key : keys)
+            setBinding(key, {}, {});
+        return;
+    }
+    command.outcome = CommandOutcome::Refused;
+    if (args.size() != 2) {
+        command.note = CommandNote::UnbindArguments;
+        return;
+    }
+    const int key = engineKeyNumber(args.at(1));
+    if (key < 0) {
+        command.note = CommandNote::NoSuchKey;
+        return;
+    }
+    setBinding(key, {}, {});
+    command.outcome = CommandOutcome::Unbound;
+}
+
+void ConsoleSimulator::setBinding(int key, const QString &text, const ScriptPlace &place) {
+    if (m_recording) {
+        const auto old = m_state.binds.constFind(key);
+        remember(StateChange::Kind::Bind, QString::number(key), engineKeyName(key),
+                 old == m_state.binds.cend() ? std::nullopt : std::optional<QString>(old->text));
+    }
+    if (text.isEmpty())
+        m_state.binds.remove(key);
+    else
+        m_state.binds.insert(key, KeyBinding{text, place});
+}
+
+void ConsoleSimulator::executeExec(const Origin &from, const QList<QStringView> &args,
+                                   SimulatedCommand &command) {
+    command.outcome = CommandOutcome::Refused;
+    if (args.size() != 2) {
+        command.note = CommandNote::ExecArguments;
+        return;
+    }
+    const QString name = args.at(1).toString();
+    const std::optional<QByteArray> bytes = m_readFile ? m_readFile(name) : std::nullopt;
+    if (!bytes) {
+        command.note = CommandNote::NoSuchFile;
+        return;
+    }
+    const ConsoleText text = ConsoleText::fromBytes(*bytes);
+    if (!addText(text.text + u'\n', {name, 1}, true, &from, u"exec "_s + name)) {
+        command.note = CommandNote::FileTooBig;
+        return;
+    }
+    command.outcome = CommandOutcome::Executed;
+    command.detail = name;
+}
+
+void ConsoleSimulator::executeSetinfo(const QList<QStringView> &args, SimulatedCommand &command) {
+    command.outcome = CommandOutcome::Refused;
+    if (args.size() == 1) {
+        command.outcome = CommandOutcome::Ran; // prints the info string
+        return;
+    }
+    if (args.size() != 3) {
+        command.note = CommandNote::SetinfoArguments;
+        return;
+    }
+    for (QStringView field : {args.at(1), args.at(2)}) {
+        if (field.contains(u'\\') || field.contains(u'"')) {
+            command.note = CommandNote::InfoCharacter;
+            return;
+        }
+        if (encodedLength(field, m_encoding) > MaxInfoField) {
+            command.note = CommandNote::InfoTooLong;
+            return;
+        }
+    }
+    command.outcome = CommandOutcome::SetInfo;
+    if (!m_recording)
+        return;
+    const QString key = args.at(1).toString();
+    const auto old = m_state.info.constFind(key);
+    remember(StateChange::Kind::Info, key, key,
+             old == m_state.info.cend() ? std::nullopt : std::optional<QString>(*old));
+    m_state.info.insert(key, args.at(2).toString());
+    command.detail = args.at(2).toString();
+}
+
+// A button remembers up to two keys holding it, so that letting go of one leaves it held by
+// the other; a release without a key number lets go of it whatever holds it.
+void ConsoleSimulator::pressButton(QStringView button, const QList<QStringView> &args, bool down) {
+    const QString name = button.toString();
+    const bool numbered = args.size() > 1;
+    const int key = numbered ? leadingNumber(args.at(1)) : -1;
+    QList<int> keys = m_state.held.value(name);
+    const bool wasHeld = !keys.isEmpty();
+    if (down) {
+        if (keys.contains(key) || keys.size() == 2)
+            return;
+        keys.append(key);
+    } else if (!numbered) {
+        keys.clear();
+    } else if (!keys.removeOne(key)) {
+        return;
+    }
+    remember(StateChange::Kind::Button, name, u'+' + name,
+             wasHeld ? std::optional<QString>(u"held"_s) : std::nullopt);
+    if (keys.isEmpty())
+        m_state.held.remove(name);
+    else
+        m_state.held.insert(name, keys);
+}
+
+void ConsoleSimulator::remember(StateChange::Kind kind, const QString &key, const QString &name,
+                                const std::optional<QString> &value) {
+    QSet<QString> &touched = m_touched[size_t(kind)];
+    if (!m_recording || touched.contains(key))
+        return;
+    touched.insert(key);
+    m_before.append(Before{kind, key, name, value});
+}
+
+std::optional<QString> ConsoleSimulator::currentValue(StateChange::Kind kind,
+                                                      const QString &key) const {
+    switch (kind) {
+    case StateChange::Kind::Bind: {
+        const auto found = m_state.binds.constFind(key.toInt());
+        return found == m_state.binds.cend() ? std::nullopt : std::optional<QString>(found->text);
+    }
+    case StateChange::Kind::Alias: {
+        const auto found = m_state.aliases.constFind(key);
+        return found == m_state.aliases.cend() ? std::nullopt : std::optional<QString>(found->text);
+    }
+    case StateChange::Kind::Variable: {
+        const auto found = m_state.variables.constFind(key);
+        return found == m_state.variables.cend() ? std::nullopt : std::optional<QString>(*found);
+    }
+    case StateChange::Kind::Info: {
+        const auto found = m_state.info.constFind(key);
+        return found == m_state.info.cend() ? std::nullopt : std::optional<QString>(*found);
+    }
+    case StateChange::Kind::Button:
+        return m_state.held.contains(key) ? std::optional<QString>(u"held"_s) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QList<StateChange> ConsoleSimulator::takeChanges() {
+    QList<StateChange> changes;
+    for (const Before &before : std::as_const(m_before)) {
+        const std::optional<QString> after = currentValue(before.kind, before.key);
+        if (after != before.value)
+            changes.append(StateChange{before.kind, before.name, before.value, after});
+    }
+    m_before.clear();
+    for (QSet<QString> &touched : m_touched)
+        touched.clear();
+    return changes;
+}
+
+const char *commandOutcomeName(CommandOutcome outcome) {
+    switch (outcome) {
+    case CommandOutcome::Ran:
+        return "ran";
+    case CommandOutcome::SentToServer:
+        return "sent-to-server";
+    case CommandOutcome::GameCommand:
+        return "game-command";
+    case CommandOutcome::RanAlias:
+        return "ran-alias";
+    case CommandOutcome::DefinedAlias:
+        return "defined-alias";
+    case CommandOutcome::Bound:
+        return "bound";
+    case CommandOutcome::Unbound:
+        return "unbound";
+    case CommandOutcome::SetVariable:
+        return "set-variable";
+    case CommandOutcome::ShowedVariable:
+        return "showed-variable";
+    case CommandOutcome::SetInfo:
+        return "set-info";
+    case CommandOutcome::Pressed:
+        return "pressed";
+    case CommandOutcome::Released:
+        return "released";
+    case CommandOutcome::Waited:
+        return "waited";
+    case CommandOutcome::Executed:
+        return "executed";
+    case CommandOutcome::Echoed:
+        return "echoed";
+    case CommandOutcome::Refused:
+        return "refused";
+    }
+    return "ran";
+}
+
+} // namespace quorbind

@@ -1,0 +1,42 @@
+#include "ui/app/header.h"
+
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/namedwidgets.h"
+#include "ui/widgets/pictures.h"
+
+#include <QLabel>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace quorbind {
+
+const char16_t *contactAddress() {
+    return u"dalvorenk@quorbind.example.org";
+}
+
+QWidget *makeHeader(QWidget *parent, int width) {
+    auto *header = new QWidget(parent);
+    header->setObjectName(u"Header"_s);
+    header->resize(width, 88);
+    // A dark strip, so that the yellow title stands out.
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::Window, QColor(24, 32, 72));
+    palette.setColor(QPalette::WindowText, QColor(200, 210, 240));
+    header->setPalette(palette);
+    header->setAutoFillBackground(true);
+    QLabel *icon = makePicture(header, u"Image2", pictures::HeaderIcon);
+    icon->move(8, 8);
+    QLabel *title = makeHeading(header, u"Label84", u"Quorbind for ", QColor(0xe8, 0xc8, 0x00), 16);
+    title->adjustSize();
+    QLabel *logo = makePicture(header, u"Image3", pictures::HeaderLogo);
+    const int logoLeft = width - 8 - logo->width();
+    logo->move(logoLeft, 8);
+    title->move(logoLeft - title->width() - 6, 8 + (logo->height() - title->height()) / 2);
+    QLabel *contact = makeLabel(header, u"Label74", contactAddress());
+    contact->adjustSize();
+    contact->move(logoLeft + logo->width() - contact->width(), 8 + logo->height() + 4);
+    return header;
+}
+
+} // namespace quorbind

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QTabWidget;
+
+namespace quorbind {
+
+class ConfigTab;
+class CycleTab;
+class FormControls;
+class FormUndo;
+class WindowLanguage;
+struct ReadProblem;
+struct ReadSettings;
+
+// "Read settings from script" and "Read": the form takes the settings that the script leaves
+// in the game. Controls the script says nothing about are cleared as "Clear all" clears them;
+// the script text is never changed. What could not be placed is listed under the script, each
+// row leading to its line.
+class ReadCommands : public QObject {
+    Q_OBJECT
+  public:
+    // What reading reads from and fills.
+    struct Form {
+        FormControls &controls; // the settings and the other inputs, which are emptied
+        CycleTab &cycle;        // the cycle block's mode and values
+        ConfigTab &config;      // the script, the "Read" button and the list under the script
+        QTabWidget &pages;      // the Config tab is brought to the front
+        FormUndo &undo;         // one undo step takes the whole reading back
+    };
+
+    ReadCommands(Form form, QAction *menuItem, const WindowLanguage &language, QObject *parent);
+
+    void readIntoForm();
+
+  private:
+    void applyToForm(const ReadSettings &read);
+    void fillForm(const ReadSettings &read);
+    void listResults(const ReadSettings &read);
+    void writeCaptions();
+
+    Form m_form;
+    QAction *m_menuItem;
+    const WindowLanguage &m_language;
+};
+
+// The sentence for one thing the reading could not place, in the window's language.
+QString readProblemSentence(const ReadProblem &problem, const WindowLanguage &language);
+// "31 settings read, 4 lines not understood".
+QString readSummary(int settingsRead, int notUnderstood);
+
+} // namespace quorbind

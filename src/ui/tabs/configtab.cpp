@@ -1,0 +1,91 @@
+#include "ui/tabs/configtab.h"
+
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/icons.h"
+#include "ui/widgets/namedwidgets.h"
+#include "ui/widgets/pictures.h"
+#include "ui/widgets/standardbuttons.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace quorbind {
+namespace {
+
+constexpr int ScriptWidth = 569;
+constexpr int ScriptHeight = 329;
+constexpr int ResultsHeight = 112;
+
+} // namespace
+
+ConfigTab::ConfigTab(QWidget *parent) : QWidget(parent) {
+    setObjectName(u"TabSheet5"_s);
+    scriptArea = new QPlainTextEdit(this);
+    scriptArea->setObjectName(u"CompileWnd"_s);
+    scriptArea->setFixedSize(ScriptWidth, ScriptHeight);
+    scriptArea->setFont(windowFont(12));
+    scriptArea->setLineWrapMode(QPlainTextEdit::NoWrap);
+    scriptArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scriptArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    createButton = makeStandardButton(this, u"bbCompile"_s, ButtonKind::OK, u"Create"_s);
+    clearButton = makeStandardButton(this, u"bbClear"_s, ButtonKind::Cancel, u"Clear"_s);
+    insertAliasButton = makeStandardButton(this, u"bbAlias"_s, ButtonKind::OK, u"Insert alias"_s);
+    checkButton = new QPushButton(u"Check"_s, this);
+    checkButton->setObjectName(u"bbCheck"_s);
+    checkButton->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
+
+    readButton = new QPushButton(u"Read"_s, this);
+    readButton->setObjectName(u"bbRead"_s);
+    readButton->setIcon(standardIcon(QStyle::SP_ArrowBack));
+
+    m_grid = new QGridLayout(this);
+    m_grid->addWidget(scriptArea, 0, 0);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(createButton);
+    buttons->addWidget(readButton);
+    buttons->addWidget(clearButton);
+    buttons->addWidget(checkButton);
+    buttons->addStretch();
+    m_grid->addLayout(buttons, 0, 1);
+    auto *under = new QHBoxLayout;
+    under->addWidget(makePicture(this, u"Image1", pictures::ConfigTab), 0, Qt::AlignTop);
+    under->addStretch();
+    under->addWidget(insertAliasButton, 0, Qt::AlignTop);
+    m_grid->addLayout(under, 2, 0);
+    m_grid->setRowStretch(3, 1);
+    m_grid->setColumnStretch(2, 1);
+}
+
+QTreeWidget *ConfigTab::checkResults() {
+    if (m_checkResults)
+        return m_checkResults;
+    m_checkResults = new QTreeWidget(this);
+    m_checkResults->setObjectName(u"CheckResults"_s);
+    m_checkResults->setColumnCount(2);
+    m_checkResults->setHeaderHidden(true);
+    m_checkResults->setRootIsDecorated(false);
+    m_checkResults->setUniformRowHeights(true);
+    m_checkResults->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_checkResults->setFixedSize(ScriptWidth, ResultsHeight);
+    m_checkResults->hide();
+    // Under the script, in the row kept for it.
+    m_grid->addWidget(m_checkResults, 1, 0);
+    return m_checkResults;
+}
+
+void ConfigTab::showCheckResults() {
+    scriptArea->setFixedHeight(ScriptHeight - ResultsHeight - 6);
+    checkResults()->show();
+}
+
+} // namespace quorbind
