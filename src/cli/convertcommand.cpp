@@ -1,6 +1,7 @@
 #include "cli/convertcommand.h"
 
 #include "cli/commandline.h"
+#include "cli/gameoption.h"
 #include "console/converting/conversion.h"
 #include "console/reading/tokenizer.h"
 #include "console/settingsreader/configreader.h"
@@ -38,8 +39,8 @@ GameVersion guessVersion(const QByteArray &bytes) {
 
 QString reportText(const ConversionReport &report, const QString &file) {
     QString text = file + u": from "_s + versionName(report.from) + u" to "_s +
-                   versionName(report.to) + u", "_s +
-                   QString::number(report.changedLines.size()) + u" line(s) rewritten\n"_s;
+                   versionName(report.to) + u", "_s + QString::number(report.changedLines.size()) +
+                   u" line(s) rewritten\n"_s;
     for (const KeyProof &key : report.keys) {
         text += u"  key "_s + key.key + u" (line "_s + QString::number(key.line) + u"): "_s +
                 keyVerdictText(key.verdict) + u'\n';
@@ -97,14 +98,14 @@ QString reportJson(const ConversionReport &report, const QString &file) {
     }
     QJsonArray unsold;
     for (const UnsoldItem &item : report.unsold)
-        unsold.append(QJsonObject{{u"line"_s, item.line},
-                                  {u"item"_s, item.kind == PurchaseEvent::Kind::Item
-                                                  ? buyItemInfo(item.item).key.toString()
-                                              : item.kind == PurchaseEvent::Kind::Autobuy
-                                                  ? u"autobuy"_s
-                                                  : u"rebuy"_s},
-                                  {u"command"_s, item.command},
-                                  {u"handling"_s, u"left-as-written"_s}});
+        unsold.append(
+            QJsonObject{{u"line"_s, item.line},
+                        {u"item"_s, item.kind == PurchaseEvent::Kind::Item
+                                        ? buyItemInfo(item.item).key.toString()
+                                    : item.kind == PurchaseEvent::Kind::Autobuy ? u"autobuy"_s
+                                                                                : u"rebuy"_s},
+                        {u"command"_s, item.command},
+                        {u"handling"_s, u"left-as-written"_s}});
     const QJsonObject root{{u"file"_s, file},
                            {u"from"_s, gameVersionInfo(report.from).key.toString()},
                            {u"to"_s, gameVersionInfo(report.to).key.toString()},
@@ -143,21 +144,22 @@ int runConvertCommand(const QStringList &args, QTextStream &out, QTextStream &er
     QString output;
     bool json = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
+        OptionRead read = readGameOption(args, i, to, "convert", err, u"--to");
+        if (read == OptionRead::NotThis)
+            read = readGameOption(args, i, from, "convert", err, u"--from");
+        if (read == OptionRead::Bad) {
+            err << Usage;
+            return UsageOrFileError;
+        }
+        if (read == OptionRead::Read)
+            continue;
         const QString &arg = args.at(i);
-        const bool takesValue =
-            arg == u"--to" || arg == u"--from" || arg == u"-o" || arg == u"--format";
+        const bool takesValue = arg == u"-o" || arg == u"--format";
         if (takesValue && i + 1 >= args.size()) {
             err << arg << u" needs a value\n"_s << Usage;
             return UsageOrFileError;
         }
-        if (arg == u"--to" || arg == u"--from") {
-            const std::optional<GameVersion> named = parseGameVersion(args.at(++i));
-            if (!named) {
-                err << u"unknown game version "_s << args.at(i) << u'\n' << Usage;
-                return UsageOrFileError;
-            }
-            (arg == u"--to" ? to : from) = named;
-        } else if (arg == u"-o") {
+        if (arg == u"-o") {
             output = args.at(++i);
         } else if (arg == u"--format") {
             const QString &format = args.at(++i);
@@ -190,8 +192,7 @@ int runConvertCommand(const QStringList &args, QTextStream &out, QTextStream &er
     }
     const QByteArray bytes = input.readAll();
     const GameVersion source = from ? *from : guessVersion(bytes);
-    const Result<ConvertedScript, ConversionRefusal> converted =
-        convertScript(bytes, source, *to);
+    const Result<ConvertedScript, ConversionRefusal> converted = convertScript(bytes, source, *to);
     if (!converted.ok()) {
         err << u"quorbind convert: "_s << file << u": "_s
             << conversionRefusalText(converted.reason()) << u'\n';

@@ -1,6 +1,7 @@
 #include "cli/simulatecommand.h"
 
 #include "cli/commandline.h"
+#include "cli/gameoption.h"
 #include "cli/simulationreport.h"
 #include "console/reading/keytable.h"
 #include "console/running/simulator.h"
@@ -16,29 +17,27 @@ using namespace Qt::StringLiterals;
 namespace quorbind::cli {
 
 int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
-    const QString usage = u"usage: quorbind simulate FILE [--press KEY]... [--release KEY]... "
-                          u"[--format text|json] [--game 1.3|1.5|1.6|cz]\n"_s;
+    const QString usage = u"usage: quorbind simulate FILE [--game 1.3|1.5|1.6|cz] [--press KEY]... "
+                          u"[--release KEY]... [--format text|json]\n"_s;
     QString file;
     bool json = false;
-    GameVersion game = DefaultGameVersion;
+    std::optional<GameVersion> game;
     QList<std::pair<bool, QString>> keySteps; // press?, key
     for (qsizetype i = 0; i < args.size(); ++i) {
+        if (const OptionRead read = readGameOption(args, i, game, "simulate", err);
+            read != OptionRead::NotThis) {
+            if (read == OptionRead::Bad)
+                return UsageOrFileError;
+            continue;
+        }
         const QString &arg = args.at(i);
-        const bool takesValue =
-            arg == u"--press" || arg == u"--release" || arg == u"--format" || arg == u"--game";
+        const bool takesValue = arg == u"--press" || arg == u"--release" || arg == u"--format";
         if (takesValue && i + 1 >= args.size()) {
             err << arg << u" needs a value\n"_s << usage;
             return UsageOrFileError;
         }
         if (arg == u"--press" || arg == u"--release") {
             keySteps.append({arg == u"--press", args.at(++i)});
-        } else if (arg == u"--game") {
-            const std::optional<GameVersion> named = parseGameVersion(args.at(++i));
-            if (!named) {
-                err << u"unknown game version "_s << args.at(i) << u'\n' << usage;
-                return UsageOrFileError;
-            }
-            game = *named;
         } else if (arg == u"--format") {
             const QString &format = args.at(++i);
             if (format != u"json" && format != u"text") {
@@ -71,7 +70,8 @@ int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &e
     }
     const ConsoleText text = ConsoleText::fromFileBytes(script.readAll());
     ConsoleSimulator simulator;
-    simulator.setGameVersion(game);
+    // The version decides the names the script may use and what its commands buy.
+    simulator.setGame(ScriptGame{GoldSrcGame::CounterStrike, game.value_or(DefaultGameVersion)});
     simulator.setFileReader(ConsoleSimulator::filesIn(QFileInfo(file).absolutePath()));
     QList<SimulationStep> steps{simulator.runScript(text)};
     for (const auto &[press, key] : keySteps)

@@ -6,12 +6,12 @@ class QTextStream;
 
 namespace quorbind::cli {
 
-// "simulate FILE [--press KEY]... [--release KEY]... [--format text|json] [--game VERSION]":
+// "simulate FILE [--game VERSION] [--press KEY]... [--release KEY]... [--format text|json]":
 // runs the script file (Windows-1251, or UTF-8 when its bytes are; exec finding the files
 // beside it) as the game of that version runs it (1.3 unless given), then the key steps in the
-// order given, and prints them, what each bought for each team, and the final state to `out`. Returns the exit
-// status: 0 done, 1 a step froze, 2 the arguments are wrong, a key has no such name or the file
-// cannot be read (said on `err`). `args` are the arguments after "simulate".
+// order given, and prints them, what each bought for each team, and the final state to `out`.
+// Returns the exit status: 0 done, 1 a step froze, 2 the arguments are wrong, a key has no such
+// name or the file cannot be read (said on `err`). `args` are the arguments after "simulate".
 int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &err);
 
 } // namespace quorbind::cli

@@ -40,6 +40,14 @@ constexpr bool hasDirectBuyNames(GameVersion version) {
     return isAtLeast(version, GameVersion::Cs16);
 }
 
+// Whether the version's buy menus are the game's own windows unless the player's info key
+// "_vgui_menus" is 0: 1.6 and later, where menuselect acts on the text menus only (ReGameDLL_CS
+// client.cpp, the buy branches of menuselect: canOpenOldMenu; player.cpp reads "_vgui_menus",
+// 1 when it is not set). 1.3 and 1.5 have only the text menus.
+constexpr bool hasGraphicalBuyMenus(GameVersion version) {
+    return isAtLeast(version, GameVersion::Cs16);
+}
+
 // Where an item is found: the key of the buy menu ("buy") that opens its menu or buys it
 // (ReGameDLL_CS cdll_dll.h VGUIMenuSlot; the 1.3 titles.txt "Buy" menu has the same keys).
 // The equipment menu opens with "buyequip" too; clips are bought by a command of their own.

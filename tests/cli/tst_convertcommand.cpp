@@ -85,9 +85,8 @@ class ConvertCommandTest : public QObject {
     void listsWhatTheNewVersionDoesNotSell() {
         const QString input = write(u"shield.cfg"_s, "bind F6 \"shield;vest\"\n");
         const QString output = folder.filePath(u"shield13.cfg"_s);
-        const Run run = convert(
-            {u"--to"_s, u"1.3"_s, u"--from"_s, u"1.6"_s, u"--format"_s, u"json"_s, u"-o"_s, output,
-             input});
+        const Run run = convert({u"--to"_s, u"1.3"_s, u"--from"_s, u"1.6"_s, u"--format"_s,
+                                 u"json"_s, u"-o"_s, output, input});
         QCOMPARE(run.status, 1);
         const QJsonObject report = QJsonDocument::fromJson(run.out.toUtf8()).object();
         QVERIFY(report.value(u"proven"_s).toBool());
@@ -103,7 +102,8 @@ class ConvertCommandTest : public QObject {
         const QString input = write(
             u"menus16.cfg"_s, "setinfo _vgui_menus 0\nbind q \"buy;menuselect 4;menuselect 2\"\n");
         const QString output = folder.filePath(u"menus13.cfg"_s);
-        const Run run = convert({u"--to"_s, u"1.3"_s, u"--from"_s, u"1.6"_s, u"-o"_s, output, input});
+        const Run run =
+            convert({u"--to"_s, u"1.3"_s, u"--from"_s, u"1.6"_s, u"-o"_s, output, input});
         QCOMPARE(run.status, 1);
         QVERIFY(run.out.contains(u"key q (line 2): buys something else"_s));
         QVERIFY(run.out.contains(u"not written"_s));
@@ -116,11 +116,13 @@ class ConvertCommandTest : public QObject {
         const QString input = folder.filePath(u"classic.cfg"_s);
         QTest::newRow("no version") << QStringList{input} << u"usage:"_s;
         QTest::newRow("unknown version")
-            << QStringList{u"--to"_s, u"2.0"_s, input} << u"unknown game version 2.0"_s;
+            << QStringList{u"--to"_s, u"2.0"_s, input} << u"--to takes 1.3, 1.5, 1.6 or cz"_s;
+        QTest::newRow("unknown source version")
+            << QStringList{u"--to"_s, u"1.6"_s, u"--from=1.4"_s, input}
+            << u"--from takes 1.3, 1.5, 1.6 or cz"_s;
         QTest::newRow("no file") << QStringList{u"--to"_s, u"1.6"_s} << u"usage:"_s;
-        QTest::newRow("over the input")
-            << QStringList{u"--to"_s, u"1.6"_s, u"-o"_s, input, input}
-            << u"is the file being converted"_s;
+        QTest::newRow("over the input") << QStringList{u"--to"_s, u"1.6"_s, u"-o"_s, input, input}
+                                        << u"is the file being converted"_s;
         QTest::newRow("missing file")
             << QStringList{u"--to"_s, u"1.6"_s, u"/nonexistent/x.cfg"_s} << u"cannot read"_s;
         QTest::newRow("unwritable out")
@@ -138,7 +140,9 @@ class ConvertCommandTest : public QObject {
     }
 
     void refusesUtf16() {
-        const QString input = write(u"wide.cfg"_s, QByteArray("\xff\xfe" "b\0i\0n\0d\0", 10));
+        const QString input = write(u"wide.cfg"_s, QByteArray("\xff\xfe"
+                                                              "b\0i\0n\0d\0",
+                                                              10));
         const Run run = convert({u"--to"_s, u"1.6"_s, input});
         QCOMPARE(run.status, 2);
         QVERIFY(run.err.contains(u"UTF-16"_s));

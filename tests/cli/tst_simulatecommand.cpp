@@ -142,9 +142,8 @@ class SimulateCommandTest : public QObject {
         QVERIFY(classic.out.contains(u"  Terrorist gets: AK-47\n"_s));
         QVERIFY(classic.out.contains(u"  Counter-Terrorist gets: nothing\n"_s));
 
-        const Run later =
-            simulate({m_script, u"--game"_s, u"1.6"_s, u"--press"_s, u"F5"_s, u"--format"_s,
-                      u"json"_s});
+        const Run later = simulate(
+            {m_script, u"--game"_s, u"1.6"_s, u"--press"_s, u"F5"_s, u"--format"_s, u"json"_s});
         QCOMPARE(later.status, 0);
         const QJsonArray steps =
             QJsonDocument::fromJson(later.out.toUtf8()).object().value(u"steps"_s).toArray();
@@ -176,8 +175,8 @@ class SimulateCommandTest : public QObject {
                                      << u"The game knows no key named \"NOKEY\"."_s;
         QTest::newRow("missing file")
             << QStringList{u"/nonexistent/x.cfg"_s} << 2 << u"Cannot open file"_s;
-        QTest::newRow("unknown game")
-            << QStringList{u"x.cfg"_s, u"--game"_s, u"1.4"_s} << 2 << u"unknown game version 1.4"_s;
+        QTest::newRow("unknown game") << QStringList{u"x.cfg"_s, u"--game"_s, u"1.4"_s} << 2
+                                      << u"--game takes 1.3, 1.5, 1.6 or cz"_s;
     }
 
     void badInvocations() {

@@ -30,7 +30,7 @@ class TestActionBinds : public QObject {
         settings.keys.insert(action, u"F1"_s);
         settings.game = info.since;
         ConsoleSimulator console;
-        console.setGameVersion(info.since);
+        console.setGame(ScriptGame{GoldSrcGame::CounterStrike, info.since});
         console.runScript(buildConfig(settings).join(u'\n'));
         QVERIFY(console.state().heldButtons().isEmpty());
 
@@ -43,9 +43,9 @@ class TestActionBinds : public QObject {
             for (const SimulatedCommand &command : step->commands) {
                 // Every command is one the game knows: nothing goes to the server unread, but
                 // for a radio message by name, which the game's code takes as its last resort.
-                const bool radioByName =
-                    info.group == ActionGroup::Chat && info.since != GameVersion::Cs13 &&
-                    command.text == info.argument;
+                const bool radioByName = info.group == ActionGroup::Chat &&
+                                         info.since != GameVersion::Cs13 &&
+                                         command.text == info.argument;
                 QVERIFY2((command.outcome != CommandOutcome::SentToServer || radioByName) &&
                              command.outcome != CommandOutcome::Refused,
                          qPrintable(command.text));

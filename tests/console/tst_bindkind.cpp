@@ -21,6 +21,7 @@ class BindKindTest : public QObject {
         QTest::newRow("knife through an alias")
             << u"+CancelReload"_s << ActionGroup::Weapons << u"CancelR\u2026"_s;
         QTest::newRow("buy alias") << u"buyak"_s << ActionGroup::Buy << u"buyak"_s;
+        QTest::newRow("buy by name") << u"ak47"_s << ActionGroup::Buy << u"ak47"_s;
         QTest::newRow("chat") << u"say_team need backup"_s << ActionGroup::Chat << u"say_team"_s;
         QTest::newRow("toggle") << u"Weap"_s << ActionGroup::Cycles << u"Weap"_s;
         QTest::newRow("impulse") << u"impulse 100"_s << ActionGroup::Other << u"impulse"_s;

@@ -32,7 +32,7 @@ QString bought(const SimulationStep &step) {
 
 QString run(GameVersion game, const QString &script, const QString &key = u"q"_s) {
     ConsoleSimulator console;
-    console.setGameVersion(game);
+    console.setGame(ScriptGame{GoldSrcGame::CounterStrike, game});
     console.runScript(script);
     return bought(console.press(key));
 }
@@ -60,7 +60,7 @@ class BuyingTest : public QObject {
         QFETCH(Action, action);
         const Settings settings = samples::everyPickerSet(game);
         ConsoleSimulator console;
-        console.setGameVersion(game);
+        console.setGame(ScriptGame{GoldSrcGame::CounterStrike, game});
         console.runScript(buildConfig(settings).join(u'\n'));
         const SimulationStep step = console.press(settings.key(action));
         QList<PurchaseEvent> events;
@@ -85,9 +85,9 @@ class BuyingTest : public QObject {
         const auto v13 = GameVersion::Cs13;
         const auto v16 = GameVersion::Cs16;
         const QString menus = u"bind q \"buy;menuselect 4;menuselect 1;menuselect 3\""_s;
-        QTest::newRow("1.3 menus, a key for each team")
-            << v13 << menus << u"T: ak47 | CT: m4a1"_s;
-        QTest::newRow("1.6 menus while the graphical menus are on") << v16 << menus << u"T: | CT:"_s;
+        QTest::newRow("1.3 menus, a key for each team") << v13 << menus << u"T: ak47 | CT: m4a1"_s;
+        QTest::newRow("1.6 menus while the graphical menus are on")
+            << v16 << menus << u"T: | CT:"_s;
         QTest::newRow("1.6 menus with _vgui_menus 0")
             << v16 << u"setinfo _vgui_menus 0\n"_s + menus << u"T: galil scout | CT: famas m4a1"_s;
         QTest::newRow("1.6 menus, the 1.3 info key does nothing")
@@ -135,14 +135,17 @@ class BuyingTest : public QObject {
         QCOMPARE(step.purchases.first().command, u"menuselect 1"_s);
         QCOMPARE(step.purchases.first().place.line, 1);
 
-        console.setGameVersion(GameVersion::Cs16);
+        // The game ignores a second press of a key held down: let it go first.
+        console.release(u"q");
+        console.setGame(ScriptGame{GoldSrcGame::CounterStrike, GameVersion::Cs16});
         const SimulationStep ignored = console.press(u"q");
+        QCOMPARE(ignored.purchases.size(), 1);
         QCOMPARE(ignored.purchases.first().event.of(Team::CounterTerrorist)->item, BuyItem::Famas);
         QCOMPARE(ignored.purchases.first().event.of(Team::CounterTerrorist)->outcome,
                  PurchaseOutcome::MenusIgnoreKeys);
 
         ConsoleSimulator later;
-        later.setGameVersion(GameVersion::Cs16);
+        later.setGame(ScriptGame{GoldSrcGame::CounterStrike, GameVersion::Cs16});
         later.runScript(u"bind F1 autobuy\nbind F2 rebuy"_s);
         QCOMPARE(later.press(u"F1").purchases.first().event.kind, PurchaseEvent::Kind::Autobuy);
         QCOMPARE(later.press(u"F2").purchases.first().event.kind, PurchaseEvent::Kind::Rebuy);

@@ -293,7 +293,7 @@ struct KeyRun {
 
 QMap<QString, KeyRun> runKeys(const QByteArray &bytes, GameVersion version) {
     ConsoleSimulator console;
-    console.setGameVersion(version);
+    console.setGame(ScriptGame{GoldSrcGame::CounterStrike, version});
     BuyingModel::Options options = console.buying().options();
     options.menusAlwaysAct = true;
     console.buying().setOptions(options);
@@ -384,7 +384,7 @@ Result<ConvertedScript, ConversionRefusal> convertScript(const QByteArray &bytes
     if (hasDirectBuyNames(from) != hasDirectBuyNames(to)) {
         const ConsoleEncoding encoding = ConsoleText::fromFileBytes(bytes).encoding;
         ConsoleSimulator console;
-        console.setGameVersion(from);
+        console.setGame(ScriptGame{GoldSrcGame::CounterStrike, from});
         console.runScript(ConsoleText::fromFileBytes(bytes));
         const MenuAliases aliases = menuAliasesOf(console.state());
         QList<Line> lines = splitLines(bytes);

@@ -1,6 +1,7 @@
 #include "console/running/bindkind.h"
 
 #include "console/reading/tokenizer.h"
+#include "model/buyitems.h"
 
 #include <QSet>
 
@@ -20,10 +21,9 @@ ActionGroup kindOfCommand(const QString &word) {
         u"lookup"_s,  u"lookdown"_s, u"mlook"_s,    u"klook"_s};
     static const QSet<QString> weapons = {u"attack"_s,  u"attack2"_s, u"reload"_s, u"invnext"_s,
                                           u"invprev"_s, u"lastinv"_s, u"drop"_s};
+    // The menu and list commands; the items' own buy commands come from the buy-item table.
     static const QSet<QString> buy = {u"buy"_s,        u"buyequip"_s, u"buyammo1"_s, u"buyammo2"_s,
-                                      u"menuselect"_s, u"autobuy"_s,  u"rebuy"_s,    u"primammo"_s,
-                                      u"secammo"_s,    u"vest"_s,     u"vesthelm"_s, u"defuser"_s,
-                                      u"nvgs"_s,       u"flash"_s,    u"hegren"_s,   u"sgren"_s};
+                                      u"menuselect"_s, u"autobuy"_s,  u"rebuy"_s};
     static const QSet<QString> chat = {u"say"_s, u"say_team"_s, u"messagemode"_s,
                                        u"messagemode2"_s};
     const QString name = word.startsWith(u'+') || word.startsWith(u'-') ? word.mid(1) : word;
@@ -32,7 +32,7 @@ ActionGroup kindOfCommand(const QString &word) {
     if (weapons.contains(name) || name.startsWith(u"weapon_") ||
         (name.startsWith(u"slot") && name.size() > 4 && name.at(4).isDigit()))
         return ActionGroup::Weapons;
-    if (buy.contains(name))
+    if (buy.contains(name) || itemByDirectName(name))
         return ActionGroup::Buy;
     if (chat.contains(name))
         return ActionGroup::Chat;

@@ -34,8 +34,8 @@ std::optional<PurchaseEvent> BuyingModel::command(QStringView word, QStringView 
     const GameVersion game = m_options.game;
     const bool later = hasDirectBuyNames(game);
     if (word == u"menuselect") {
-        const bool menusAct =
-            !later || m_options.menusAlwaysAct || (vguiMenus && atoi(*vguiMenus) == 0);
+        const bool menusAct = !hasGraphicalBuyMenus(game) || m_options.menusAlwaysAct ||
+                              (vguiMenus && atoi(*vguiMenus) == 0);
         return menuKey(atoi(argument), menusAct);
     }
     // "buy" is also the client's own command from 1.6 on, which the engine finds in any case.
@@ -74,10 +74,9 @@ std::optional<PurchaseEvent> BuyingModel::command(QStringView word, QStringView 
     PurchaseEvent event;
     event.route = PurchaseEvent::Route::Name;
     for (const Team team : BothTeams)
-        event.teams[size_t(team)] =
-            TeamPurchase{*item, includes(buyItemInfo(*item).teams, team)
-                                    ? PurchaseOutcome::Sold
-                                    : PurchaseOutcome::NotSoldToTeam};
+        event.teams[size_t(team)] = TeamPurchase{*item, includes(buyItemInfo(*item).teams, team)
+                                                            ? PurchaseOutcome::Sold
+                                                            : PurchaseOutcome::NotSoldToTeam};
     return event;
 }
 
@@ -105,8 +104,8 @@ std::optional<PurchaseEvent> BuyingModel::menuKey(int key, bool menusAct) {
             return std::nullopt;
         }
         // 6 and 7 fill a slot; the buy menu stays open.
-        const BuyItem ammo = *category == BuyCategory::PrimaryAmmo ? BuyItem::PrimaryAmmo
-                                                                    : BuyItem::SecondaryAmmo;
+        const BuyItem ammo =
+            *category == BuyCategory::PrimaryAmmo ? BuyItem::PrimaryAmmo : BuyItem::SecondaryAmmo;
         return bothTeams(ammo, PurchaseEvent::Route::Menu,
                          menusAct ? PurchaseOutcome::Sold : PurchaseOutcome::MenusIgnoreKeys);
     }

@@ -35,6 +35,8 @@ QString keyBehaviour(ConsoleSimulator &console, const QString &key, QStringList 
         }
         for (const bool press : {true, false}) {
             if (!press && !button) {
+                // Runs nothing, but lets the key go: the game ignores a press of a key held.
+                console.release(key);
                 out += u'|';
                 continue;
             }
@@ -99,7 +101,7 @@ KnownBehaviours makeKnownBehaviours(GameVersion game) {
         byKey.insert(key, action.id);
     }
     ConsoleSimulator console;
-    console.setGameVersion(game);
+    console.setGame(ScriptGame{GoldSrcGame::CounterStrike, game});
     console.runScript(buildConfig(all).join(u'\n'));
     const ConsoleState state = console.state();
     for (auto it = state.binds.cbegin(); it != state.binds.cend(); ++it) {
@@ -266,8 +268,7 @@ void noteOtherVersion(ReadSettings &out, OtherVersion::Evidence evidence, GameVe
                       const ReadProblem &where, Action action) {
     if (out.otherVersion && out.otherVersion->line <= where.line)
         return;
-    out.otherVersion =
-        OtherVersion{version, evidence, where.line, where.key, where.text, action};
+    out.otherVersion = OtherVersion{version, evidence, where.line, where.key, where.text, action};
 }
 
 void readKeys(ConsoleSimulator &console, GameVersion game, ReadSettings &out) {
@@ -338,18 +339,16 @@ void readKeys(ConsoleSimulator &console, GameVersion game, ReadSettings &out) {
                 out.problems << problem;
                 if (hasDirectBuyNames(game) && !read.byName && !classicMenus) {
                     // Read again through the 1.3 menus.
-                    console.setGameVersion(otherForm(game));
+                    console.setGame(ScriptGame{GoldSrcGame::CounterStrike, otherForm(game)});
                     QList<SimulatedPurchase> again;
                     keyBehaviour(console, problem.key, nullptr, &again);
-                    console.setGameVersion(game);
+                    console.setGame(ScriptGame{GoldSrcGame::CounterStrike, game});
                     const PurchaseRead classic = purchaseOf(again, {});
                     if (classic.purchase == Purchase::Item)
-                        classicMenus = OtherVersion{otherForm(game),
-                                                    OtherVersion::Evidence::ClassicMenus,
-                                                    problem.line,
-                                                    problem.key,
-                                                    problem.text,
-                                                    classic.action};
+                        classicMenus =
+                            OtherVersion{otherForm(game), OtherVersion::Evidence::ClassicMenus,
+                                         problem.line,    problem.key,
+                                         problem.text,    classic.action};
                 }
                 continue;
             }
@@ -392,8 +391,8 @@ void readOptions(const QString &text, const ConsoleState &state, GameVersion gam
         std::optional<QString> value;
         QString name;
         bool isInfo = false;
-        for (const GameVersion version : {game, game == GameVersion::Cs13 ? GameVersion::Cs15
-                                                                          : GameVersion::Cs13}) {
+        for (const GameVersion version :
+             {game, game == GameVersion::Cs13 ? GameVersion::Cs15 : GameVersion::Cs13}) {
             const QStringList words =
                 infoLinePrefix(option, version).trimmed().toString().split(u' ');
             isInfo = words.size() == 2;
@@ -463,7 +462,7 @@ ReadSettings readSettingsFromScript(const QString &text, GameVersion game) {
     ReadSettings out;
     out.settings.game = game;
     ConsoleSimulator console;
-    console.setGameVersion(game);
+    console.setGame(ScriptGame{GoldSrcGame::CounterStrike, game});
     // What a bind means: its menu keys whatever the player's "_vgui_menus", and its direct
     // buy commands in any version, so that a script of another version reads too.
     BuyingModel::Options reading = console.buying().options();
