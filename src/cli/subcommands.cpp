@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 
+#include "cli/gamedircommand.h"
 #include "cli/simulatecommand.h"
 #include "console/checking/scriptcheck.h"
 #include "console/reading/execfiles.h"
@@ -64,6 +65,8 @@ struct FileFindings {
 };
 
 int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    if (namesGameFolder(arguments))
+        return runGameFolderCheck(arguments, out, err);
     bool json = false;
     Severity shown = Severity::Note;
     QStringList files;
@@ -145,6 +148,8 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
 }
 
 int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    if (namesGameFolder(arguments))
+        return runGameFolderExplain(arguments, out, err);
     if (arguments.size() != 1 ||
         (arguments.first().startsWith(u'-') && arguments.first() != u"-")) {
         err << "quorbind explain: give exactly one file; see quorbind --help.\n";
@@ -176,13 +181,19 @@ int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
 
 const QList<Subcommand> &subcommands() {
     static const QList<Subcommand> table = {
-        {"check", "[--format gcc|json] [--severity error|warning|note] FILE...",
+        {"check",
+         "[--format gcc|json] [--severity error|warning|note] FILE...\n"
+         "      or --game-dir DIR [--launch LINE] [--game-version V] [--match-case] [options]",
          "Reads each script file as the game does and lists what the game will do differently "
-         "from what the lines say.",
+         "from what the lines say; with --game-dir, every file the game runs at start, in order, "
+         "and what the files undo of one another.",
          check},
-        {"explain", "FILE",
+        {"explain",
+         "FILE\n      or --game-dir DIR [--launch LINE] [--game-version V] [--match-case] "
+         "[--format text|json]",
          "Prints, as JSON Lines, every command the game runs from the file, in order, with its "
-         "arguments as the game reads them.",
+         "arguments as the game reads them; with --game-dir, every key and setting the game's "
+         "start leaves, with the file and line that set it and those it overrode.",
          explain},
         {"simulate", "FILE [--press KEY]... [--release KEY]... [--format text|json]",
          "Runs the script and then each key press and release in order, as the game's console "

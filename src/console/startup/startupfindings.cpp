@@ -68,8 +68,22 @@ bool isWrittenBack(const QList<ConsoleToken> &tokens) {
     if (word == u"exec")
         return tokens.size() == 2 &&
                tokens.at(1).text.compare(u"userconfig.cfg", Qt::CaseInsensitive) == 0;
+    // A variable and its value. The game writes the archived variables of its client library
+    // too, which not every list of names has; only a command's line is the player's own.
     const KnownName *known = findKnownName(word);
-    return tokens.size() == 2 && known && known->kind == NameKind::ClientVariable;
+    return tokens.size() == 2 && (!known || known->kind != NameKind::ClientCommand);
+}
+
+// Whether two values are the same to the game: the same text, or the same number ("0" and
+// "0.000000", as the game writes a variable it read as "0").
+bool sameValue(const QString &a, const QString &b) {
+    if (a == b)
+        return true;
+    bool aNumber = false;
+    bool bNumber = false;
+    const double x = a.toDouble(&aNumber);
+    const double y = b.toDouble(&bNumber);
+    return aNumber && bNumber && x == y;
 }
 
 // The lines of config.cfg the game loses when it writes the file again.
@@ -109,7 +123,8 @@ void addUndone(const StartupChain &chain, QList<StartupFinding> &findings) {
                 // The game's own config.cfg is meant to be overridden by the files after it.
                 if (!earlier.value || !isFilePlace(earlier.place) ||
                     earlier.place.file == setting.last.place.file ||
-                    earlier.place.file == configPath || earlier.value == setting.last.value)
+                    earlier.place.file == configPath ||
+                    (setting.last.value && sameValue(*earlier.value, *setting.last.value)))
                     continue;
                 StartupFinding finding;
                 finding.kind =
