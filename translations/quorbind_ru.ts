@@ -1386,6 +1386,10 @@ ______________________________________________________________
         <source>The game writes %1 again when it quits and keeps only what it writes itself; lines it does not write, from this one on: %2. Keep them in a file of your own.</source>
         <translation>Игра заново записывает %1 при выходе и сохраняет только то, что пишет сама; строк, которые она не пишет, начиная с этой: %2. Держите их в своём файле.</translation>
     </message>
+    <message>
+        <source>The launch line&apos;s commands never run: no file the game runs at start says &quot;%1&quot;, which %2 does as the game ships it.</source>
+        <translation>Команды строки запуска не выполняются никогда: ни один файл, который игра выполняет при запуске, не содержит «%1», а %2 в том виде, в каком его ставит игра, содержит.</translation>
+    </message>
 </context>
 <context>
     <name>ToolRefusals</name>

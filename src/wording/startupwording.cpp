@@ -104,6 +104,12 @@ QString startupFindingSentence(const StartupFinding &finding) {
                                         "what it writes itself; lines it does not write, from "
                                         "this one on: %2. Keep them in a file of your own."),
                       {finding.name, QString::number(finding.count)});
+    case StartupFindingKind::LaunchNotRun:
+        return filled(QT_TRANSLATE_NOOP("StartupWording",
+                                        "The launch line's commands never run: no file the game "
+                                        "runs at start says \"%1\", which %2 does as the game "
+                                        "ships it."),
+                      {finding.name, finding.runner});
     }
     return {};
 }

@@ -230,6 +230,14 @@ void StartupChainTest::chain_data() {
                        u"sensitivity=2@cstrike/config.cfg:1 over <launch line>:2"_s}
         << QStringList{u"Replaced sensitivity@<launch line>:2"_s};
 
+    QTest::newRow("a valve.rc without stuffcmds runs no launch line")
+        << Files{{u"valve/valve.rc"_s, u"exec autoexec.cfg\n"_s},
+                 {u"cstrike/config.cfg"_s, u"sensitivity \"2\"\n"_s}}
+        << u"+sensitivity 5"_s << u"1.6"_s << false
+        << QStringList{u"valve/valve.rc"_s, u"autoexec.cfg (missing)"_s, u"cstrike/config.cfg"_s}
+        << QStringList{u"sensitivity=2@cstrike/config.cfg:1"_s}
+        << QStringList{u"LaunchNotRun stuffcmds@<launch line>:1"_s};
+
     QTest::newRow("a map started from the launch line runs listenserver.cfg")
         << Files{{u"valve/valve.rc"_s, ValveRc},
                  {u"cstrike/config.cfg"_s, u"bind \"F1\" \"say b\"\n"_s},

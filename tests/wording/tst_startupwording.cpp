@@ -59,6 +59,8 @@ class StartupWordingTest : public QObject {
             << finding(Kind::ExecCaseDiffers) << QStringList{name, u"say a"_s};
         QTest::newRow("exec bad name") << finding(Kind::ExecBadName) << QStringList{name};
         QTest::newRow("exec too big") << finding(Kind::ExecTooBig) << QStringList{name};
+        QTest::newRow("launch line not run")
+            << finding(Kind::LaunchNotRun) << QStringList{name, u"valve.rc"_s};
         QTest::newRow("lost on exit") << finding(Kind::LostOnExit) << QStringList{name, u"7"_s};
     }
     void bothLanguagesSayTheValues() {

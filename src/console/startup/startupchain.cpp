@@ -131,6 +131,7 @@ StartupChain runStartupChain(const GameFolder &folder, const StartupOptions &opt
     auto lookups = std::make_shared<Lookups>();
     lookups->folder = &chain.folder;
     const QStringList launch = launchCommands(options.launchLine);
+    chain.launchCommands = !launch.isEmpty();
     if (!launch.isEmpty())
         lookups->launchBytes = launch.join(u'\n').toLatin1() + '\n';
 

@@ -57,6 +57,7 @@ struct StartupChain {
     QList<FinalSetting> keys;     // in the engine's order of key numbers
     QList<FinalSetting> settings; // variables, then info keys, each by name
     bool mapStarted = false;      // a command of the start-up started a map
+    bool launchCommands = false;  // the launch line has "+" commands
     SimulationStep::End end = SimulationStep::End::Finished;
     QHash<QString, QByteArray> contents; // the files read, by path
 

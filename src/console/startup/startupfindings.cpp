@@ -250,6 +250,8 @@ QString startupFindingName(StartupFindingKind kind) {
         return u"ExecTooBig"_s;
     case StartupFindingKind::LostOnExit:
         return u"LostOnExit"_s;
+    case StartupFindingKind::LaunchNotRun:
+        return u"LaunchNotRun"_s;
     }
     return {};
 }
@@ -276,6 +278,15 @@ QList<StartupFinding> startupFindings(const StartupChain &chain) {
                          return left != right ? left < right : a.place.line < b.place.line;
                      });
     addNotRun(chain, findings);
+    if (chain.launchCommands && !chain.ran(LaunchLineSource)) {
+        // The launch line's commands run where a file says stuffcmds; valve.rc does.
+        StartupFinding finding;
+        finding.kind = StartupFindingKind::LaunchNotRun;
+        finding.place = {LaunchLineSource.toString(), 1};
+        finding.name = u"stuffcmds"_s;
+        finding.runner = u"valve.rc"_s;
+        findings.append(finding);
+    }
     return findings;
 }
 

@@ -22,8 +22,9 @@ enum class StartupFindingKind : quint8 {
     ExecBadName,      // exec of a name the engine refuses: not .cfg or .rc, or a \ : ~ ..
     ExecTooBig,       // exec of a file too big for the command buffer
     LostOnExit,       // lines of config.cfg that the game does not write back when it quits
+    LaunchNotRun,     // the launch line has commands, but no file says stuffcmds
 };
-inline constexpr int StartupFindingKindCount = int(StartupFindingKind::LostOnExit) + 1;
+inline constexpr int StartupFindingKindCount = int(StartupFindingKind::LaunchNotRun) + 1;
 
 struct StartupFinding {
     StartupFindingKind kind = StartupFindingKind::Replaced;
