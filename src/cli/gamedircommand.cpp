@@ -66,10 +66,10 @@ std::optional<Options> readOptions(const QStringList &arguments, const char *com
             options.dir = *dir;
         } else if (const auto launch = optionValue(arguments, at, u"--launch"_s, missing)) {
             options.launch = *launch;
-        } else if (const auto version = optionValue(arguments, at, u"--game-version"_s, missing)) {
+        } else if (const auto version = optionValue(arguments, at, u"--game"_s, missing)) {
             options.version = parseGameVersion(*version);
             if (!options.version) {
-                err << "quorbind " << command << ": --game-version takes 1.3, 1.5, 1.6 or cz.\n";
+                err << "quorbind " << command << ": --game takes 1.3, 1.5, 1.6 or cz.\n";
                 return std::nullopt;
             }
         } else if (const auto format = optionValue(arguments, at, u"--format"_s, missing)) {

@@ -10,7 +10,7 @@ namespace quorbind::cli {
 // folder (the folder that holds cstrike, or cstrike itself), with the options
 //   --launch LINE          the game's launch options; their "+" commands run where valve.rc
 //                          says stuffcmds
-//   --game-version V       1.3, 1.5, 1.6 or cz; without it, what the folder looks like
+//   --game V               1.3, 1.5, 1.6 or cz; without it, what the folder looks like
 //   --match-case           file names keep their case, as on Linux in the oldest versions
 // check also takes --format gcc|json and --severity error|warning|note, and checks every file
 // the start-up runs, in order, with what the files do to one another; explain takes

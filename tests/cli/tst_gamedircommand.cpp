@@ -108,7 +108,7 @@ class GameDirCommandTest : public QObject {
 
     void explainJson() {
         const Run run = runCommandLine({u"explain"_s, u"--game-dir"_s, m_root.path(),
-                                        u"--format=json"_s, u"--game-version"_s, u"1.6"_s});
+                                        u"--format=json"_s, u"--game"_s, u"1.6"_s});
         QCOMPARE(run.status, int(cli::Clean));
         const QJsonObject document = QJsonDocument::fromJson(run.out.toUtf8()).object();
         QCOMPARE(document[u"version"_s].toString(), u"1.6"_s);
@@ -134,8 +134,8 @@ class GameDirCommandTest : public QObject {
         QTest::newRow("folder without value")
             << QStringList{u"explain"_s, u"--game-dir"_s} << u"takes a value"_s;
         QTest::newRow("unknown version")
-            << QStringList{u"check"_s, u"--game-dir"_s, u"."_s, u"--game-version"_s, u"2.0"_s}
-            << u"--game-version takes"_s;
+            << QStringList{u"check"_s, u"--game-dir"_s, u"."_s, u"--game"_s, u"2.0"_s}
+            << u"--game takes"_s;
         QTest::newRow("a file besides")
             << QStringList{u"check"_s, u"--game-dir"_s, u"."_s, u"my.cfg"_s}
             << u"does not go with --game-dir"_s;
