@@ -450,8 +450,12 @@ class TestFileCommands : public testing::WindowTest {
                                  << C::Cancel << none << false << true << none;
             row("text as saved elsewhere") << command << QStringList{u"type"_s, u"save as"_s}
                                            << C::Cancel << none << false << true << none;
+            // Emptied, the text differs from the file on disk.
             row("cleared") << command << QStringList{u"open"_s, u"clear"_s} << C::Cancel << none
-                           << false << true << none;
+                           << true << false << none;
+            row("typed and cleared without a file")
+                << command << QStringList{u"type"_s, u"clear"_s} << C::Cancel << none << false
+                << true << none;
             // Discarded at "Clear", the text is still in the undo history.
             row("cleared unsaved text") << command << QStringList{u"open"_s, u"type"_s, u"clear"_s}
                                         << C::Cancel << none << true << false << none;
@@ -556,6 +560,13 @@ class TestFileCommands : public testing::WindowTest {
                                   << 2;
         QTest::newRow("no-break space")
             << QByteArray("a\xa0\xa0 b") << QByteArray("a\xa0\xa0 b") << 1;
+        // The text area breaks lines at U+2029, U+FDD0 and U+FDD1; a file's line does not.
+        QTest::newRow("UTF-8 paragraph separator in a line")
+            << QByteArray("say \xd0\xaf\xe2\x80\xa9x\r\n")
+            << QByteArray("say \xd0\xaf\xe2\x80\xa9x\r\n") << 2;
+        QTest::newRow("UTF-8 non-characters in a line")
+            << QByteArray("\xef\xb7\x90\xef\xb7\x91\xd0\xaf\xe2\x80\xa9\xef\xb7\x90")
+            << QByteArray("\xef\xb7\x90\xef\xb7\x91\xd0\xaf\xe2\x80\xa9\xef\xb7\x90") << 1;
         QByteArray all;
         QByteArray allSaved;
         for (int value = 0; value < 256; ++value) {
@@ -690,6 +701,30 @@ class TestFileCommands : public testing::WindowTest {
         QCOMPARE(heldText(area()), QString());
         run({u"undo"_s});
         QCOMPARE(heldText(area()), before);
+        QCOMPARE(readBytes(path(u"a"_s)), ScriptA);
+    }
+
+    // Whatever differs from the file on disk is unsaved, an emptied text too; a new script
+    // only where it differs from nothing.
+    void emptiedTextIsUnsaved_data() {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("opened file") << true;
+        QTest::newRow("new script") << false;
+    }
+    void emptiedTextIsUnsaved() {
+        QFETCH(bool, opened);
+        if (opened)
+            run({u"open"_s});
+        else
+            type(u"bind x +jump"_s);
+        QTest::keyClick(area(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(area(), Qt::Key_Delete);
+        QCOMPARE(heldText(area()), QString());
+        QCOMPARE(form->windowTitle().endsWith(u'*'), opened);
+        dialogs.saveChangesAnswers = {Dialogs::SaveChoice::Cancel};
+        control<QAction>(u"Exit1"_s)->trigger();
+        QCOMPARE(dialogs.saveChangesAsked, opened ? 1 : 0);
+        QCOMPARE(form->isVisible(), opened);
         QCOMPARE(readBytes(path(u"a"_s)), ScriptA);
     }
 

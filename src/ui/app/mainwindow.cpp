@@ -215,7 +215,8 @@ void MainWindow::connectCommands() {
     connect(m_config->createButton, &QPushButton::clicked, this, &MainWindow::appendCreatedScript);
     connect(m_config->clearButton, &QPushButton::clicked, m_files, &FileCommands::clearText);
     m_formUndo = new FormUndo(m_pages, this);
-    new UndoOffer(*m_formUndo, m_menu.undoItem, statusBar(), *m_language, this);
+    new UndoOffer(*m_formUndo, {m_menu.undoItem, m_menu.redoItem}, statusBar(), *m_language,
+                  this);
     connect(m_rightPanel->clearAllButton, &QPushButton::clicked, this, [this] {
         m_formUndo->run(QT_TRANSLATE_NOOP("FormUndo", "Clear all"),
                         [this] { clearAll(m_controls); });

@@ -170,7 +170,6 @@ bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadedScrip
     m_storedText = loaded.text;
     m_identity = loaded.identity;
     m_reported.reset();
-    m_clearedWork = false;
     m_encoding = loaded.encoding;
     showEncoding();
     follow(path);
@@ -220,11 +219,9 @@ void FileCommands::updateSaveItem() {
 }
 
 void FileCommands::clearText() {
-    if (!mayDropText())
+    // An empty text has nothing to lose; its emptying may still be unsaved.
+    if (!m_area->document()->isEmpty() && !mayDropText())
         return;
-    // Whatever is still unsaved now was answered Discard: undo can bring it back, so closing
-    // asks once more.
-    m_clearedWork = hasUnsavedWork();
     const FlagScope replacing(m_replacing);
     QTextCursor all(m_area->document());
     all.select(QTextCursor::Document);
@@ -285,12 +282,9 @@ QString FileCommands::text() const {
 }
 
 bool FileCommands::hasUnsavedWork() const {
-    if (!m_editedSinceStored)
-        return false;
-    const QString current = text();
-    if (current.isEmpty())
-        return m_clearedWork;
-    return current != m_storedText;
+    // Unsaved is whatever differs from the file on disk, or from nothing for a new script:
+    // an emptied text is work lost too, since undo could still bring it back.
+    return m_editedSinceStored && text() != m_storedText;
 }
 
 bool FileCommands::writeTo(const QString &path) {
@@ -320,7 +314,6 @@ bool FileCommands::writeTo(const QString &path) {
     m_editedSinceStored = false;
     m_identity = saved.value();
     m_reported.reset();
-    m_clearedWork = false;
     m_save->setEnabled(false);
     if (path == m_currentFileName)
         follow(path);
@@ -353,7 +346,7 @@ void FileCommands::replaceText(const QString &text) {
         // eighth of the load. Either way the text goes in as one edit (one change event) with
         // the undo history cleared, so that an open cannot be undone into the text before.
         QTextDocument *document = m_area->document();
-        document->setPlainText(text);
+        setExactText(document, text);
         document->setModified(false);
         // As the area's setPlainText leaves it: the cursor at the start, the view on it.
         m_area->setTextCursor(QTextCursor(document));
