@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWindow>
 
 #ifdef Q_OS_UNIX
@@ -247,6 +248,33 @@ class TestFileCommands : public testing::WindowTest {
         QCOMPARE(dialogs.saveFilters, QStringList(ScriptFilter));
     }
 
+    // Save As and the keyboard picture's export propose the open file's folder: the script
+    // under its own name, the picture under the script's name with ".png". Without a file the
+    // dialog starts where it was last left.
+    void saveDialogsProposeTheOpenFile_data() {
+        QTest::addColumn<QStringList>("sequence");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("proposed");
+        const QString saveAs = u"SaveAs1"_s;
+        const QString picture = u"ExportKeyboardPicture1"_s;
+        QTest::newRow("save as, opened") << QStringList{u"open other"_s} << saveAs << u"c.cfg"_s;
+        QTest::newRow("save as, saved elsewhere")
+            << QStringList{u"open"_s, u"save as"_s} << saveAs << u"b.cs"_s;
+        QTest::newRow("save as, new script") << QStringList{u"type"_s} << saveAs << QString();
+        QTest::newRow("picture, opened") << QStringList{u"open other"_s} << picture << u"c.png"_s;
+        QTest::newRow("picture, new script") << QStringList{u"type"_s} << picture << QString();
+    }
+    void saveDialogsProposeTheOpenFile() {
+        QFETCH(QStringList, sequence);
+        QFETCH(QString, command);
+        QFETCH(QString, proposed);
+        run(sequence);
+        dialogs.saveSuggestions.clear();
+        control<QAction>(command)->trigger();
+        QCOMPARE(dialogs.saveSuggestions,
+                 QStringList(proposed.isEmpty() ? QString() : dir->filePath(proposed)));
+    }
+
     void openReplacesTheWholeText() {
         type(u"old"_s);
         openFile(u"a"_s);
@@ -453,9 +481,8 @@ class TestFileCommands : public testing::WindowTest {
             // Emptied, the text differs from the file on disk.
             row("cleared") << command << QStringList{u"open"_s, u"clear"_s} << C::Cancel << none
                            << true << false << none;
-            row("typed and cleared without a file")
-                << command << QStringList{u"type"_s, u"clear"_s} << C::Cancel << none << false
-                << true << none;
+            row("typed and cleared without a file") << command << QStringList{u"type"_s, u"clear"_s}
+                                                    << C::Cancel << none << false << true << none;
             // Discarded at "Clear", the text is still in the undo history.
             row("cleared unsaved text") << command << QStringList{u"open"_s, u"type"_s, u"clear"_s}
                                         << C::Cancel << none << true << false << none;
@@ -726,6 +753,30 @@ class TestFileCommands : public testing::WindowTest {
         QCOMPARE(dialogs.saveChangesAsked, opened ? 1 : 0);
         QCOMPARE(form->isVisible(), opened);
         QCOMPARE(readBytes(path(u"a"_s)), ScriptA);
+    }
+
+    // An opened file is shown on the script's tab, without the findings of the text before,
+    // whose line numbers no longer match; a failed open changes neither.
+    void openShowsTheScriptWithoutOldFindings_data() {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("another file") << u"open other"_s << true;
+        QTest::newRow("the same file again") << u"open"_s << true;
+        QTest::newRow("failed") << u"open failing"_s << false;
+    }
+    void openShowsTheScriptWithoutOldFindings() {
+        QFETCH(QString, open);
+        QFETCH(bool, shown);
+        run({u"open"_s});
+        click(u"bbCheck"_s);
+        auto *results = control<QTreeWidget>(u"CheckResults"_s);
+        QVERIFY(results->isVisible());
+        QVERIFY(results->topLevelItemCount() > 0);
+        form->pages()->setCurrentWidget(control<QWidget>(u"TabSheet3"_s));
+        run({open});
+        QCOMPARE(form->pages()->currentWidget() == control<QWidget>(u"TabSheet5"_s), shown);
+        QCOMPARE(results->isHidden(), shown);
+        QCOMPARE(results->topLevelItemCount() == 0, shown);
     }
 
     void encodingsShownAndKept_data() {

@@ -188,6 +188,7 @@ bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadedScrip
             setEncoding(read);
     }
     Q_EMIT stateChanged();
+    Q_EMIT fileShown();
     return true;
 }
 
@@ -200,7 +201,9 @@ bool FileCommands::save() {
 bool FileCommands::saveAs() {
     if (!m_dialogs)
         return false;
-    const Dialogs::FileChoice choice = m_dialogs->saveFile(m_window, scriptFilter());
+    // The open file's own name and folder first, for a copy beside it.
+    const Dialogs::FileChoice choice =
+        m_dialogs->saveFile(m_window, scriptFilter(), m_currentFileName);
     if (!choice.accepted || choice.fileName.isEmpty())
         return false;
     if (!writeTo(choice.fileName))
