@@ -1,12 +1,16 @@
 #include "cli/commandline.h"
 
+#include "cli/gameoption.h"
 #include "cli/simulatecommand.h"
 #include "console/checking/scriptcheck.h"
 #include "console/reading/execfiles.h"
+#include "console/reading/linebyline.h"
 #include "console/reading/tokenizer.h"
+#include "model/gameversion.h"
 #include "wording/findingwording.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,6 +70,7 @@ struct FileFindings {
 int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     bool json = false;
     Severity shown = Severity::Note;
+    std::optional<GameVersion> game;
     QStringList files;
     bool optionsEnded = false;
     for (qsizetype at = 0; at < arguments.size(); ++at) {
@@ -79,7 +84,11 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             continue;
         }
         bool missing = false;
-        if (const auto format = optionValue(arguments, at, u"--format"_s, missing)) {
+        if (const OptionRead read = readGameOption(arguments, at, game, "check", err);
+            read != OptionRead::NotThis) {
+            if (read == OptionRead::Bad)
+                return UsageOrFileError;
+        } else if (const auto format = optionValue(arguments, at, u"--format"_s, missing)) {
             if (missing || (*format != u"gcc" && *format != u"json")) {
                 err << "quorbind check: --format takes gcc or json.\n";
                 return UsageOrFileError;
@@ -112,8 +121,11 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             unreadable = true;
             continue;
         }
-        FileFindings result{
-            path, checkConsoleText(ConsoleText::fromFileBytes(*bytes), execFilesBeside(path))};
+        CheckOptions options;
+        options.version = game;
+        options.fileName = QFileInfo(path).fileName();
+        FileFindings result{path, checkConsoleText(ConsoleText::fromFileBytes(*bytes),
+                                                   execFilesBeside(path), options)};
         for (const Finding &finding : std::as_const(result.findings))
             problems = problems || finding.severity != Severity::Note;
         results.push_back(std::move(result));
@@ -144,22 +156,14 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     return problems ? FoundProblems : Clean;
 }
 
-int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
-    if (arguments.size() != 1 ||
-        (arguments.first().startsWith(u'-') && arguments.first() != u"-")) {
-        err << "quorbind explain: give exactly one file; see quorbind --help.\n";
-        return UsageOrFileError;
-    }
-    const std::optional<QByteArray> bytes = readFile(arguments.first(), err);
-    if (!bytes)
-        return UsageOrFileError;
-    const ConsoleText text = ConsoleText::fromFileBytes(*bytes);
-    CommandSplitter splitter(text.text, 1, text.encoding);
+// Prints one line of JSON for each command of `text`, in the order the game reads them.
+void explainCommands(QStringView text, int firstLine, ConsoleEncoding encoding, QTextStream &out) {
+    CommandSplitter splitter(text, firstLine, encoding);
     CommandSpan span;
     std::vector<ConsoleToken> tokens;
     while (splitter.next(span)) {
         tokens.clear();
-        readArguments(span.text, tokens, text.encoding);
+        readArguments(span.text, tokens, encoding);
         if (tokens.empty())
             continue;
         QJsonArray args;
@@ -169,6 +173,34 @@ int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         out << "{\"line\": " << span.line
             << ", \"args\": " << QJsonDocument(args).toJson(QJsonDocument::Compact) << "}\n";
     }
+}
+
+int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    QStringList files;
+    // The version changes nothing yet in how the game reads the commands.
+    std::optional<GameVersion> game;
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        const OptionRead read = readGameOption(arguments, at, game, "explain", err);
+        if (read == OptionRead::Bad)
+            return UsageOrFileError;
+        if (read == OptionRead::NotThis)
+            files << arguments.at(at);
+    }
+    if (files.size() != 1 || (files.first().startsWith(u'-') && files.first() != u"-")) {
+        err << "quorbind explain: give exactly one file; see quorbind --help.\n";
+        return UsageOrFileError;
+    }
+    const std::optional<QByteArray> bytes = readFile(files.first(), err);
+    if (!bytes)
+        return UsageOrFileError;
+    const ConsoleText text = ConsoleText::fromFileBytes(*bytes);
+    // A file too big for the command buffer is read line by line, as exec reads it then.
+    if (fileLoading(text.bytes) == FileLoading::LineByLine) {
+        for (const ReadLine &line : readLineByLine(text.text, text.encoding))
+            explainCommands(line.text, line.line, text.encoding, out);
+    } else {
+        explainCommands(text.text, 1, text.encoding, out);
+    }
     return Clean;
 }
 
@@ -176,15 +208,18 @@ int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
 
 const QList<Subcommand> &subcommands() {
     static const QList<Subcommand> table = {
-        {"check", "[--format gcc|json] [--severity error|warning|note] FILE...",
+        {"check",
+         "[--game 1.3|1.5|1.6|cz] [--format gcc|json] [--severity error|warning|note] FILE...",
          "Reads each script file as the game does and lists what the game will do differently "
-         "from what the lines say.",
+         "from what the lines say. Without --game the version is guessed from the file, and a "
+         "note says why.",
          check},
-        {"explain", "FILE",
+        {"explain", "[--game 1.3|1.5|1.6|cz] FILE",
          "Prints, as JSON Lines, every command the game runs from the file, in order, with its "
          "arguments as the game reads them.",
          explain},
-        {"simulate", "FILE [--press KEY]... [--release KEY]... [--format text|json]",
+        {"simulate",
+         "FILE [--game 1.3|1.5|1.6|cz] [--press KEY]... [--release KEY]... [--format text|json]",
          "Runs the script and then each key press and release in order, as the game's console "
          "does, and prints the commands each step ran and the state at the end.",
          runSimulateCommand},
