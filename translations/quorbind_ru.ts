@@ -1821,6 +1821,13 @@ ______________________________________________________________
     </message>
 </context>
 <context>
+    <name>quorbind::SharedKeyMarks</name>
+    <message>
+        <source>%1 is also picked for: %2</source>
+        <translation>Клавиша %1 выбрана также для: %2</translation>
+    </message>
+</context>
+<context>
     <name>quorbind::UndoOffer</name>
     <message>
         <source>&amp;Undo</source>
@@ -1837,6 +1844,14 @@ ______________________________________________________________
     <message>
         <source>Undo</source>
         <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Вернуть</translation>
+    </message>
+    <message>
+        <source>&amp;Redo </source>
+        <translation>&amp;Вернуть: </translation>
     </message>
 </context>
 </TS>
