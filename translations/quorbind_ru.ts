@@ -765,19 +765,19 @@
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>UTF-8 with BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 с BOM</translation>
     </message>
     <message>
         <source>UTF-16 LE with BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 LE с BOM</translation>
     </message>
     <message>
         <source>UTF-16 BE with BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 BE с BOM</translation>
     </message>
 </context>
 <context>
@@ -1353,75 +1353,75 @@ ______________________________________________________________
     <name>SimulationWording</name>
     <message>
         <source>the command buffer is full</source>
-        <translation type="unfinished"></translation>
+        <translation>буфер команд полон</translation>
     </message>
     <message>
         <source>a server setting: it does nothing on someone else&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>настройка сервера: на чужом сервере она ничего не делает</translation>
     </message>
     <message>
         <source>a name of later versions of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>имя из более поздних версий игры</translation>
     </message>
     <message>
         <source>the alias name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>имя алиаса слишком длинное</translation>
     </message>
     <message>
         <source>a console variable has that name</source>
-        <translation type="unfinished"></translation>
+        <translation>так называется переменная консоли</translation>
     </message>
     <message>
         <source>bind takes a key and one command text</source>
-        <translation type="unfinished"></translation>
+        <translation>bind принимает клавишу и один текст команд</translation>
     </message>
     <message>
         <source>no key has that name</source>
-        <translation type="unfinished"></translation>
+        <translation>клавиши с таким именем нет</translation>
     </message>
     <message>
         <source>unbind takes one key</source>
-        <translation type="unfinished"></translation>
+        <translation>unbind принимает одну клавишу</translation>
     </message>
     <message>
         <source>exec takes one file name</source>
-        <translation type="unfinished"></translation>
+        <translation>exec принимает одно имя файла</translation>
     </message>
     <message>
         <source>no such file beside the script</source>
-        <translation type="unfinished"></translation>
+        <translation>рядом со скриптом нет такого файла</translation>
     </message>
     <message>
         <source>the file does not fit in the command buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не помещается в буфер команд</translation>
     </message>
     <message>
         <source>setinfo takes a key and a value</source>
-        <translation type="unfinished"></translation>
+        <translation>setinfo принимает ключ и значение</translation>
     </message>
     <message>
         <source>the info string holds no \ or &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>строка info не может содержать \ или &quot;</translation>
     </message>
     <message>
         <source>an info key or value is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ключ или значение info слишком длинные</translation>
     </message>
     <message>
         <source>the game refuses &quot;..&quot; in info without a word</source>
-        <translation type="unfinished"></translation>
+        <translation>игра молча отвергает &quot;..&quot; в info</translation>
     </message>
     <message>
         <source>keys starting with * are the server&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>ключи, начинающиеся с *, принадлежат серверу</translation>
     </message>
     <message>
         <source>the info string would pass its 255 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>строка info превысила бы свои 255 байт</translation>
     </message>
     <message>
         <source>no text: the server says nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>нет текста: сервер ничего не скажет</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1606,7 @@ ______________________________________________________________
     <name>quorbind::HelpWindow</name>
     <message>
         <source>Help (Помощь)</source>
-        <translation type="unfinished"></translation>
+        <translation>Help (Помощь)</translation>
     </message>
 </context>
 <context>
