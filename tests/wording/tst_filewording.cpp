@@ -2,8 +2,11 @@
 #include "support/translation.h"
 #include "wording/filewording.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTest>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -78,18 +81,22 @@ class FileWordingTest : public QObject {
         const QString englishKept = keptAfterFailedSave();
         QString russian;
         QString russianKept;
+        QStringList russianValues; // a value the wording says itself comes in its language
         {
             const testing::InstalledTranslation translation(u"ru"_s);
             russian = fileProblemText(problem);
             russianKept = keptAfterFailedSave();
+            for (const QString &value : std::as_const(values))
+                russianValues << QCoreApplication::translate("FileWording", qPrintable(value));
         }
         QVERIFY2(english != russian, qPrintable(english));
-        for (const QString &sentence : {english, russian}) {
+        for (const auto &[sentence, shown] :
+             {std::pair{english, values}, std::pair{russian, russianValues}}) {
             // The file is named, except where the character is: the save names no file.
             if (problem.kind != FileProblem::Kind::Unencodable)
                 QVERIFY2(sentence.contains(QDir::toNativeSeparators(problem.path)),
                          qPrintable(sentence));
-            for (const QString &value : values)
+            for (const QString &value : shown)
                 QVERIFY2(sentence.contains(value), qPrintable(sentence + u" lacks "_s + value));
             QVERIFY2(!sentence.contains(u"%2"_s), qPrintable(sentence));
         }

@@ -212,6 +212,9 @@ class ConsoleSimulator {
     // values, info or bind counts; no command's course depends on those. The check needs no
     // more, and a long script runs several times faster so.
     void setOutcomesOnly(bool outcomesOnly) { m_recording = !outcomesOnly; }
+    // Keeps up to `limit` commands of a step instead of CommandRecordLimit.
+    void setCommandRecordLimit(qsizetype limit) { m_recordLimit = limit; }
+
     // The game the script runs in (Counter-Strike 1.3 unless set): what a name is (a command,
     // a variable, nothing) can differ from game to game and from version to version, and the
     // version decides what the buy commands buy.
@@ -334,6 +337,7 @@ class ConsoleSimulator {
     std::array<QSet<QString>, 5> m_touched; // by StateChange::Kind: keys already in m_before
     BuyingModel m_buying;
     std::optional<PurchaseEvent> m_purchase; // what the command running bought
+    qsizetype m_recordLimit = CommandRecordLimit;
 };
 
 const char *commandOutcomeName(CommandOutcome outcome);
