@@ -1,15 +1,21 @@
 #include "cli/commandline.h"
 
+#include "script/scriptfile.h"
 #include "version.h"
+#include "wording/filewording.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
 
 #include <cstdio>
+#include <new>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
+
+using namespace Qt::StringLiterals;
 
 namespace quorbind::cli {
 namespace {
@@ -58,10 +64,35 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     }
     for (const Subcommand &command : subcommands()) {
         if (arguments.first() == QLatin1StringView(command.name))
-            return command.run(arguments.mid(1), out, err);
+            return runWithinMemory(arguments.first(), err,
+                                   [&] { return command.run(arguments.mid(1), out, err); });
     }
     err << "quorbind: unknown command \"" << arguments.first() << "\"; see quorbind --help.\n";
     return UsageOrFileError;
+}
+
+void complain(QTextStream &err, const QString &command, const QString &what) {
+    err << "quorbind: " << command << ": " << what << '\n';
+}
+
+std::optional<QByteArray> readScriptFile(const QString &path, const QString &command,
+                                         QTextStream &err) {
+    Result<QByteArray, FileProblem> bytes = scriptfile::loadBytes(path);
+    if (bytes.ok())
+        return std::move(bytes).value();
+    complain(err, command,
+             QDir::toNativeSeparators(path) + u": "_s + fileProblemReason(bytes.reason()));
+    return std::nullopt;
+}
+
+int runWithinMemory(const QString &command, QTextStream &err, const std::function<int()> &body) {
+    try {
+        return body();
+    } catch (const std::bad_alloc &) {
+        complain(err, command, u"the program ran out of memory and stopped"_s);
+        err.flush();
+        return UsageOrFileError;
+    }
 }
 
 #ifdef Q_OS_WIN

@@ -5,7 +5,6 @@
 #include "console/reading/keytable.h"
 #include "console/running/simulator.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -16,6 +15,7 @@ using namespace Qt::StringLiterals;
 namespace quorbind::cli {
 
 int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
+    const QString command = u"simulate"_s;
     const QString usage =
         u"usage: quorbind simulate FILE [--press KEY]... [--release KEY]... [--format text|json]\n"_s;
     QString file;
@@ -25,7 +25,8 @@ int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &e
         const QString &arg = args.at(i);
         const bool takesValue = arg == u"--press" || arg == u"--release" || arg == u"--format";
         if (takesValue && i + 1 >= args.size()) {
-            err << arg << u" needs a value\n"_s << usage;
+            complain(err, command, arg + u" needs a value"_s);
+            err << usage;
             return UsageOrFileError;
         }
         if (arg == u"--press" || arg == u"--release") {
@@ -33,12 +34,14 @@ int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &e
         } else if (arg == u"--format") {
             const QString &format = args.at(++i);
             if (format != u"json" && format != u"text") {
-                err << u"unknown format "_s << format << u'\n' << usage;
+                complain(err, command, u"unknown format "_s + format);
+                err << usage;
                 return UsageOrFileError;
             }
             json = format == u"json";
         } else if (arg.startsWith(u"--") || !file.isEmpty()) {
-            err << u"unexpected argument "_s << arg << u'\n' << usage;
+            complain(err, command, u"unexpected argument "_s + arg);
+            err << usage;
             return UsageOrFileError;
         } else {
             file = arg;
@@ -50,17 +53,15 @@ int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &e
     }
     for (const auto &[press, key] : keySteps) {
         if (engineKeyNumber(key) < 0) {
-            err << u"The game knows no key named \""_s << key << u"\".\n"_s;
+            complain(err, command, u"The game knows no key named \""_s + key + u"\"."_s);
             return UsageOrFileError;
         }
     }
     // The bytes as the game reads them, CR and NUL included.
-    QFile script(file);
-    if (!script.open(QIODevice::ReadOnly)) {
-        err << u"Cannot open file "_s << file << u".\n"_s;
+    const std::optional<QByteArray> bytes = readScriptFile(file, command, err);
+    if (!bytes)
         return UsageOrFileError;
-    }
-    const ConsoleText text = ConsoleText::fromFileBytes(script.readAll());
+    const ConsoleText text = ConsoleText::fromFileBytes(*bytes);
     ConsoleSimulator simulator;
     simulator.setFileReader(ConsoleSimulator::filesIn(QFileInfo(file).absolutePath()));
     QList<SimulationStep> steps{simulator.runScript(text)};

@@ -6,7 +6,6 @@
 #include "console/reading/tokenizer.h"
 #include "wording/findingwording.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,16 +30,6 @@ std::optional<Severity> severityFromWord(const QString &word) {
             return severity;
     }
     return std::nullopt;
-}
-
-// Reads the file whole; on failure says why on `err`.
-std::optional<QByteArray> readFile(const QString &path, QTextStream &err) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "quorbind: cannot read " << path << ": " << file.errorString() << '\n';
-        return std::nullopt;
-    }
-    return file.readAll();
 }
 
 // "--name value" or "--name=value"; advances `at` past what it takes.
@@ -81,7 +70,7 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         bool missing = false;
         if (const auto format = optionValue(arguments, at, u"--format"_s, missing)) {
             if (missing || (*format != u"gcc" && *format != u"json")) {
-                err << "quorbind check: --format takes gcc or json.\n";
+                complain(err, u"check"_s, u"--format takes gcc or json."_s);
                 return UsageOrFileError;
             }
             json = *format == u"json";
@@ -89,17 +78,18 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             const std::optional<Severity> severity =
                 missing ? std::nullopt : severityFromWord(*level);
             if (!severity) {
-                err << "quorbind check: --severity takes error, warning or note.\n";
+                complain(err, u"check"_s, u"--severity takes error, warning or note."_s);
                 return UsageOrFileError;
             }
             shown = *severity;
         } else {
-            err << "quorbind check: unknown option \"" << argument << "\"; see quorbind --help.\n";
+            complain(err, u"check"_s,
+                     u"unknown option \""_s + argument + u"\"; see quorbind --help."_s);
             return UsageOrFileError;
         }
     }
     if (files.isEmpty()) {
-        err << "quorbind check: no file given; see quorbind --help.\n";
+        complain(err, u"check"_s, u"no file given; see quorbind --help."_s);
         return UsageOrFileError;
     }
 
@@ -107,7 +97,7 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     bool problems = false;
     std::vector<FileFindings> results;
     for (const QString &path : std::as_const(files)) {
-        const std::optional<QByteArray> bytes = readFile(path, err);
+        const std::optional<QByteArray> bytes = readScriptFile(path, u"check"_s, err);
         if (!bytes) {
             unreadable = true;
             continue;
@@ -147,10 +137,10 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
 int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     if (arguments.size() != 1 ||
         (arguments.first().startsWith(u'-') && arguments.first() != u"-")) {
-        err << "quorbind explain: give exactly one file; see quorbind --help.\n";
+        complain(err, u"explain"_s, u"give exactly one file; see quorbind --help."_s);
         return UsageOrFileError;
     }
-    const std::optional<QByteArray> bytes = readFile(arguments.first(), err);
+    const std::optional<QByteArray> bytes = readScriptFile(arguments.first(), u"explain"_s, err);
     if (!bytes)
         return UsageOrFileError;
     const ConsoleText text = ConsoleText::fromFileBytes(*bytes);

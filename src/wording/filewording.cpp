@@ -1,6 +1,7 @@
 #include "wording/filewording.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -19,36 +20,30 @@ struct Row {
 constexpr Row Sentences[] = {
     Row{FileSentence::CannotOpen, u"Cannot open %1: %2. The script in the window was not changed.",
         u"Не удалось открыть %1: %2. Скрипт в окне не изменён."},
-    Row{FileSentence::NotRegular,
-        u"Cannot open %1: it is %2, not a regular file. The script in the window was not "
-        u"changed.",
-        u"Не удалось открыть %1: это %2, а не обычный файл. Скрипт в окне не изменён."},
+    Row{FileSentence::NotRegular, u"it is %1, not a regular file", u"это %1, а не обычный файл"},
     Row{FileSentence::AFolder, u"a folder", u"папка"},
     Row{FileSentence::ADevice, u"a pipe, a device or a socket", u"канал, устройство или сокет"},
     Row{FileSentence::ABrokenLink, u"a link that leads to no file, or to itself in a loop",
         u"ссылка, которая не ведёт ни к какому файлу или ведёт по кругу к себе"},
     Row{FileSentence::TooBig,
-        u"Cannot open %1: the file is %2 bytes, and the program opens scripts of up to %3 bytes. "
-        u"The script in the window was not changed.",
-        u"Не удалось открыть %1: в файле %2 байт, а программа открывает скрипты не больше %3 байт. "
-        u"Скрипт в окне не изменён."},
+        u"the file is %1 bytes, and the program opens scripts of up to %2 bytes",
+        u"в файле %1 байт, а программа открывает скрипты не больше %2 байт"},
     Row{FileSentence::TooManyLines,
-        u"Cannot open %1: it has %2 lines, and the program opens scripts of up to %3 lines. The "
-        u"script in the window was not changed.",
-        u"Не удалось открыть %1: в нём %2 строк, а программа открывает скрипты не больше %3 строк. "
-        u"Скрипт в окне не изменён."},
+        u"it has %1 lines, and the program opens scripts of up to %2 lines",
+        u"в нём %1 строк, а программа открывает скрипты не больше %2 строк"},
     Row{FileSentence::LineTooLong,
-        u"Cannot open %1: line %2 is %3 characters long, and the program opens lines of up to %4 "
-        u"characters (the game cuts a command at 1,023 bytes). The script in the window was not "
-        u"changed.",
-        u"Не удалось открыть %1: строка %2 длиной %3 символов, а программа открывает строки не "
-        u"длиннее %4 символов (игра обрезает команду на 1023 байтах). Скрипт в окне не изменён."},
+        u"line %1 is %2 characters long, and the program opens lines of up to %3 characters (the "
+        u"game cuts a command at 1,023 bytes)",
+        u"строка %1 длиной %2 символов, а программа открывает строки не длиннее %3 символов "
+        u"(игра обрезает команду на 1023 байтах)"},
     Row{FileSentence::CannotSave, u"Cannot save the script to %1: %2.",
         u"Не удалось сохранить скрипт в %1: %2."},
     Row{FileSentence::ItIsAFolder, u"it is a folder", u"это папка"},
     Row{FileSentence::KeptAfterFailedSave,
         u"The file on disk was not changed; the script is still in the window.",
         u"Файл на диске не изменён; скрипт остался в окне."},
+    Row{FileSentence::NothingWritten, u"Nothing was written; the script is still in the window.",
+        u"Ничего не записано; скрипт остался в окне."},
     Row{FileSentence::ChangedBeforeSave,
         u"%1 was changed by another program after it was opened or saved here. Overwrite it "
         u"with the script in the window, save the script elsewhere, or cancel? Cancel writes "
@@ -71,6 +66,16 @@ constexpr Row Sentences[] = {
         u"writes the file again.",
         u"%1 удалила или переместила другая программа. Скрипт остался в окне; «Сохранить» запишет "
         u"файл снова."},
+    Row{FileSentence::ReplacedByFolder,
+        u"Another program put a folder in the place of %1. The script is still in the window; "
+        u"Save As writes it to another file.",
+        u"Другая программа поставила папку на место %1. Скрипт остался в окне; «Сохранить как» "
+        u"запишет его в другой файл."},
+    Row{FileSentence::FolderDeleted,
+        u"The folder %2 that held %1 was deleted or moved by another program. The script is "
+        u"still in the window; Save As writes it to another folder.",
+        u"Папку %2, в которой был %1, удалила или переместила другая программа. Скрипт остался "
+        u"в окне; «Сохранить как» запишет его в другую папку."},
     Row{FileSentence::NotAScript, u"%1 does not look like a console script: %2. Open it anyway?",
         u"%1 не похож на скрипт консоли: %2. Всё равно открыть?"},
     Row{FileSentence::NulBytes, u"it holds NUL bytes in its first kilobytes",
@@ -90,6 +95,20 @@ constexpr Row Sentences[] = {
         u"page does not have.",
         u"Не удалось сохранить скрипт: в строке %1 есть символ %2, которого нет в кодовой "
         u"странице Windows-1251."},
+    Row{FileSentence::UnencodableReason,
+        u"line %1 holds the character %2, which the Windows-1251 code page does not have",
+        u"в строке %1 есть символ %2, которого нет в кодовой странице Windows-1251"},
+    Row{FileSentence::FolderNotWritable,
+        u"the folder %1 does not let this user make files in it (%2)",
+        u"папка %1 не разрешает этому пользователю создавать в ней файлы (%2)"},
+    Row{FileSentence::FolderMissing, u"the folder %1 does not exist", u"папки %1 нет"},
+    Row{FileSentence::ChangedWhileSaving,
+        u"another program changed the file while it was being saved",
+        u"другая программа изменила файл, пока он сохранялся"},
+    Row{FileSentence::WouldNotOpenAgain,
+        u"Once saved, %1 would not open here again: %2. Save it anyway?",
+        u"После сохранения %1 больше не откроется здесь: %2. Всё равно сохранить?"},
+    Row{FileSentence::SaveAnyway, u"Save anyway", u"Всё равно сохранить"},
 };
 
 QString native(const QString &path) {
@@ -116,25 +135,35 @@ bool isShowable(char32_t c) {
            category != QChar::Separator_Paragraph;
 }
 
-// An error of opening, with the file and its details. One arg() call for all: a "%" in the
-// path is never taken for a place.
-QString openError(FileSentence sentence, const FileProblem &problem, bool russian,
-                  const QString &second, const QString &third = {}, const QString &fourth = {}) {
+// The sentence with %1 and the rest filled in one arg() call: a "%" in a value (a path) is
+// never taken for a place.
+QString filled(FileSentence sentence, bool russian, const QString &first,
+               const QString &second = {}, const QString &third = {}) {
     const QString text = fileSentence(sentence, russian);
-    if (!fourth.isEmpty())
-        return text.arg(native(problem.path), second, third, fourth);
     if (!third.isEmpty())
-        return text.arg(native(problem.path), second, third);
-    return text.arg(native(problem.path), second);
+        return text.arg(first, second, third);
+    if (!second.isEmpty())
+        return text.arg(first, second);
+    return text.arg(first);
 }
 
-QString notRegular(const FileProblem &problem, FileSentence what, bool russian) {
-    return openError(FileSentence::NotRegular, problem, russian, fileSentence(what, russian));
+QString folderOf(const QString &path) {
+    return native(QFileInfo(path).absolutePath());
 }
 
-// An error of saving: what failed, then that nothing was lost.
-QString saveError(const QString &failed, bool russian) {
-    return failed + u' ' + keptAfterFailedSave(russian);
+bool isSaveProblem(FileProblem::Kind kind) {
+    using Kind = FileProblem::Kind;
+    switch (kind) {
+    case Kind::CannotSave:
+    case Kind::SaveOverFolder:
+    case Kind::Unencodable:
+    case Kind::FolderNotWritable:
+    case Kind::FolderMissing:
+    case Kind::ChangedWhileSaving:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -147,41 +176,61 @@ QString fileSentence(FileSentence sentence, bool russian) {
     return {};
 }
 
-QString fileProblemText(const FileProblem &problem, bool russian) {
+QString fileProblemReason(const FileProblem &problem, bool russian) {
     using Kind = FileProblem::Kind;
     switch (problem.kind) {
     case Kind::CannotOpen:
-        return openError(FileSentence::CannotOpen, problem, russian,
-                         reasonWithoutStop(problem.systemReason));
-    case Kind::IsFolder:
-        return notRegular(problem, FileSentence::AFolder, russian);
-    case Kind::IsDevice:
-        return notRegular(problem, FileSentence::ADevice, russian);
-    case Kind::IsBrokenLink:
-        return notRegular(problem, FileSentence::ABrokenLink, russian);
-    case Kind::TooBig:
-        return openError(FileSentence::TooBig, problem, russian,
-                         number(problem.amount) + (problem.atLeast ? u"+"_s : QString()),
-                         number(problem.limit));
-    case Kind::TooManyLines:
-        return openError(FileSentence::TooManyLines, problem, russian, number(problem.amount),
-                         number(problem.limit));
-    case Kind::LineTooLong:
-        return openError(FileSentence::LineTooLong, problem, russian, number(problem.line),
-                         number(problem.amount), number(problem.limit));
     case Kind::CannotSave:
-        return saveError(fileSentence(FileSentence::CannotSave, russian)
-                             .arg(native(problem.path), reasonWithoutStop(problem.systemReason)),
-                         russian);
+        return reasonWithoutStop(problem.systemReason);
+    case Kind::IsFolder:
+        return filled(FileSentence::NotRegular, russian,
+                      fileSentence(FileSentence::AFolder, russian));
+    case Kind::IsDevice:
+        return filled(FileSentence::NotRegular, russian,
+                      fileSentence(FileSentence::ADevice, russian));
+    case Kind::IsBrokenLink:
+        return filled(FileSentence::NotRegular, russian,
+                      fileSentence(FileSentence::ABrokenLink, russian));
+    case Kind::TooBig:
+        return filled(FileSentence::TooBig, russian,
+                      number(problem.amount) + (problem.atLeast ? u"+"_s : QString()),
+                      number(problem.limit));
+    case Kind::TooManyLines:
+        return filled(FileSentence::TooManyLines, russian, number(problem.amount),
+                      number(problem.limit));
+    case Kind::LineTooLong:
+        return filled(FileSentence::LineTooLong, russian, number(problem.line),
+                      number(problem.amount), number(problem.limit));
     case Kind::SaveOverFolder:
-        return saveError(
-            fileSentence(FileSentence::CannotSave, russian)
-                .arg(native(problem.path), fileSentence(FileSentence::ItIsAFolder, russian)),
-            russian);
+        return fileSentence(FileSentence::ItIsAFolder, russian);
     case Kind::Unencodable:
-        return saveError(unencodableText(problem.character, russian), russian);
+        return filled(FileSentence::UnencodableReason, russian,
+                      QString::number(problem.character.line),
+                      shownCharacter(problem.character.codePoint));
+    case Kind::FolderNotWritable:
+        return filled(FileSentence::FolderNotWritable, russian, folderOf(problem.path),
+                      reasonWithoutStop(problem.systemReason));
+    case Kind::FolderMissing:
+        return filled(FileSentence::FolderMissing, russian, folderOf(problem.path));
+    case Kind::ChangedWhileSaving:
+        return fileSentence(FileSentence::ChangedWhileSaving, russian);
     }
     return {};
+}
+
+QString fileProblemText(const FileProblem &problem, bool russian) {
+    const QString reason = fileProblemReason(problem, russian);
+    if (!isSaveProblem(problem.kind))
+        return filled(FileSentence::CannotOpen, russian, native(problem.path), reason);
+    return filled(FileSentence::CannotSave, russian, native(problem.path), reason) + u' ' +
+           fileSentence(problem.fileKept ? FileSentence::KeptAfterFailedSave
+                                         : FileSentence::NothingWritten,
+                        russian);
+}
+
+QString wouldNotOpenAgainText(const FileProblem &problem, bool russian) {
+    return filled(FileSentence::WouldNotOpenAgain, russian, native(problem.path),
+                  fileProblemReason(problem, russian));
 }
 
 QString unencodableText(const UnencodableCharacter &character, bool russian) {

@@ -68,6 +68,16 @@ constexpr std::array<Row, FindingTextCount> Rows = {{
      u"hangs.",
      u"Нажатие или отпускание %1 выполняет за один кадр слишком много команд (алиасы %2), и "
      u"игра зависает."},
+    {FindingText::ExecLoopOnLine,
+     u"Running this line sets off files that run one another with exec without end (%1), and "
+     u"the game hangs.",
+     u"Эта строка запускает файлы, которые бесконечно выполняют друг друга через exec (%1), и "
+     u"игра зависает."},
+    {FindingText::ExecLoopOnKey,
+     u"Pressing or letting go %1 sets off files that run one another with exec without end "
+     u"(%2), and the game hangs.",
+     u"Нажатие или отпускание %1 запускает файлы, которые бесконечно выполняют друг друга "
+     u"через exec (%2), и игра зависает."},
     {FindingText::HeldButton, u"When %1 is let go, %2 stays pressed.",
      u"После отпускания %1 %2 остаётся в нажатом состоянии."},
     {FindingText::HeldButtons, u"When %1 is let go, %2 stay pressed.",

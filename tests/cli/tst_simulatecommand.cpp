@@ -145,8 +145,10 @@ class SimulateCommandTest : public QObject {
             << QStringList{u"a.cfg"_s, u"b.cfg"_s} << 2 << u"unexpected argument b.cfg"_s;
         QTest::newRow("unknown key") << QStringList{u"x.cfg"_s, u"--press"_s, u"NOKEY"_s} << 2
                                      << u"The game knows no key named \"NOKEY\"."_s;
+        // The reason, as check gives it.
         QTest::newRow("missing file")
-            << QStringList{u"/nonexistent/x.cfg"_s} << 2 << u"Cannot open file"_s;
+            << QStringList{u"/nonexistent/x.cfg"_s} << 2
+            << u"quorbind: simulate: /nonexistent/x.cfg: No such file or directory\n"_s;
     }
 
     void badInvocations() {

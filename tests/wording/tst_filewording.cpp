@@ -68,6 +68,14 @@ class FileWordingTest : public QObject {
         unencodable.character = {U'中', 7};
         QTest::newRow("character the file cannot hold")
             << unencodable << QStringList{u" 7 "_s, u"U+4E2D '中'"_s} << true;
+        FileProblem folder = problem(Kind::FolderNotWritable);
+        folder.systemReason = u"Permission denied"_s;
+        QTest::newRow("folder not writable")
+            << folder << QStringList{u"/games/cstrike"_s, u"(Permission denied)"_s} << true;
+        QTest::newRow("folder missing")
+            << problem(Kind::FolderMissing) << QStringList{u"/games/cstrike"_s} << true;
+        QTest::newRow("changed while saving")
+            << problem(Kind::ChangedWhileSaving) << QStringList() << true;
     }
     void bothLanguagesSayTheValues() {
         QFETCH(FileProblem, problem);
@@ -76,11 +84,14 @@ class FileWordingTest : public QObject {
         const QString english = fileProblemText(problem, false);
         const QString russian = fileProblemText(problem, true);
         QVERIFY2(english != russian, qPrintable(english));
-        for (const QString &sentence : {english, russian}) {
-            // The file is named, except where the character is: the save names no file.
-            if (problem.kind != FileProblem::Kind::Unencodable)
-                QVERIFY2(sentence.contains(QDir::toNativeSeparators(problem.path)),
-                         qPrintable(sentence));
+        for (const bool inRussian : {false, true}) {
+            const QString sentence = inRussian ? russian : english;
+            // Every sentence names the file, and says the reason the command line gives.
+            QVERIFY2(sentence.contains(QDir::toNativeSeparators(problem.path)),
+                     qPrintable(sentence));
+            const QString reason = fileProblemReason(problem, inRussian);
+            QVERIFY2(sentence.contains(QDir::toNativeSeparators(problem.path) + u": "_s + reason),
+                     qPrintable(sentence + u" lacks "_s + reason));
             for (const QString &value : values)
                 QVERIFY2(sentence.contains(value), qPrintable(sentence + u" lacks "_s + value));
             QVERIFY2(!sentence.contains(u"%2"_s), qPrintable(sentence));
@@ -88,6 +99,25 @@ class FileWordingTest : public QObject {
         // A failed save ends saying that nothing was lost, in its own language.
         QCOMPARE(english.endsWith(keptAfterFailedSave(false)), saving);
         QCOMPARE(russian.endsWith(keptAfterFailedSave(true)), saving);
+        // Where no file stood, none was kept: nothing was written.
+        FileProblem noFile = problem;
+        noFile.fileKept = false;
+        for (const bool inRussian : {false, true})
+            QCOMPARE(fileProblemText(noFile, inRussian)
+                         .endsWith(fileSentence(FileSentence::NothingWritten, inRussian)),
+                     saving);
+    }
+
+    // The question Save asks before it writes what Open would refuse names the file and why.
+    void wouldNotOpenAgainNamesFileAndReason() {
+        FileProblem tooBig = problem(FileProblem::Kind::TooBig);
+        tooBig.amount = 2097154;
+        tooBig.limit = 2097152;
+        QCOMPARE(wouldNotOpenAgainText(tooBig),
+                 u"Once saved, /games/cstrike/100%1 config.cfg would not open here again: the "
+                 u"file is 2097154 bytes, and the program opens scripts of up to 2097152 bytes. "
+                 u"Save it anyway?"_s.replace(u'/', QDir::separator()));
+        QVERIFY(wouldNotOpenAgainText(tooBig, true).contains(u"2097154"_s));
     }
 };
 

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace quorbind {
 
 QString checkIdName(CheckId check) {
-    static constexpr std::array<const char16_t *, 37> names = {
+    static constexpr std::array<const char16_t *, 38> names = {
         u"UnmatchedQuote",   u"CommandTooLong",
         u"TooManyArguments", u"ArgumentTooLong",
         u"ScriptTooBig",     u"CommandAfterComment",
@@ -27,6 +27,7 @@ QString checkIdName(CheckId check) {
         u"ChatDropped",      u"ServerSetting",
         u"LaterEngineName",  u"LaterVersion",
         u"ValueCut",         u"ExecMissing",
+        u"ExecLoop",
         u"EssentialUnbound", u"SensitivityZero",
         u"MissingSemicolon", u"SpecialNotRun",
         u"Freeze",
