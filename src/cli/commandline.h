@@ -14,7 +14,10 @@ namespace quorbind::cli {
 // "quorbind explain FILE", "--help", "--version". Runs on Qt Core alone, so it works where
 // there is no display.
 
-// Whether the arguments (argv[1] on) ask for the command line rather than the window.
+// Whether the arguments (argv[1] on) ask for the command line rather than the window: a
+// command, --help or --version, and any other word that names no file ("quorbind help",
+// "quorbind chek x.cfg"), which gets the usage and status 2. The window takes no arguments,
+// Qt's options ("-style fusion") or a script to open.
 bool wantsCommandLine(int argc, char **argv);
 
 // Runs the command line and returns the exit status: 0 when nothing at or above warning was

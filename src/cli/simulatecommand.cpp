@@ -14,12 +14,28 @@ using namespace Qt::StringLiterals;
 
 namespace quorbind::cli {
 
+namespace {
+
+// What the keys ran, first and alone; the script's own run only when it did not end as it
+// should, as that is what the keys then start from.
+QString conciseText(const QList<SimulationStep> &steps) {
+    QList<SimulationStep> shown = steps.mid(1);
+    if (steps.first().end != SimulationStep::End::Finished)
+        shown.prepend(steps.first());
+    return formatStepsText(shown) +
+           u"(--verbose adds the script's own run and the state at the end)\n"_s;
+}
+
+} // namespace
+
 int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     const QString command = u"simulate"_s;
     const QString usage =
-        u"usage: quorbind simulate FILE [--press KEY]... [--release KEY]... [--format text|json]\n"_s;
+        u"usage: quorbind simulate FILE [--press KEY]... [--release KEY]... [--format text|json] "
+        u"[--verbose]\n"_s;
     QString file;
     bool json = false;
+    bool verbose = false;
     QList<std::pair<bool, QString>> keySteps; // press?, key
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
@@ -39,6 +55,8 @@ int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &e
                 return UsageOrFileError;
             }
             json = format == u"json";
+        } else if (arg == u"--verbose") {
+            verbose = true;
         } else if (arg.startsWith(u"--") || !file.isEmpty()) {
             complain(err, command, u"unexpected argument "_s + arg);
             err << usage;
@@ -67,8 +85,12 @@ int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &e
     QList<SimulationStep> steps{simulator.runScript(text)};
     for (const auto &[press, key] : keySteps)
         steps << (press ? simulator.press(key) : simulator.release(key));
-    out << (json ? formatSimulationJson(steps, simulator.state())
-                 : formatSimulationText(steps, simulator.state()));
+    if (json)
+        out << formatSimulationJson(steps, simulator.state());
+    else if (verbose || keySteps.isEmpty())
+        out << formatSimulationText(steps, simulator.state());
+    else
+        out << conciseText(steps);
     out.flush();
     const bool froze = std::any_of(steps.cbegin(), steps.cend(), [](const SimulationStep &step) {
         return step.end == SimulationStep::End::Froze;

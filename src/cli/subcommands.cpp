@@ -102,19 +102,18 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             unreadable = true;
             continue;
         }
-        FileFindings result{
-            path, checkConsoleText(ConsoleText::fromFileBytes(*bytes), execFilesBeside(path))};
-        for (const Finding &finding : std::as_const(result.findings))
-            problems = problems || finding.severity != Severity::Note;
-        results.push_back(std::move(result));
+        results.push_back(FileFindings{
+            path, checkConsoleText(ConsoleText::fromFileBytes(*bytes), execFilesBeside(path))});
     }
 
-    // Severity counts from Error (0) up, so "shown" is the least severe one printed.
+    // Severity counts from Error (0) up, so "shown" is the least severe one printed. The exit
+    // code follows what is printed: a warning left out by --severity error does not count.
     QJsonArray array;
     for (const FileFindings &result : results) {
         for (const Finding &finding : result.findings) {
             if (int(finding.severity) > int(shown))
                 continue;
+            problems = problems || finding.severity != Severity::Note;
             if (json)
                 array.append(QJsonObject{{u"file"_s, result.file},
                                          {u"line"_s, finding.line},
@@ -174,9 +173,10 @@ const QList<Subcommand> &subcommands() {
          "Prints, as JSON Lines, every command the game runs from the file, in order, with its "
          "arguments as the game reads them.",
          explain},
-        {"simulate", "FILE [--press KEY]... [--release KEY]... [--format text|json]",
+        {"simulate", "FILE [--press KEY]... [--release KEY]... [--format text|json] [--verbose]",
          "Runs the script and then each key press and release in order, as the game's console "
-         "does, and prints the commands each step ran and the state at the end.",
+         "does, and prints the commands each key ran; with no key, or with --verbose or JSON, "
+         "the script's own run and the state at the end too.",
          runSimulateCommand},
     };
     return table;

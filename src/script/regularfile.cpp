@@ -163,8 +163,7 @@ Result<QByteArray, FileProblem> readWithQt(const QString &path, qint64 limit, Ov
 
 } // namespace
 
-Result<QByteArray, FileProblem> readRegularFile(const QString &path, qint64 limit,
-                                                OverLimit over) {
+Result<QByteArray, FileProblem> readRegularFile(const QString &path, qint64 limit, OverLimit over) {
 #ifdef Q_OS_UNIX
     return readPosix(path, limit, over);
 #else

@@ -177,8 +177,11 @@ class CommandLineTest : public QObject {
         QTest::newRow("clean") << QStringList{u"check"_s, u"clean.cfg"_s} << 0;
         QTest::newRow("notes only") << QStringList{u"check"_s, u"notes.cfg"_s} << 0;
         QTest::newRow("warning") << QStringList{u"check"_s, u"warn.cfg"_s} << 1;
+        // The status follows what is printed: a warning that --severity leaves out is none.
         QTest::newRow("warning hidden by --severity")
-            << QStringList{u"check"_s, u"--severity"_s, u"error"_s, u"warn.cfg"_s} << 1;
+            << QStringList{u"check"_s, u"--severity"_s, u"error"_s, u"warn.cfg"_s} << 0;
+        QTest::newRow("error shown by --severity")
+            << QStringList{u"check"_s, u"--severity"_s, u"error"_s, u"broken.cfg"_s} << 1;
         QTest::newRow("exec followed beside the file")
             << QStringList{u"check"_s, u"config.cfg"_s} << 0;
         QTest::newRow("no file") << QStringList{u"check"_s} << 2;
@@ -258,6 +261,43 @@ class CommandLineTest : public QObject {
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.startsWith(u"quorbind "_s));
         QCOMPARE(program({u"explain"_s}).status, 2);
+    }
+
+    // A word that is no command and names no file gets the usage and status 2, and never
+    // opens the window (the test runs with no display: the window would fail otherwise).
+    void unknownWordsGetTheUsage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("help") << QStringList{u"help"_s};
+        QTest::newRow("a command mistyped") << QStringList{u"chek"_s, u"clean.cfg"_s};
+        QTest::newRow("a word alone") << QStringList{u"lint"_s};
+    }
+    void unknownWordsGetTheUsage() {
+        QFETCH(QStringList, arguments);
+        const Run run = program(arguments, folder.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.startsWith(u"quorbind: "_s + arguments.first() + u": unknown command\n"_s),
+                 qPrintable(run.err));
+        QVERIFY(run.err.contains(u"quorbind check"_s));
+    }
+
+    // Every error has one shape: "quorbind: COMMAND: what".
+    void errorsHaveOneShape_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("check, no file") << QStringList{u"check"_s};
+        QTest::newRow("check, bad option") << QStringList{u"check"_s, u"--fast"_s, u"clean.cfg"_s};
+        QTest::newRow("explain, two files")
+            << QStringList{u"explain"_s, u"clean.cfg"_s, u"warn.cfg"_s};
+        QTest::newRow("simulate, unknown key")
+            << QStringList{u"simulate"_s, u"clean.cfg"_s, u"--press"_s, u"NOKEY"_s};
+        QTest::newRow("simulate, missing file") << QStringList{u"simulate"_s, u"missing.cfg"_s};
+    }
+    void errorsHaveOneShape() {
+        QFETCH(QStringList, arguments);
+        const Run run = program(arguments, folder.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.startsWith(u"quorbind: "_s + arguments.first() + u": "_s),
+                 qPrintable(run.err));
     }
 };
 

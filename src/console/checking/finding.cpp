@@ -27,10 +27,9 @@ QString checkIdName(CheckId check) {
         u"ChatDropped",      u"ServerSetting",
         u"LaterEngineName",  u"LaterVersion",
         u"ValueCut",         u"ExecMissing",
-        u"ExecLoop",
-        u"EssentialUnbound", u"SensitivityZero",
-        u"MissingSemicolon", u"SpecialNotRun",
-        u"Freeze",
+        u"ExecLoop",         u"EssentialUnbound",
+        u"SensitivityZero",  u"MissingSemicolon",
+        u"SpecialNotRun",    u"Freeze",
     };
     static_assert(names.size() == size_t(CheckIdCount));
     return QString::fromUtf16(names.at(size_t(check)));

@@ -109,7 +109,8 @@ bool readExecuted(const QString &name, const ExecFileReader &readExec, ConsoleEn
         return false;
     }
     executed.bytesRead += bytes->size();
-    executed.starts.insert(name.toLower(), bytes->first(qMin(bytes->size(), CommandBufferSize + 1)));
+    executed.starts.insert(name.toLower(),
+                           bytes->first(qMin(bytes->size(), CommandBufferSize + 1)));
     const ConsoleText text = ConsoleText::fromBytes(*bytes, encoding);
     const ScriptTree tree(text.text, text.encoding);
     collectExecs(tree, nested);
@@ -157,8 +158,8 @@ bool isExecLoop(const QStringList &chain) {
 
 // What only running the script and pressing its keys shows: the binds in force at its end,
 // pressed and let go one by one. The files it runs come from those exec followed.
-void checkSimulation(const ConsoleText &text, const ScriptTree &tree,
-                     const ExecutedFiles &executed, FindingList &findings) {
+void checkSimulation(const ConsoleText &text, const ScriptTree &tree, const ExecutedFiles &executed,
+                     FindingList &findings) {
     const ExecFileReader readStart = [&executed](const QString &name) {
         const auto found = executed.starts.constFind(name.toLower());
         return found == executed.starts.cend() ? std::nullopt : std::optional<QByteArray>(*found);

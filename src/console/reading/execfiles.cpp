@@ -44,16 +44,15 @@ class FolderNames {
   private:
     static QStringList scan(const QString &folder) {
         QStringList names;
-        QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System |
-                                         QDir::NoDotAndDotDot);
+        QDirIterator entries(folder,
+                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         while (entries.hasNext()) {
             entries.next();
             names << entries.fileName();
         }
         return names;
     }
-    static QStringList matching(const QStringList &names, const QString &key,
-                                const QString &name) {
+    static QStringList matching(const QStringList &names, const QString &key, const QString &name) {
         QStringList found;
         for (const QString &entry : names) {
             if (entry != name && entry.compare(key, Qt::CaseInsensitive) == 0)
@@ -62,11 +61,10 @@ class FolderNames {
         return found;
     }
     // The folder's names by their lower-case spelling, or nothing when it holds more than room.
-    static std::optional<QMultiHash<QString, QString>> list(const QString &folder,
-                                                            qsizetype room) {
+    static std::optional<QMultiHash<QString, QString>> list(const QString &folder, qsizetype room) {
         QMultiHash<QString, QString> names;
-        QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System |
-                                         QDir::NoDotAndDotDot);
+        QDirIterator entries(folder,
+                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         while (entries.hasNext()) {
             entries.next();
             if (names.size() >= room)
