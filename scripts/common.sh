@@ -3,9 +3,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
-# Debian packages that building and starting the program need.
+# Debian packages that building and starting the program need: lrelease (qt6-l10n-tools) and
+# its CMake package Qt6LinguistTools (qt6-tools-dev) compile the translations.
 QUORBIND_RUN_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-dejavu-core
-    qt6-translations-l10n)
+    qt6-translations-l10n qt6-l10n-tools qt6-tools-dev)
 # What the tests, the sanitized build, the fuzz targets and the benchmarks add.
 QUORBIND_DEV_PACKAGES=(libclang-rt-14-dev libbenchmark-dev clang xvfb xauth)
 

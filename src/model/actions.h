@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -108,19 +109,19 @@ struct HelperAlias {
     QStringView body;
 };
 
-// Captions in caption notation ("&&" shows one ampersand). The label beside a picker; a
-// second line for rows with two labels. `atStart` is what the window shows before the
-// language is first switched, where it differs from the English caption.
+// The labels beside a picker, in caption notation ("&&" shows one ampersand), as the window
+// is first laid out; a second line for rows with two labels. They are source texts of the
+// translation context ActionCaption::Context: the window shows them translated into its
+// language (QCoreApplication::translate), and the English translation holds the English
+// captions where they differ from these.
 struct ActionCaption {
-    QStringView english;
-    QStringView russian;
-    QStringView atStart = {};
-    QStringView english2 = {};
-    QStringView russian2 = {};
-    QStringView atStart2 = {};
+    static constexpr const char *Context = "Action";
+    const char *label = nullptr;
+    const char *label2 = nullptr;
 
-    QStringView startEnglish() const { return atStart.isEmpty() ? english : atStart; }
-    QStringView startEnglish2() const { return atStart2.isEmpty() ? english2 : atStart2; }
+    QString text() const;
+    // The second line, empty for rows with one label.
+    QString text2() const;
 };
 
 struct ActionInfo {

@@ -2,6 +2,7 @@
 
 #include "model/actions.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -20,21 +21,24 @@ inline size_t qHash(InfoOption option, size_t seed = 0) noexcept {
 }
 
 struct InfoOptionInfo {
+    static constexpr const char *Context = "InfoOption";
     InfoOption id;
     QStringView linePrefix; // the line is this prefix + "1" or "0"
-    QStringView english;    // captions in caption notation
-    QStringView russian;
-    QStringView atStart; // what the window shows before the language is first switched
+    // The check box's caption in caption notation as the window is first laid out: a source
+    // text of the translation context Context, shown translated.
+    const char *caption;
+
+    QString text() const { return QCoreApplication::translate(Context, caption); }
 };
 
 inline constexpr std::array<InfoOptionInfo, 5> InfoOptions = {{
-    {InfoOption::AutoHelp, u"setinfo ah ", u"Autohelp", u"Автопомощь", u"Auto help"},
-    {InfoOption::LeftHand, u"setinfo lefthand ", u"Left hand", u"Левая рука", u"Left hand"},
-    {InfoOption::MissionBriefing, u"setinfo dm ", u"Mission Briefing", u"Цель миссии",
-     u"Mission briefing "},
-    {InfoOption::VguiMenus, u"setinfo vgui_menus ", u"VGUI menus", u"VGUI меню", u"VGUI menus"},
-    {InfoOption::ObserverCrosshair, u"cl_observercrosshair ", u"Observer crosshair",
-     u"Спектаторский прицел", u"Observer crosshair "},
+    {InfoOption::AutoHelp, u"setinfo ah ", QT_TRANSLATE_NOOP("InfoOption", "Auto help")},
+    {InfoOption::LeftHand, u"setinfo lefthand ", QT_TRANSLATE_NOOP("InfoOption", "Left hand")},
+    {InfoOption::MissionBriefing, u"setinfo dm ",
+     QT_TRANSLATE_NOOP("InfoOption", "Mission briefing ")},
+    {InfoOption::VguiMenus, u"setinfo vgui_menus ", QT_TRANSLATE_NOOP("InfoOption", "VGUI menus")},
+    {InfoOption::ObserverCrosshair, u"cl_observercrosshair ",
+     QT_TRANSLATE_NOOP("InfoOption", "Observer crosshair ")},
 }};
 
 // What "Create" reads from the window, taken at the moment it runs.

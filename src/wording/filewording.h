@@ -9,7 +9,8 @@
 namespace quorbind {
 
 // Every sentence that the file commands say: errors, questions and their buttons. They live in
-// one table, in English and Russian. %1 is the file's path, as the system writes paths, except
+// one table, in English, and are said through the installed translation (none on the command
+// line, which speaks English). %1 is the file's path, as the system writes paths, except
 // where said.
 enum class FileSentence {
     CannotOpen, // %2: why (the system's reason, or one of the reasons below)
@@ -46,30 +47,30 @@ enum class FileSentence {
     SaveAnyway,
 };
 
-QString fileSentence(FileSentence sentence, bool russian = false);
+QString fileSentence(FileSentence sentence);
 
 // The whole sentence for the error box about a file that could not be opened or saved: what
 // failed, on which file, why, and that nothing was lost.
-QString fileProblemText(const FileProblem &problem, bool russian = false);
+QString fileProblemText(const FileProblem &problem);
 
 // Why, alone, as the command line says it after the file's name ("quorbind: check: FILE:
 // why"): the words fileProblemText() gives after the file's name.
-QString fileProblemReason(const FileProblem &problem, bool russian = false);
+QString fileProblemReason(const FileProblem &problem);
 
 // The question Save asks before it writes a file that Open would refuse (`problem` from
 // scriptfile::checkReopenable()): "Once saved, FILE would not open here again: why. Save it
 // anyway?"
-QString wouldNotOpenAgainText(const FileProblem &problem, bool russian = false);
+QString wouldNotOpenAgainText(const FileProblem &problem);
 
 // "Cannot save the script: line 3 holds the character U+4E2D '中', which the Windows-1251 code
 // page does not have."
-QString unencodableText(const UnencodableCharacter &character, bool russian = false);
+QString unencodableText(const UnencodableCharacter &character);
 
 // "U+4E2D '中'"; the quoted character is left out when it cannot be shown.
 QString shownCharacter(char32_t codePoint);
 
 // The sentence that ends a failed save where a file stood: nothing was lost.
-QString keptAfterFailedSave(bool russian = false);
+QString keptAfterFailedSave();
 
 // "Windows-1251", "UTF-8", "UTF-8 with BOM", "UTF-16 LE", ...
 QString encodingName(ScriptEncoding encoding);

@@ -10,15 +10,16 @@
 namespace quorbind {
 
 // A finding of the check as a person reads it: its sentence filled with the finding's values,
-// in English or in Russian.
-QString findingSentence(const Finding &finding, bool russian = false);
+// in the installed translation's language (English without one).
+QString findingSentence(const Finding &finding);
 
-// "Error", "Warning" or "Note", or their Russian.
-QString severityWord(Severity severity, bool russian = false);
+// "Error", "Warning" or "Note", translated.
+QString severityWord(Severity severity);
 
-// The sentence of `text` with its %1, %2, … left open, in each language.
-QStringView englishFindingText(FindingText text);
-QStringView russianFindingText(FindingText text);
+// The sentence of `text` with its %1, %2, … left open: as the source says it (English), and
+// translated.
+const char *findingTextSource(FindingText text);
+QString findingPattern(FindingText text);
 
 // `pattern` with each %1 … %9 replaced by the value of that number, in one pass, so that a
 // value that itself holds "%1" stays as it is.

@@ -1,6 +1,6 @@
 #include "wording/simulationwording.h"
 
-using namespace Qt::StringLiterals;
+#include <QCoreApplication>
 
 namespace quorbind {
 
@@ -9,33 +9,38 @@ QString commandNoteText(CommandNote note) {
     case CommandNote::None:
         break;
     case CommandNote::BufferFull:
-        return u"the command buffer is full"_s;
+        return QCoreApplication::translate("SimulationWording", "the command buffer is full");
     case CommandNote::ServerSetting:
-        return u"a server setting: it does nothing on someone else's server"_s;
+        return QCoreApplication::translate(
+            "SimulationWording", "a server setting: it does nothing on someone else's server");
     case CommandNote::LaterVersionName:
-        return u"a name of later versions of the game"_s;
+        return QCoreApplication::translate("SimulationWording",
+                                           "a name of later versions of the game");
     case CommandNote::AliasNameTooLong:
-        return u"the alias name is too long"_s;
+        return QCoreApplication::translate("SimulationWording", "the alias name is too long");
     case CommandNote::VariableNamed:
-        return u"a console variable has that name"_s;
+        return QCoreApplication::translate("SimulationWording", "a console variable has that name");
     case CommandNote::BindArguments:
-        return u"bind takes a key and one command text"_s;
+        return QCoreApplication::translate("SimulationWording",
+                                           "bind takes a key and one command text");
     case CommandNote::NoSuchKey:
-        return u"no key has that name"_s;
+        return QCoreApplication::translate("SimulationWording", "no key has that name");
     case CommandNote::UnbindArguments:
-        return u"unbind takes one key"_s;
+        return QCoreApplication::translate("SimulationWording", "unbind takes one key");
     case CommandNote::ExecArguments:
-        return u"exec takes one file name"_s;
+        return QCoreApplication::translate("SimulationWording", "exec takes one file name");
     case CommandNote::NoSuchFile:
-        return u"no such file beside the script"_s;
+        return QCoreApplication::translate("SimulationWording", "no such file beside the script");
     case CommandNote::FileTooBig:
-        return u"the file does not fit in the command buffer"_s;
+        return QCoreApplication::translate("SimulationWording",
+                                           "the file does not fit in the command buffer");
     case CommandNote::SetinfoArguments:
-        return u"setinfo takes a key and a value"_s;
+        return QCoreApplication::translate("SimulationWording", "setinfo takes a key and a value");
     case CommandNote::InfoCharacter:
-        return u"the info string holds no \\ or \""_s;
+        return QCoreApplication::translate("SimulationWording",
+                                           "the info string holds no \\ or \"");
     case CommandNote::InfoTooLong:
-        return u"an info key or value is too long"_s;
+        return QCoreApplication::translate("SimulationWording", "an info key or value is too long");
     }
     return {};
 }

@@ -7,7 +7,7 @@
 namespace quorbind {
 
 // What a simulated command's note says: "no key has that name", "the command buffer is full",
-// ...; empty for CommandNote::None. In English: the window shows these in English too.
+// ...; empty for CommandNote::None. Translated where a translation has the note.
 QString commandNoteText(CommandNote note);
 
 // What is said after a simulated command: its note in words when it has one, else its detail

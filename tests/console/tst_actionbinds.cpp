@@ -19,7 +19,8 @@ class TestActionBinds : public QObject {
         QTest::addColumn<Action>("action");
         for (const ActionInfo &action : actions())
             if (action.kind != BindKind::ByTool)
-                QTest::newRow(qPrintable(action.caption.english.toString().trimmed())) << action.id;
+                QTest::newRow(qPrintable(QString::fromUtf8(action.caption.label).trimmed()))
+                    << action.id;
     }
     void keyDoesWhatItsActionSays() {
         QFETCH(Action, action);

@@ -138,10 +138,12 @@ class TestCheckScript : public testing::WindowTest {
                 found.insert(match.captured());
             return found;
         };
+        const Translation russian(*form->language().find(u"ru"));
         for (int at = 0; at < FindingTextCount; ++at) {
             const auto text = FindingText(at);
-            QCOMPARE(placeholders(russianFindingText(text)),
-                     placeholders(englishFindingText(text)));
+            QVERIFY(findingPattern(text) != QLatin1StringView(findingTextSource(text)));
+            QCOMPARE(placeholders(findingPattern(text)),
+                     placeholders(QString::fromUtf8(findingTextSource(text))));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "tools/cyclealiases.h"
 #include "ui/language/cyclewording.h"
+#include "ui/language/language.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -249,8 +250,11 @@ class CycleAliasesTest : public QObject {
         QCOMPARE(kindOf(result), Kind::Refused);
         QCOMPARE(result.reason().kind, refusal);
         QVERIFY(linesOf(result).isEmpty());
-        const QString english = cycleMessage(result, false);
-        const QString russian = cycleMessage(result, true);
+        const QString english = cycleMessage(result);
+        const QString russian = [&] {
+            const Translation translation(*WindowLanguage().find(u"ru"));
+            return cycleMessage(result);
+        }();
         QVERIFY(!english.isEmpty() && !russian.isEmpty() && english != russian);
     }
 
@@ -433,11 +437,14 @@ class CycleAliasesTest : public QObject {
     }
 
     void captions() {
-        QCOMPARE(cycleHeading(CycleMode::Names, false), u"Cycle names"_s);
-        QCOMPARE(cycleHeading(CycleMode::Names, true), u"Имена"_s);
-        QCOMPARE(cycleHeading(CycleMode::Sensitivity, false), u"Cycle sensitivity"_s);
-        QCOMPARE(cycleHeading(CycleMode::Sensitivity, true), u"Чувствительность мыши"_s);
-        QCOMPARE(cycleHeading(CycleMode::None, true), QString());
+        QCOMPARE(cycleHeading(CycleMode::Names), u"Cycle names"_s);
+        QCOMPARE(cycleHeading(CycleMode::Sensitivity), u"Cycle sensitivity"_s);
+        {
+            const Translation russian(*WindowLanguage().find(u"ru"));
+            QCOMPARE(cycleHeading(CycleMode::Names), u"Имена"_s);
+            QCOMPARE(cycleHeading(CycleMode::Sensitivity), u"Чувствительность мыши"_s);
+            QCOMPARE(cycleHeading(CycleMode::None), QString());
+        }
 
         const QStringList names = cycleFieldLabels(CycleMode::Names);
         const QStringList sens = cycleFieldLabels(CycleMode::Sensitivity);
@@ -458,5 +465,5 @@ class CycleAliasesTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(CycleAliasesTest)
+QTEST_GUILESS_MAIN(CycleAliasesTest)
 #include "tst_cyclealiases.moc"

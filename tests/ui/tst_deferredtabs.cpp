@@ -53,7 +53,7 @@ class TestDeferredTabs : public QObject {
     void keptLanguageShowsFromTheFirstPaint() {
         QTemporaryDir folder;
         const QString ini = folder.filePath(u"quorbind.ini"_s);
-        PersistentSettings(ini).setRussian(true);
+        PersistentSettings(ini).setLanguageCode(u"ru"_s);
         const auto windows = createWindows(nullptr, {MainWindow::TabBuilding::AfterFirstPaint,
                                                      std::make_unique<PersistentSettings>(ini),
                                                      {}});

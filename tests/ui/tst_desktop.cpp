@@ -259,7 +259,7 @@ class TestDesktop : public testing::WindowTest {
 
     void languageRecentFilesAndPlaceAreKept() {
         startKeeping();
-        QVERIFY(!form->language().isRussian());
+        QVERIFY(!testing::isRussian(*form));
         control<QPushButton>(u"bbLang"_s)->click();
         open(u"buy.cs"_s);
         open(u"autoexec.cfg"_s);
@@ -269,7 +269,7 @@ class TestDesktop : public testing::WindowTest {
         endProgram();
 
         startKeeping();
-        QVERIFY(form->language().isRussian());
+        QVERIFY(testing::isRussian(*form));
         QCOMPARE(control<QPushButton>(u"bbCompile"_s)->text(), u"Создать"_s);
         QCOMPARE(form->recentMenu()->paths(),
                  QStringList({path(u"autoexec.cfg"_s), path(u"buy.cs"_s)}));
@@ -324,7 +324,7 @@ class TestDesktop : public testing::WindowTest {
 
         startKeeping();
         QVERIFY(form->isVisible());
-        QVERIFY(!form->language().isRussian());
+        QVERIFY(!testing::isRussian(*form));
         QVERIFY(form->recentMenu()->paths().isEmpty());
         QCOMPARE(form->pos(), centred);
         QVERIFY(dialogs.errors.isEmpty());
@@ -333,7 +333,7 @@ class TestDesktop : public testing::WindowTest {
         control<QPushButton>(u"bbLang"_s)->click();
         QVERIFY(form->close());
         endProgram();
-        QCOMPARE(PersistentSettings(iniFile()).russian(), !folderInItsPlace);
+        QCOMPARE(PersistentSettings(iniFile()).languageCode() == u"ru"_s, !folderInItsPlace);
     }
 
     // The pictures decoded ahead on a second core are the pictures themselves; one asked for
@@ -377,7 +377,7 @@ class TestDesktop : public testing::WindowTest {
         QFETCH(bool, russian);
         QFETCH(QStringList, filters);
         start();
-        form->language().setRussian(russian);
+        testing::speak(*form, russian ? u"ru" : u"en");
         control<QAction>(u"Open1"_s)->trigger();
         control<QAction>(u"SaveAs1"_s)->trigger();
         for (const QString &filter : {dialogs.openFilters.value(0), dialogs.saveFilters.value(0)})

@@ -24,11 +24,11 @@ QStringList describe(const Settings &settings) {
     QStringList lines;
     for (const Action action : allActions()) {
         if (const QString key = settings.key(action); !key.isEmpty())
-            lines << actionInfo(action).caption.english.toString() + u'=' + key;
+            lines << QString::fromUtf8(actionInfo(action).caption.label) + u'=' + key;
     }
     for (const InfoOptionInfo &option : InfoOptions) {
         if (settings.isTicked(option.id))
-            lines << u"ticked "_s + option.english.toString();
+            lines << u"ticked "_s + QString::fromUtf8(option.caption);
     }
     lines << u"sensitivity="_s + (settings.sensitivityTenths
                                       ? QString::number(*settings.sensitivityTenths)

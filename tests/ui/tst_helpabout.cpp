@@ -3,6 +3,7 @@
 #include "ui/app/helptext.h"
 #include "ui/app/helpwindow.h"
 #include "ui/app/mainwindow.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,6 +26,11 @@ class TestHelpAbout : public QObject {
     std::unique_ptr<ProgramWindows> windows;
 
     MainWindow *form() const { return windows->mainWindow.get(); }
+    // The Russian help, as the Russian translation holds it.
+    static QStringList russianHelp() {
+        const Translation russian(*WindowLanguage().find(u"ru"));
+        return helpText();
+    }
     HelpWindow *help() const { return windows->helpWindow.get(); }
     AboutWindow *about() const { return windows->aboutWindow.get(); }
     QAction *action(const QString &name) const { return form()->findChild<QAction *>(name); }
@@ -121,7 +127,7 @@ class TestHelpAbout : public QObject {
     }
 
     void helpShowsTheTextAndTheVersionCaption() {
-        form()->language().setRussian(true);
+        testing::speak(*form(), u"ru");
         action(u"Help2"_s)->trigger();
         QVERIFY(help()->isVisible());
         QCOMPARE(help()->windowTitle(), u"Help (Помощь) v2.04/1.1.0.8(1.3)"_s);
@@ -176,9 +182,10 @@ class TestHelpAbout : public QObject {
     // The English help is the Russian one line for line: the same headings with the same
     // quoted tab names, the same indents, blank lines and rules, and no Cyrillic left.
     void helpTextsHaveTheSameShape() {
-        const QStringList &russian = helpText(true);
-        const QStringList &english = helpText(false);
-        QCOMPARE(&russian, &helpLines());
+        const QStringList english = helpText();
+        testing::speak(*form(), u"ru");
+        const QStringList russian = helpText();
+        QCOMPARE(russian, russianHelp());
         QCOMPARE(english.size(), russian.size());
         static const QRegularExpression indent(u"^ *"_s);
         static const QRegularExpression heading(u"^([0-9&]+)\\. .*(\"[^\"]+\")$"_s);
@@ -209,19 +216,20 @@ class TestHelpAbout : public QObject {
 
     // The help speaks the window's language: English at start, Russian after the switch.
     void helpFollowsTheLanguageItIsGiven() {
+        const QString english = helpText().join(u'\n');
         form()->showHelp();
-        QCOMPARE(help()->textArea->toPlainText(), englishHelpLines().join(u'\n'));
-        form()->language().toggle();
-        QCOMPARE(help()->textArea->toPlainText(), helpLines().join(u'\n'));
-        help()->setHelpLanguage(false);
-        QCOMPARE(help()->textArea->toPlainText(), englishHelpLines().join(u'\n'));
+        QCOMPARE(help()->textArea->toPlainText(), english);
+        testing::speak(*form(), u"ru");
+        QCOMPARE(help()->textArea->toPlainText(), russianHelp().join(u'\n'));
+        testing::speak(*form(), u"en");
+        QCOMPARE(help()->textArea->toPlainText(), english);
         QVERIFY(help()->isVisible());
         // Told the language it already shows, it keeps the reader's place.
         help()->textArea->verticalScrollBar()->setValue(10);
-        help()->setHelpLanguage(false);
+        help()->showHelpText();
         QCOMPARE(help()->textArea->verticalScrollBar()->value(), 10);
-        help()->setHelpLanguage(true);
-        QCOMPARE(help()->textArea->toPlainText(), helpLines().join(u'\n'));
+        testing::speak(*form(), u"ru");
+        QCOMPARE(help()->textArea->toPlainText(), russianHelp().join(u'\n'));
     }
 
     void helpCloseHidesAndKeepsItsPlace() {

@@ -134,7 +134,8 @@ class KeyboardViewTest : public QObject {
         m_area->setPlainText(u"alias spin \"echo;spin\"\nspin\n"_s);
         const QLabel *status = control<QLabel>(m_view, u"KeyboardStatus"_s);
         QTRY_VERIFY(status->text().contains(u"spin \u2192 spin"_s));
-        m_view->setRussian(true);
+        const Translation russian(*WindowLanguage().find(u"ru"));
+        m_view->retranslate();
         QVERIFY(status->text().startsWith(u"Скрипт не завершается"_s));
         QCOMPARE(control<QPushButton>(m_view, u"KeyboardReset"_s)->text(), u"Сброс"_s);
     }

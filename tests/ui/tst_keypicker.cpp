@@ -1,5 +1,6 @@
 #include "model/keynames.h"
 #include "ui/form/keypicker.h"
+#include "ui/language/language.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -143,7 +144,8 @@ class TestKeyPicker : public QObject {
         QVERIFY(f.picker->property("invalid").toBool());
         QVERIFY(f.picker->toolTip().contains(u"\"MWHEELx\""_s));
         QCOMPARE(f.picker->keyValue(), QString());
-        f.picker->setRussian(true);
+        const Translation russian(*WindowLanguage().find(u"ru"));
+        f.picker->retranslate();
         QVERIFY(f.picker->toolTip().contains(u"«MWHEELx»"_s));
         // Fixed by clearing.
         f.picker->lineEdit()->selectAll();

@@ -128,12 +128,12 @@ class TestLanguageClear : public testing::WindowTest {
         QFETCH(QString, english);
         QFETCH(QString, russian);
         QCOMPARE(shown(name), atStart);
-        QVERIFY(!form->language().isRussian());
+        QVERIFY(!testing::isRussian(*form));
         click(u"bbLang"_s);
-        QVERIFY(form->language().isRussian());
+        QVERIFY(testing::isRussian(*form));
         QCOMPARE(shown(name), russian);
         click(u"bbLang"_s);
-        QVERIFY(!form->language().isRussian());
+        QVERIFY(!testing::isRussian(*form));
         QCOMPARE(shown(name), english);
         click(u"bbLang"_s);
         QCOMPARE(shown(name), russian);
@@ -220,7 +220,7 @@ class TestLanguageClear : public testing::WindowTest {
         QCOMPARE(shown(u"Label86"_s), u"Сенса 1 "_s);
         QCOMPARE(control<QScrollBar>(u"ScrollBar1"_s)->value(), 37);
         QCOMPARE(shown(u"Label112"_s), QLocale().toString(3.7));
-        QVERIFY(form->language().isRussian());
+        QVERIFY(testing::isRussian(*form));
         QCOMPARE(shown(u"bbClose"_s), u"Выход"_s);
         QCOMPARE(form->pages()->currentIndex(), 2);
     }

@@ -72,7 +72,7 @@ class TestMainWindow : public testing::WindowTest {
         for (const char16_t *name : {u"Open1", u"SaveAs1", u"Exit1", u"Help2", u"About1"})
             QVERIFY(control<QAction>(QString::fromUtf16(name))->isEnabled());
         QVERIFY(form->scriptArea()->toPlainText().isEmpty());
-        QVERIFY(!form->language().isRussian());
+        QVERIFY(!testing::isRussian(*form));
         QCOMPARE(form->sensitivityValue(), 0.0);
         QCOMPARE(control<QScrollBar>(u"ScrollBar1"_s)->value(), 0);
         QCOMPARE(control<QLabel>(u"Label112"_s)->text(), u"not set"_s);

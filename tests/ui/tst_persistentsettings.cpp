@@ -21,14 +21,14 @@ class TestPersistentSettings : public QObject {
         file.write(bytes);
     }
     static void verifyDefaults(const PersistentSettings &settings) {
-        QVERIFY(!settings.russian());
+        QVERIFY(settings.languageCode() != u"ru"_s);
         QCOMPARE(settings.dialog(u"OpenDialog1"_s), DialogMemory());
         QCOMPARE(settings.windowPosition(), std::nullopt);
         QVERIFY(settings.recentFiles().isEmpty());
     }
     // Values of every kind, with names a player may well have: Cyrillic, blanks, commas.
     void setEverything(PersistentSettings &settings) const {
-        settings.setRussian(true);
+        settings.setLanguageCode(u"ru"_s);
         settings.setDialog(u"OpenDialog1"_s,
                            {folder.path(), u"Config files (*.cfg *.cs)"_s, u"мой конфиг.cfg"_s});
         settings.setDialog(u"SaveDialog1"_s, {QString(), u"All files (*)"_s, u"a, b.cs"_s});
@@ -36,7 +36,7 @@ class TestPersistentSettings : public QObject {
         settings.setRecentFiles({folder.filePath(u"конфиг.cfg"_s), folder.filePath(u"a, b.cs"_s)});
     }
     void verifyEverything(const PersistentSettings &settings) const {
-        QVERIFY(settings.russian());
+        QCOMPARE(settings.languageCode(), u"ru"_s);
         QCOMPARE(
             settings.dialog(u"OpenDialog1"_s),
             (DialogMemory{folder.path(), u"Config files (*.cfg *.cs)"_s, u"мой конфиг.cfg"_s}));
@@ -111,7 +111,7 @@ class TestPersistentSettings : public QObject {
     void aBadValueLeavesTheOthers() {
         write("[General]\nlanguage=ru\n[window]\nx=10\ny=ten\n");
         const PersistentSettings settings(iniFile());
-        QVERIFY(settings.russian());
+        QCOMPARE(settings.languageCode(), u"ru"_s);
         QCOMPARE(settings.windowPosition(), std::nullopt);
     }
 
@@ -120,7 +120,7 @@ class TestPersistentSettings : public QObject {
         QVERIFY(QDir().mkpath(iniFile()));
         PersistentSettings settings(iniFile());
         verifyDefaults(settings);
-        settings.setRussian(true);
+        settings.setLanguageCode(u"ru"_s);
         QVERIFY(!settings.save());
         QVERIFY(QFileInfo(iniFile()).isDir());
     }

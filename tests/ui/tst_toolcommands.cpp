@@ -488,7 +488,7 @@ class TestToolCommands : public testing::WindowTest {
         QFETCH(QString, sensitivity);
         QFETCH(QString, nameField);
         QFETCH(QString, sensField);
-        form->language().setRussian(russian);
+        testing::speak(*form, russian ? u"ru" : u"en");
         showTab(u"TabSheet7"_s);
         QVERIFY(fillCycle({u"kept"_s}));
         auto *heading = control<QLabel>(u"Label85"_s);
@@ -524,7 +524,7 @@ class TestToolCommands : public testing::WindowTest {
 
         control<QRadioButton>(u"RadioButton2"_s)->setChecked(true);
         QCOMPARE(label86->text(), u"Sens 1 "_s);
-        form->language().setRussian(true);
+        testing::speak(*form, u"ru");
         names->setChecked(true);
         QCOMPARE(heading->text(), u"Имена"_s);
         QCOMPARE(label86->text(), u"Имя 1 "_s);

@@ -3,6 +3,7 @@
 #include "ui/app/application.h"
 #include "ui/app/mainwindow.h"
 #include "ui/files/dialogs.h"
+#include "ui/language/language.h"
 
 #include <QApplication>
 #include <QList>
@@ -23,6 +24,19 @@ template <typename T> T *control(const QObject *root, const QString &name) {
     if (!found)
         qFatal("no control %s", qPrintable(name));
     return found;
+}
+
+// Whether the window speaks Russian now.
+inline bool isRussian(const MainWindow &window) {
+    return window.language().current().code() == u"ru";
+}
+
+// Switches the window to the language of that code, as the Language button would.
+inline void speak(MainWindow &window, QStringView code) {
+    const std::optional<Language> language = window.language().find(code);
+    if (!language)
+        qFatal("no language %s", qPrintable(code.toString()));
+    window.language().set(*language);
 }
 
 // The three windows, the main one shown and active.

@@ -1,4 +1,5 @@
 #include "script/fileproblem.h"
+#include "support/translation.h"
 #include "wording/filewording.h"
 
 #include <QDir>
@@ -81,15 +82,25 @@ class FileWordingTest : public QObject {
         QFETCH(FileProblem, problem);
         QFETCH(QStringList, values);
         QFETCH(bool, saving);
-        const QString english = fileProblemText(problem, false);
-        const QString russian = fileProblemText(problem, true);
+        const QString english = fileProblemText(problem);
+        const QString englishKept = keptAfterFailedSave();
+        const QString englishReason = fileProblemReason(problem);
+        QString russian;
+        QString russianKept;
+        QString russianReason;
+        {
+            const testing::InstalledTranslation translation(u"ru"_s);
+            russian = fileProblemText(problem);
+            russianKept = keptAfterFailedSave();
+            russianReason = fileProblemReason(problem);
+        }
         QVERIFY2(english != russian, qPrintable(english));
         for (const bool inRussian : {false, true}) {
             const QString sentence = inRussian ? russian : english;
             // Every sentence names the file, and says the reason the command line gives.
             QVERIFY2(sentence.contains(QDir::toNativeSeparators(problem.path)),
                      qPrintable(sentence));
-            const QString reason = fileProblemReason(problem, inRussian);
+            const QString reason = inRussian ? russianReason : englishReason;
             QVERIFY2(sentence.contains(QDir::toNativeSeparators(problem.path) + u": "_s + reason),
                      qPrintable(sentence + u" lacks "_s + reason));
             for (const QString &value : values)
@@ -97,15 +108,16 @@ class FileWordingTest : public QObject {
             QVERIFY2(!sentence.contains(u"%2"_s), qPrintable(sentence));
         }
         // A failed save ends saying that nothing was lost, in its own language.
-        QCOMPARE(english.endsWith(keptAfterFailedSave(false)), saving);
-        QCOMPARE(russian.endsWith(keptAfterFailedSave(true)), saving);
+        QCOMPARE(english.endsWith(englishKept), saving);
+        QCOMPARE(russian.endsWith(russianKept), saving);
         // Where no file stood, none was kept: nothing was written.
         FileProblem noFile = problem;
         noFile.fileKept = false;
-        for (const bool inRussian : {false, true})
-            QCOMPARE(fileProblemText(noFile, inRussian)
-                         .endsWith(fileSentence(FileSentence::NothingWritten, inRussian)),
-                     saving);
+        QCOMPARE(fileProblemText(noFile).endsWith(fileSentence(FileSentence::NothingWritten)),
+                 saving);
+        const testing::InstalledTranslation translation(u"ru"_s);
+        QCOMPARE(fileProblemText(noFile).endsWith(fileSentence(FileSentence::NothingWritten)),
+                 saving);
     }
 
     // The question Save asks before it writes what Open would refuse names the file and why.
@@ -117,9 +129,11 @@ class FileWordingTest : public QObject {
                  u"Once saved, /games/cstrike/100%1 config.cfg would not open here again: the "
                  u"file is 2097154 bytes, and the program opens scripts of up to 2097152 bytes. "
                  u"Save it anyway?"_s.replace(u'/', QDir::separator()));
-        QVERIFY(wouldNotOpenAgainText(tooBig, true).contains(u"2097154"_s));
+        const testing::InstalledTranslation translation(u"ru"_s);
+        QVERIFY(wouldNotOpenAgainText(tooBig).contains(u"2097154"_s));
+        QVERIFY(!wouldNotOpenAgainText(tooBig).contains(u"Once saved"_s));
     }
 };
 
-QTEST_APPLESS_MAIN(FileWordingTest)
+QTEST_GUILESS_MAIN(FileWordingTest)
 #include "tst_filewording.moc"

@@ -12,10 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QProcessEnvironment>
 #include <QScreen>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -44,18 +42,6 @@ void centreOnScreen(QWidget *window) {
         return;
     const QRect area = screen->availableGeometry();
     window->move(area.center() - QPoint(400, 300) + QPoint(1, 1));
-}
-
-// Qt's own texts (the file dialogs, the text areas' menus) speak Russian through Qt's
-// translation, where the system has it; without it they stay English.
-void followInQtTexts(const Language &language, QObject *owner) {
-    auto *translator = new QTranslator(owner);
-    QObject::connect(&language, &Language::changed, owner, [translator](bool russian) {
-        QCoreApplication::removeTranslator(translator);
-        if (russian &&
-            translator->load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(translator);
-    });
 }
 
 } // namespace
@@ -120,11 +106,6 @@ int runApplication(int argc, char *argv[], const QString &fileToOpen) {
                                  fileToOpen});
     // The default icon of the dialogs; the window has its own, taken from the same picture.
     QApplication::setWindowIcon(programIcon());
-    const Language &language = windows->mainWindow->language();
-    dialogs.setRussian(language.isRussian());
-    QObject::connect(&language, &Language::changed, &app,
-                     [&dialogs](bool russian) { dialogs.setRussian(russian); });
-    followInQtTexts(language, &app);
     if (!folder.isEmpty())
         return takeScreenshots(*windows, folder);
     if (exitWhenShown())

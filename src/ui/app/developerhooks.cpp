@@ -53,16 +53,19 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
     windows.mainWindow->ensureTabsBuilt();
     QTabWidget *pages = windows.mainWindow->pages();
     // Every tab in both languages: the Russian captions are the longer ones.
-    for (const QString &language : {u"en"_s, u"ru"_s}) {
-        if (language == u"ru"_s)
-            windows.mainWindow->language().toggle();
+    WindowLanguage &language = windows.mainWindow->language();
+    const Language english = language.languages().at(0);
+    const Language second = language.languages().at(1);
+    for (const Language &shown : {english, second}) {
+        language.set(shown);
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
-            ok &= save(windows.mainWindow.get(), dir.filePath(u"tab%1-%2-%3.png"_s.arg(i + 1).arg(
-                                                     pages->widget(i)->objectName(), language)));
+            ok &=
+                save(windows.mainWindow.get(), dir.filePath(u"tab%1-%2-%3.png"_s.arg(i + 1).arg(
+                                                   pages->widget(i)->objectName(), shown.code())));
         }
     }
-    windows.mainWindow->language().toggle();
+    language.set(english);
     // The Config tab holding the script "Create" writes from the start-up choices (README).
     pages->setCurrentWidget(windows.mainWindow->configTab());
     windows.mainWindow->appendCreatedScript();
@@ -73,13 +76,11 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
         u"cl_crosshairsize 3\nThis line is prose\n"_s);
     windows.mainWindow->mainMenu().checkScriptItem->trigger();
     ok &= save(windows.mainWindow.get(), dir.filePath(u"check-en.png"_s));
-    windows.mainWindow->language().toggle();
-    ok &= save(windows.mainWindow.get(), dir.filePath(u"check-ru.png"_s));
-    windows.mainWindow->language().toggle();
+    language.set(second);
+    ok &= save(windows.mainWindow.get(), dir.filePath(u"check-%1.png"_s.arg(second.code())));
     windows.mainWindow->showHelp();
-    windows.helpWindow->setHelpLanguage(true);
     ok &= save(windows.helpWindow.get(), dir.filePath(u"help.png"_s));
-    windows.helpWindow->setHelpLanguage(false);
+    language.set(english);
     ok &= save(windows.helpWindow.get(), dir.filePath(u"help-en.png"_s));
     windows.mainWindow->showAbout();
     ok &= save(windows.aboutWindow.get(), dir.filePath(u"about.png"_s));

@@ -1,121 +1,65 @@
 #include "ui/app/helptext.h"
 
-using namespace Qt::StringLiterals;
+#include <QCoreApplication>
 
 namespace quorbind {
 
-const QStringList &helpLines() {
-    static const QStringList lines = {
-        u"Help only on russian "_s,
-        u""_s,
-        u"1. закладка \"Main controls\""_s,
-        u"  \"Забиндивание\" кнопок под выбор оружия/исользование меню"_s,
-        u"    Настройка кнопок для движения и стрельбы"_s,
-        u""_s,
-        u"2. закладка \"General controls\""_s,
-        u"    Она включает в себя настроку кнопок, характерных для"_s,
-        u"    контры, и кнопок использования оружия."_s,
-        u"    Так же здесь можно установить чувствительность Вашего"_s,
-        u"    любимого грызуна и Ваше \"погоняло\". К тому же присутствует"_s,
-        u"    кнопка отмены перезарядки. Дання функция полезна в случае,"_s,
-        u"    если Вы стали перезаряжать неполный рожок и нарвались в"_s,
-        u"    этот момент на злобного противника."_s,
-        u""_s,
-        u"3&4. закладки \"Weapons\""_s,
-        u"    В данном разделе Вы можете забиндить любое оружие на любую"_s,
-        u"    кнопку. Так же здесь можно отрубить надоедливые автохэлп"_s,
-        u"    и цель миссии. Да и мерзкие(на мой взгляд) VGUI''ишные"_s,
-        u"    менюшки, предназначенные для ламеров, которые никак не"_s,
-        u"    могут запомнить где какое оружие находится и покупают его,"_s,
-        u"    глядя на картинки."_s,
-        u""_s,
-        u"5. закладка \"Config\""_s,
-        u"    Здесь выдается текст конфига при нажатии кнопки \"Создать\""_s,
-        u"    (Compile). Здесь же можно подредактировать существующий"_s,
-        u"    конфиг. Кнопка \"Insert alias\" вставляет сокращенные алиасы."_s,
-        u""_s,
-        u"6. закладка \"Aliases\""_s,
-        u"    Тута можно создать любой скрипт на покупку оружия и снаря-"_s,
-        u"    жения(хоть все скупи :)) и забиндить на кнопку. Все, что Вы"_s,
-        u"    навыбирали появится в окошке снизу."_s,
-        u""_s,
-        u"7. закладка \"Cycle aliases\""_s,
-        u"    В данном разделе можно создать циклический алиас для имен"_s,
-        u"    или \"sensitivity\" (для тугодумов: создаешь эту алиасу,"_s,
-        u"    выбираешь кнопку, суешь в конфиг, грузишь контру, экзечишь"_s,
-        u"    конфигу, и, тыкая в выбранную кнопку, меняешь свой Nicknae"_s,
-        u"    или сенсу)."_s,
-        u""_s,
-        u"8. закладка \"Chat & other\""_s,
-        u"    Здесь вы можете настроить управление для общения с остальными"_s,
-        u"    игроками посредством \"пейджера\" или голосовой связи."_s,
-        u"-----------------------------------------------------------------------------------------------------------------------------"_s,
-        u"  Кнопка \"Language\" меняет язык"_s,
-        u""_s,
-        u"  That''s all, folks!!!"_s,
-        u"______________________________________________________________"_s,
-        u"Обновления: http://quorbind.example.org   Пишите: dalvorenk@quorbind.example.org"_s,
-    };
-    return lines;
-}
+// The help in English, as the source says it, line for line: the translations give it in
+// their languages with the same headings, indents and rules.
+static const char *const HelpSource = QT_TRANSLATE_NOOP(
+    "Help", "Help in English \n"
+            "\n"
+            "1. tab \"Main controls\"\n"
+            "  \"Binding\" keys to choosing weapons/using menus\n"
+            "    Setting the keys for moving and shooting\n"
+            "\n"
+            "2. tab \"General controls\"\n"
+            "    It holds the settings of the keys special to\n"
+            "    Counter-Strike, and of the keys for using weapons.\n"
+            "    Here you can also set the sensitivity of your\n"
+            "    beloved rodent and your \"handle\". There is also\n"
+            "    a key that cancels reloading. It helps when\n"
+            "    you have started reloading a half-empty magazine and run into\n"
+            "    a nasty enemy at that very moment.\n"
+            "\n"
+            "3&4. tabs \"Weapons\"\n"
+            "    Here you can bind any weapon to any\n"
+            "    key. You can also switch off the annoying auto help\n"
+            "    and the mission objective. And the nasty (in my view) VGUI''ish\n"
+            "    menus, made for lamers who just cannot\n"
+            "    remember where each weapon is and buy it\n"
+            "    looking at the pictures.\n"
+            "\n"
+            "5. tab \"Config\"\n"
+            "    This is where the config text appears when you press \"Create\"\n"
+            "    (Compile). Here you can also edit an existing\n"
+            "    config. The \"Insert alias\" button inserts the short aliases.\n"
+            "\n"
+            "6. tab \"Aliases\"\n"
+            "    Here you can make any script that buys weapons and equip-\n"
+            "    ment (buy the whole shop if you like :)) and bind it to a key. All you\n"
+            "    have picked shows up in the box below.\n"
+            "\n"
+            "7. tab \"Cycle aliases\"\n"
+            "    Here you can make a cycling alias for names\n"
+            "    or \"sensitivity\" (for the slow ones: make the alias,\n"
+            "    pick a key, put it in the config, start Counter-Strike, exec\n"
+            "    the config, and every press of the chosen key changes your nickname\n"
+            "    or sensitivity).\n"
+            "\n"
+            "8. tab \"Chat & other\"\n"
+            "    Here you can set the keys for talking with the other\n"
+            "    players through the \"pager\" (text chat) or by voice.\n"
+            "--------------------------------------------------------------------------------------"
+            "---------------------------------------\n"
+            "  The \"Language\" button changes the language\n"
+            "\n"
+            "  That''s all, folks!!!\n"
+            "______________________________________________________________\n"
+            "Updates: http://quorbind.example.org   Write to: dalvorenk@quorbind.example.org");
 
-const QStringList &englishHelpLines() {
-    static const QStringList lines = {
-        u"Help in English "_s,
-        u""_s,
-        u"1. tab \"Main controls\""_s,
-        u"  \"Binding\" keys to choosing weapons/using menus"_s,
-        u"    Setting the keys for moving and shooting"_s,
-        u""_s,
-        u"2. tab \"General controls\""_s,
-        u"    It holds the settings of the keys special to"_s,
-        u"    Counter-Strike, and of the keys for using weapons."_s,
-        u"    Here you can also set the sensitivity of your"_s,
-        u"    beloved rodent and your \"handle\". There is also"_s,
-        u"    a key that cancels reloading. It helps when"_s,
-        u"    you have started reloading a half-empty magazine and run into"_s,
-        u"    a nasty enemy at that very moment."_s,
-        u""_s,
-        u"3&4. tabs \"Weapons\""_s,
-        u"    Here you can bind any weapon to any"_s,
-        u"    key. You can also switch off the annoying auto help"_s,
-        u"    and the mission objective. And the nasty (in my view) VGUI''ish"_s,
-        u"    menus, made for lamers who just cannot"_s,
-        u"    remember where each weapon is and buy it"_s,
-        u"    looking at the pictures."_s,
-        u""_s,
-        u"5. tab \"Config\""_s,
-        u"    This is where the config text appears when you press \"Create\""_s,
-        u"    (Compile). Here you can also edit an existing"_s,
-        u"    config. The \"Insert alias\" button inserts the short aliases."_s,
-        u""_s,
-        u"6. tab \"Aliases\""_s,
-        u"    Here you can make any script that buys weapons and equip-"_s,
-        u"    ment (buy the whole shop if you like :)) and bind it to a key. All you"_s,
-        u"    have picked shows up in the box below."_s,
-        u""_s,
-        u"7. tab \"Cycle aliases\""_s,
-        u"    Here you can make a cycling alias for names"_s,
-        u"    or \"sensitivity\" (for the slow ones: make the alias,"_s,
-        u"    pick a key, put it in the config, start Counter-Strike, exec"_s,
-        u"    the config, and every press of the chosen key changes your nickname"_s,
-        u"    or sensitivity)."_s,
-        u""_s,
-        u"8. tab \"Chat & other\""_s,
-        u"    Here you can set the keys for talking with the other"_s,
-        u"    players through the \"pager\" (text chat) or by voice."_s,
-        u"-----------------------------------------------------------------------------------------------------------------------------"_s,
-        u"  The \"Language\" button changes the language"_s,
-        u""_s,
-        u"  That''s all, folks!!!"_s,
-        u"______________________________________________________________"_s,
-        u"Updates: http://quorbind.example.org   Write to: dalvorenk@quorbind.example.org"_s,
-    };
-    return lines;
-}
-
-const QStringList &helpText(bool russian) {
-    return russian ? helpLines() : englishHelpLines();
+QStringList helpText() {
+    return QCoreApplication::translate("Help", HelpSource).split(u'\n');
 }
 
 } // namespace quorbind

@@ -4,13 +4,7 @@
 
 namespace quorbind {
 
-// The help window's text, one entry a line, 49 lines: the Russian help.
-const QStringList &helpLines();
-
-// The same help in English, line for line: the same headings, indents and rules.
-const QStringList &englishHelpLines();
-
-// The help in the window's language.
-const QStringList &helpText(bool russian);
+// The help window's text in the installed translation's language, one entry a line, 49 lines.
+QStringList helpText();
 
 } // namespace quorbind

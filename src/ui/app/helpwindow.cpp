@@ -15,7 +15,7 @@ namespace quorbind {
 
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(u"Form3"_s);
-    setWindowTitle(u"Help (Помощь)"_s);
+    setWindowTitle(tr("Help (Помощь)"));
     setFont(windowFont());
     // The main window alone decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -31,18 +31,17 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     textArea->setLineWrapMode(QPlainTextEdit::NoWrap);
     textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    textArea->setPlainText(helpText(m_russian).join(u'\n'));
+    showHelpText();
 
     closeButton = captions.add(Caption::HelpCloseButton,
                                makeStandardButton(this, u"BitBtn1"_s, ButtonKind::Close));
     closeButton->setGeometry(569 - 90, 361 + 16, 90, 27);
 }
 
-void HelpWindow::setHelpLanguage(bool russian) {
-    if (russian == m_russian)
-        return;
-    m_russian = russian;
-    textArea->setPlainText(helpText(m_russian).join(u'\n'));
+void HelpWindow::showHelpText() {
+    const QString text = helpText().join(u'\n');
+    if (text != textArea->toPlainText())
+        textArea->setPlainText(text);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event) {

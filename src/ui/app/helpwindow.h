@@ -11,7 +11,8 @@ class QPushButton;
 namespace quorbind {
 
 // The help window: the help text and a close button. Closing (the button or Esc) only hides it.
-// It shows the Russian help until told the window's language.
+// It shows the help in the language installed when it is made, and again in the language
+// installed when showHelpText runs.
 class HelpWindow : public QWidget {
     Q_OBJECT
   public:
@@ -22,15 +23,12 @@ class HelpWindow : public QWidget {
     // The captions that follow the language.
     CaptionedControls captions;
 
-    // Shows the help in that language; the text, its scroll place and selection are kept when
-    // the language is the one already shown.
-    void setHelpLanguage(bool russian);
+    // Shows the help in the installed translation's language; the text, its scroll place and
+    // selection are kept when that is the text already shown.
+    void showHelpText();
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
-
-  private:
-    bool m_russian = true;
 };
 
 } // namespace quorbind

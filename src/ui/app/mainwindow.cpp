@@ -83,7 +83,7 @@ bool isTextArea(const QWidget *widget) {
 } // namespace
 
 MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
-    : QMainWindow(parent), m_dialogs(dialogs), m_language(new Language(this)) {
+    : QMainWindow(parent), m_dialogs(dialogs), m_language(new WindowLanguage(this)) {
     setObjectName(u"Form1"_s);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -91,14 +91,13 @@ MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
     setFont(windowFont());
     // Captions follow the language from the start, so that a language kept from the last run
     // shows on the first paint; the tabs built after it take it when they are built.
-    m_languageCaptions = new LanguageCaptions(m_controls.captions, m_controls, *m_language);
+    new LanguageCaptions(m_controls.captions, m_controls, *m_language);
     m_menu = makeMainMenu(this, m_controls.captions);
     buildFrame();
     // After the frame: its pictures are read ahead, and the icon is one of them.
     setWindowIcon(programIcon());
     // The file commands put the script's encoding into the status bar, under the frame.
     m_files = new FileCommands(m_config->scriptArea, m_menu.saveItem, m_dialogs, this);
-    m_files->setLanguage(m_language);
     m_controls.captions.add(Caption::EncodingButtonTip, m_files->encodingButton());
     connect(m_files, &FileCommands::stateChanged, this, &MainWindow::updateTitle);
     updateTitle();
@@ -126,8 +125,6 @@ void MainWindow::ensureTabsBuilt() {
     QApplication::instance()->removeEventFilter(this);
     for (DeferredTab *tab : deferredTabs())
         tab->ensureBuilt();
-    if (m_language->isRussian())
-        m_languageCaptions->writeAll();
     connectCommands();
     Q_EMIT allTabsBuilt();
 }
@@ -220,13 +217,15 @@ void MainWindow::connectCommands() {
     m_formUndo = new FormUndo(m_pages, this);
     new UndoOffer(*m_formUndo, m_menu.undoItem, statusBar(), *m_language, this);
     connect(m_rightPanel->clearAllButton, &QPushButton::clicked, this, [this] {
-        m_formUndo->run({u"Clear all"_s, u"Очистить всё"_s}, [this] { clearAll(m_controls); });
+        m_formUndo->run(QT_TRANSLATE_NOOP("FormUndo", "Clear all"),
+                        [this] { clearAll(m_controls); });
     });
     connect(m_menu.gameDefaultsItem, &QAction::triggered, this, [this] {
-        m_formUndo->run({u"Game defaults"_s, u"Настройки игры по умолчанию"_s},
+        m_formUndo->run(QT_TRANSLATE_NOOP("FormUndo", "Game defaults"),
                         [this] { applyGameDefaults(m_controls); });
     });
-    connect(m_rightPanel->languageButton, &QPushButton::clicked, m_language, &Language::toggle);
+    connect(m_rightPanel->languageButton, &QPushButton::clicked, m_language,
+            &WindowLanguage::switchToNext);
     connect(m_rightPanel->aboutButton, &QPushButton::clicked, this, &MainWindow::showAbout);
     connect(m_menu.aboutItem, &QAction::triggered, this, &MainWindow::showAbout);
     connect(m_menu.helpItem, &QAction::triggered, this, &MainWindow::showHelp);
@@ -234,31 +233,28 @@ void MainWindow::connectCommands() {
     connect(m_menu.openItem, &QAction::triggered, m_files, &FileCommands::open);
     connect(m_menu.saveItem, &QAction::triggered, m_files, &FileCommands::save);
     connect(m_menu.saveAsItem, &QAction::triggered, m_files, &FileCommands::saveAs);
-    connect(m_language, &Language::changed, m_generalControls, &GeneralControlsTab::setRussian);
+    connect(m_language, &WindowLanguage::changed, m_generalControls,
+            &GeneralControlsTab::retranslate);
     letTabLeaveTextAreas(this);
-    connect(m_language, &Language::changed, this,
-            [this](bool russian) { setPickersLanguage(this, russian); });
-    connect(m_language, &Language::changed, m_files, &FileCommands::setRussian);
+    connect(m_language, &WindowLanguage::changed, this, [this] { retranslatePickers(this); });
     // The script tools; the window owns them and they connect to their own buttons.
-    new AliasCommands(m_aliases, m_config, m_dialogs, *m_language, this);
+    new AliasCommands(m_aliases, m_config, m_dialogs, this);
     new CycleCommands(m_cycle, m_config->scriptArea, m_dialogs, *m_language, this);
-    new ChatCommands(
-        m_chat, m_config->scriptArea, m_dialogs, [this] { return m_language->isRussian(); }, this);
+    new ChatCommands(m_chat, m_config->scriptArea, m_dialogs, this);
     new KeyboardCommands(this, m_menu.keyboardPictureItem, m_menu.exportKeyboardPictureItem,
                          {m_config->scriptArea, m_dialogs,
                           [this] {
                               const QString file = m_files->currentFileName();
                               return file.isEmpty() ? QString() : QFileInfo(file).path();
                           },
-                          [this] { return m_language->isRussian(); }});
+                          *m_language});
     new ReadCommands({m_controls, *m_cycle, *m_config, *m_pages, *m_formUndo},
                      m_menu.readSettingsItem, *m_language, this);
     auto *checks = new CheckCommands(m_config, this);
     // Text in a picker that names no key is never taken as an empty picker.
-    checks->setPrecondition([this] {
-        return !refuseUnknownKeys(findChildren<KeyPicker *>(), m_dialogs, m_language->isRussian());
-    });
-    connect(m_language, &Language::changed, checks, &CheckCommands::setRussian);
+    checks->setPrecondition(
+        [this] { return !refuseUnknownKeys(findChildren<KeyPicker *>(), m_dialogs); });
+    connect(m_language, &WindowLanguage::changed, checks, &CheckCommands::rewordFindings);
     connect(m_menu.checkScriptItem, &QAction::triggered, checks, [this, checks] {
         m_pages->setCurrentWidget(m_config);
         checks->runCheck();
@@ -273,10 +269,8 @@ void MainWindow::setSecondaryWindows(HelpWindow *help, AboutWindow *about) {
     if (about)
         followLanguage(about, about->captions, *m_language);
     // The help speaks the window's language.
-    if (m_help) {
-        m_help->setHelpLanguage(m_language->isRussian());
-        connect(m_language, &Language::changed, m_help, &HelpWindow::setHelpLanguage);
-    }
+    if (m_help)
+        connect(m_language, &WindowLanguage::changed, m_help, &HelpWindow::showHelpText);
 }
 
 QPlainTextEdit *MainWindow::scriptArea() const {
@@ -288,7 +282,7 @@ double MainWindow::sensitivityValue() const {
 }
 
 void MainWindow::appendCreatedScript() {
-    if (refuseUnknownKeys(m_controls.pickers(), m_dialogs, m_language->isRussian()))
+    if (refuseUnknownKeys(m_controls.pickers(), m_dialogs))
         return;
     const BusyCursor busy;
     appendLines(m_config->scriptArea, buildConfig(readSettings(m_controls)));
@@ -306,7 +300,7 @@ void MainWindow::showHelp() {
     if (!m_help)
         return;
     m_help->show();
-    m_help->setWindowTitle(u"Help (Помощь) "_s + programVersion());
+    m_help->setWindowTitle(HelpWindow::tr("Help (Помощь)") + u' ' + programVersion());
 }
 
 QString MainWindow::currentFileName() const {

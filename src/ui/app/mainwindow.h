@@ -19,7 +19,6 @@ class CycleTab;
 class DeferredTab;
 class Dialogs;
 class FileCommands;
-class LanguageCaptions;
 class FormUndo;
 class GeneralControlsTab;
 class MainControlsTab;
@@ -71,7 +70,7 @@ class MainWindow : public QMainWindow {
     // The form's undo step: commands that change many controls record the form first.
     FormUndo *formUndo() const { return m_formUndo; }
     // The language the window speaks; the Language button switches it.
-    Language &language() const { return *m_language; }
+    WindowLanguage &language() const { return *m_language; }
 
     // The sensitivity that "Create" writes, from the scroll bar's tenths.
     double sensitivityValue() const;
@@ -128,8 +127,7 @@ class MainWindow : public QMainWindow {
     RecentMenu *m_recent = nullptr;
     FormControls m_controls;
     FormUndo *m_formUndo = nullptr;
-    Language *m_language = nullptr;
-    LanguageCaptions *m_languageCaptions = nullptr;
+    WindowLanguage *m_language = nullptr;
 };
 
 } // namespace quorbind

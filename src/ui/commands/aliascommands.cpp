@@ -4,7 +4,6 @@
 #include "ui/commands/pickerrefusal.h"
 #include "ui/files/dialogs.h"
 #include "ui/form/keypicker.h"
-#include "ui/language/language.h"
 #include "ui/language/toolrefusals.h"
 #include "ui/tabs/aliasestab.h"
 #include "ui/tabs/configtab.h"
@@ -18,9 +17,8 @@
 namespace quorbind {
 
 AliasCommands::AliasCommands(AliasesTab *aliases, ConfigTab *config, Dialogs *dialogs,
-                             const Language &language, QObject *parent)
-    : QObject(parent), m_aliases(aliases), m_config(config), m_dialogs(dialogs),
-      m_language(language) {
+                             QObject *parent)
+    : QObject(parent), m_aliases(aliases), m_config(config), m_dialogs(dialogs) {
     connect(aliases->generateButton, &QPushButton::clicked, this, &AliasCommands::generateBind);
     connect(aliases->clearFieldButton, &QPushButton::clicked, this, &AliasCommands::clearAliasArea);
     connect(config->insertAliasButton, &QPushButton::clicked, this,
@@ -29,8 +27,7 @@ AliasCommands::AliasCommands(AliasesTab *aliases, ConfigTab *config, Dialogs *di
 
 void AliasCommands::generateBind() {
     const AliasesTab &tab = *m_aliases;
-    const bool russian = m_language.isRussian();
-    if (refuseUnknownKeys(tab.findChildren<KeyPicker *>(), m_dialogs, russian))
+    if (refuseUnknownKeys(tab.findChildren<KeyPicker *>(), m_dialogs))
         return;
     // The option lists are read by position: their entry texts are only for the eye.
     BuyAliasInputs inputs;
@@ -49,7 +46,7 @@ void AliasCommands::generateBind() {
     if (const Result<QStringList, BuyAliasRefusal> lines = generateBuyAlias(inputs); lines.ok())
         appendLines(tab.aliasArea, lines.value());
     else if (m_dialogs)
-        m_dialogs->showMessage(tab.window(), buyAliasRefusalMessage(lines.reason(), russian));
+        m_dialogs->showMessage(tab.window(), buyAliasRefusalMessage(lines.reason()));
 }
 
 void AliasCommands::clearAliasArea() {

@@ -15,8 +15,7 @@ class AliasCommands : public QObject {
     Q_OBJECT
   public:
     // dialogs tells the player why nothing was generated; it may be null.
-    AliasCommands(AliasesTab *aliases, ConfigTab *config, Dialogs *dialogs,
-                  const Language &language, QObject *parent);
+    AliasCommands(AliasesTab *aliases, ConfigTab *config, Dialogs *dialogs, QObject *parent);
 
     // "Generate bind": the alias and bind lines into AliasWnd, or a message saying why not.
     void generateBind();
@@ -29,7 +28,6 @@ class AliasCommands : public QObject {
     AliasesTab *m_aliases;
     ConfigTab *m_config;
     Dialogs *m_dialogs;
-    const Language &m_language;
 };
 
 } // namespace quorbind

@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-#include <functional>
-
 class QPlainTextEdit;
 
 namespace quorbind {
@@ -15,10 +13,8 @@ class Dialogs;
 class ChatCommands : public QObject {
     Q_OBJECT
   public:
-    // dialogs tells the player about a message the game would not send as typed; russian says
-    // which language to tell it in.
-    ChatCommands(ChatTab *chat, QPlainTextEdit *script, Dialogs *dialogs,
-                 std::function<bool()> russian, QObject *parent);
+    // dialogs tells the player about a message the game would not send as typed.
+    ChatCommands(ChatTab *chat, QPlainTextEdit *script, Dialogs *dialogs, QObject *parent);
 
     // One bind line into CompileWnd, or nothing on a refusal.
     void insertChatBind();
@@ -27,7 +23,6 @@ class ChatCommands : public QObject {
     ChatTab *m_chat;
     QPlainTextEdit *m_script;
     Dialogs *m_dialogs;
-    std::function<bool()> m_russian;
 };
 
 } // namespace quorbind

@@ -47,8 +47,7 @@ void CheckCommands::runCheck() {
     m_tab->showCheckResults();
 }
 
-void CheckCommands::setRussian(bool russian) {
-    m_russian = russian;
+void CheckCommands::rewordFindings() {
     if (m_checked)
         showFindings();
 }
@@ -58,17 +57,16 @@ void CheckCommands::showFindings() {
     results->clear();
     QList<QTreeWidgetItem *> rows;
     for (const Finding &finding : std::as_const(m_findings)) {
-        const QString sentence = findingSentence(finding, m_russian);
+        const QString sentence = findingSentence(finding);
         auto *row = new QTreeWidgetItem({QString::number(finding.line), sentence});
         row->setIcon(0, results->style()->standardIcon(severityIcon(finding.severity)));
-        row->setToolTip(0, severityWord(finding.severity, m_russian));
+        row->setToolTip(0, severityWord(finding.severity));
         row->setToolTip(1, sentence);
         row->setData(0, Qt::UserRole, finding.line);
         rows << row;
     }
     if (rows.isEmpty())
-        rows << new QTreeWidgetItem(
-            {QString(), m_russian ? u"Проблем не найдено."_s : u"No problems found."_s});
+        rows << new QTreeWidgetItem({QString(), tr("No problems found.")});
     results->addTopLevelItems(rows);
 }
 

@@ -25,8 +25,8 @@ class CheckCommands : public QObject {
     // Asked before each check; a check it answers false for does not run (the caller has told
     // the player why).
     void setPrecondition(std::function<bool()> mayCheck) { m_mayCheck = std::move(mayCheck); }
-    // The language of the list: the findings shown are worded again at once.
-    void setRussian(bool russian);
+    // After a change of language: the findings shown are worded again at once.
+    void rewordFindings();
 
   private:
     void showFindings();
@@ -34,7 +34,6 @@ class CheckCommands : public QObject {
 
     ConfigTab *m_tab;
     std::function<bool()> m_mayCheck;
-    bool m_russian = false;
     bool m_checked = false;
     QList<Finding> m_findings; // of the last check
 };

@@ -17,8 +17,8 @@
 namespace quorbind {
 
 CycleCommands::CycleCommands(CycleTab *cycle, QPlainTextEdit *script, Dialogs *dialogs,
-                             const Language &language, QObject *parent)
-    : QObject(parent), m_cycle(cycle), m_script(script), m_dialogs(dialogs), m_language(language) {
+                             const WindowLanguage &language, QObject *parent)
+    : QObject(parent), m_cycle(cycle), m_script(script), m_dialogs(dialogs) {
     connect(cycle->generateButton, &QPushButton::clicked, this, &CycleCommands::generate);
     // textChanged rather than textEdited: emptying the fields by program must disable the
     // chain the same way as the user's own deleting.
@@ -37,17 +37,16 @@ CycleCommands::CycleCommands(CycleTab *cycle, QPlainTextEdit *script, Dialogs *d
             sensitivityModeSelected();
     });
     // The field labels speak the window's language in either mode.
-    connect(&language, &Language::changed, this, [this] { setCaptions(selectedMode()); });
+    connect(&language, &WindowLanguage::changed, this, [this] { setCaptions(selectedMode()); });
 }
 
 void CycleCommands::generate() {
-    if (refuseUnknownKeys({m_cycle->nextKey, m_cycle->previousKey}, m_dialogs,
-                          m_language.isRussian()))
+    if (refuseUnknownKeys({m_cycle->nextKey, m_cycle->previousKey}, m_dialogs))
         return;
     const Result<QStringList, CycleRefusal> result = generateCycleAliases(readInputs());
     if (result.ok())
         appendLines(m_script, result.value());
-    showMessage(cycleMessage(result, m_language.isRussian()));
+    showMessage(cycleMessage(result));
 }
 
 void CycleCommands::enableNextField(int number) {
@@ -85,8 +84,8 @@ CycleInputs CycleCommands::readInputs() const {
 }
 
 void CycleCommands::setCaptions(CycleMode mode) {
-    m_cycle->heading->setText(cycleHeading(mode, m_language.isRussian()));
-    const QStringList labels = cycleFieldLabels(mode, m_language.isRussian());
+    m_cycle->heading->setText(cycleHeading(mode));
+    const QStringList labels = cycleFieldLabels(mode);
     for (int i = 0; i < CycleFieldCount; ++i)
         m_cycle->fieldLabels[i]->setText(labels[i]);
 }

@@ -10,17 +10,17 @@ namespace quorbind {
 
 class CycleTab;
 class Dialogs;
-class Language;
+class WindowLanguage;
 
 // The "Cycle aliases" tab: the mode buttons relabel it, each filled field enables the next,
 // and "Generate" writes the cycle script to CompileWnd.
 class CycleCommands : public QObject {
     Q_OBJECT
   public:
-    // language words the captions; dialogs shows the outcome of "Generate" and may be null
+    // The captions follow language; dialogs shows the outcome of "Generate" and may be null
     // where no message can be answered (nothing is shown then).
     CycleCommands(CycleTab *cycle, QPlainTextEdit *script, Dialogs *dialogs,
-                  const Language &language, QObject *parent);
+                  const WindowLanguage &language, QObject *parent);
 
     // "Generate": the script into CompileWnd and the success message, or the refusal message,
     // or, for the silent refusals, nothing.
@@ -41,7 +41,6 @@ class CycleCommands : public QObject {
     CycleTab *m_cycle;
     QPlainTextEdit *m_script;
     Dialogs *m_dialogs;
-    const Language &m_language;
 };
 
 } // namespace quorbind

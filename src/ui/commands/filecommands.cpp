@@ -1,7 +1,6 @@
 #include "ui/commands/filecommands.h"
 
 #include "ui/files/dialogs.h"
-#include "ui/language/language.h"
 #include "ui/widgets/menubutton.h"
 #include "ui/widgets/textareas.h"
 #include "wording/filewording.h"
@@ -106,23 +105,20 @@ Result<QByteArray, UnencodableCharacter> FileCommands::scriptBytes() const {
 
 QString FileCommands::scriptFilter() const {
     struct Filter {
-        const char16_t *english;
-        const char16_t *russian;
+        const char *description;
         const char16_t *pattern;
     };
     // Both kinds of script first, so that a file saved under either name shows; the two
     // kinds apart; then every file, for a script saved under some other name.
     static constexpr Filter Filters[] = {
-        {u"Config files", u"Файлы настроек", u"*.cfg;*.cs"},
-        {u"Config files *.cs", u"Файлы настроек *.cs", u"*.cs"},
-        {u"default config files *.cfg", u"Файлы настроек по умолчанию *.cfg", u"*.cfg"},
-        {u"All files", u"Все файлы", u"*"},
+        {QT_TR_NOOP("Config files"), u"*.cfg;*.cs"},
+        {QT_TR_NOOP("Config files *.cs"), u"*.cs"},
+        {QT_TR_NOOP("default config files *.cfg"), u"*.cfg"},
+        {QT_TR_NOOP("All files"), u"*"},
     };
-    const bool russian = m_language && m_language->isRussian();
     QStringList parts;
     for (const Filter &filter : Filters)
-        parts << QString::fromUtf16(russian ? filter.russian : filter.english)
-              << QString::fromUtf16(filter.pattern);
+        parts << tr(filter.description) << QString::fromUtf16(filter.pattern);
     return parts.join(u'|');
 }
 
@@ -149,7 +145,7 @@ bool FileCommands::openChosen(const QString &path) {
     const Result<scriptfile::LoadedScript, FileProblem> loaded = m_load(path);
     if (!loaded.ok()) {
         // Nothing changes: the file that failed must not become the target of "&Save".
-        showError(fileProblemText(loaded.reason(), m_russian));
+        showError(fileProblemText(loaded.reason()));
         return false;
     }
     if (!takeLoaded(path, loaded.value()))
@@ -161,11 +157,11 @@ bool FileCommands::openChosen(const QString &path) {
 bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadedScript &loaded) {
     if (loaded.likeness != ScriptLikeness::Script) {
         const QString why = loaded.likeness == ScriptLikeness::BinaryNulBytes
-                                ? fileSentence(FileSentence::NulBytes, m_russian)
-                                : fileSentence(FileSentence::ControlCharacters, m_russian);
-        if (!m_dialogs->confirm(
-                m_window, fileSentence(FileSentence::NotAScript, m_russian).arg(native(path), why),
-                fileSentence(FileSentence::OpenAnyway, m_russian)))
+                                ? fileSentence(FileSentence::NulBytes)
+                                : fileSentence(FileSentence::ControlCharacters);
+        if (!m_dialogs->confirm(m_window,
+                                fileSentence(FileSentence::NotAScript).arg(native(path), why),
+                                fileSentence(FileSentence::OpenAnyway)))
             return false;
     }
     // Unedited since it was stored, the window holds the stored text: no need to read it out.
@@ -183,10 +179,10 @@ bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadedScrip
         replaceText(loaded.text);
     m_editedSinceStored = false;
     if (loaded.encoding.isUtf16() &&
-        m_dialogs->confirm(m_window,
-                           fileSentence(FileSentence::Utf16, m_russian)
-                               .arg(native(path), encodingName(loaded.encoding)),
-                           fileSentence(FileSentence::SaveAsWindows1251, m_russian))) {
+        m_dialogs->confirm(
+            m_window,
+            fileSentence(FileSentence::Utf16).arg(native(path), encodingName(loaded.encoding)),
+            fileSentence(FileSentence::SaveAsWindows1251))) {
         const ScriptEncoding read = m_encoding;
         setEncoding({});
         if (!writeTo(path))
@@ -268,19 +264,17 @@ void FileCommands::checkFileOnDisk() {
         return;
     m_reported = now;
     if (!now.exists) {
-        m_dialogs->showMessage(m_window,
-                               fileSentence(FileSentence::Deleted, m_russian).arg(native(path)));
+        m_dialogs->showMessage(m_window, fileSentence(FileSentence::Deleted).arg(native(path)));
         return;
     }
-    const QString question = hasUnsavedWork()
-                                 ? fileSentence(FileSentence::ChangedReloadUnsaved, m_russian)
-                                 : fileSentence(FileSentence::ChangedReload, m_russian);
+    const QString question = hasUnsavedWork() ? fileSentence(FileSentence::ChangedReloadUnsaved)
+                                              : fileSentence(FileSentence::ChangedReload);
     if (!m_dialogs->confirm(m_window, question.arg(native(path)),
-                            fileSentence(FileSentence::Reload, m_russian)))
+                            fileSentence(FileSentence::Reload)))
         return;
     const Result<scriptfile::LoadedScript, FileProblem> loaded = m_load(path);
     if (!loaded.ok()) {
-        showError(fileProblemText(loaded.reason(), m_russian));
+        showError(fileProblemText(loaded.reason()));
         return;
     }
     takeLoaded(path, loaded.value());
@@ -306,8 +300,7 @@ bool FileCommands::writeTo(const QString &path) {
         const FileIdentity now = FileIdentity::ofFile(path);
         if (now.exists && !now.sameContent(m_identity)) {
             switch (m_dialogs->askChangedFile(
-                m_window,
-                fileSentence(FileSentence::ChangedBeforeSave, m_russian).arg(native(path)))) {
+                m_window, fileSentence(FileSentence::ChangedBeforeSave).arg(native(path)))) {
             case Dialogs::ChangedFileChoice::Overwrite:
                 break;
             case Dialogs::ChangedFileChoice::SaveElsewhere:
@@ -320,7 +313,7 @@ bool FileCommands::writeTo(const QString &path) {
     const QString current = text();
     const Result<FileIdentity, FileProblem> saved = scriptfile::save(path, current, m_encoding);
     if (!saved.ok()) {
-        showError(fileProblemText(saved.reason(), m_russian));
+        showError(fileProblemText(saved.reason()));
         return false;
     }
     m_storedText = current;

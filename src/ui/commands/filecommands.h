@@ -19,7 +19,6 @@ class QWidget;
 namespace quorbind {
 
 class Dialogs;
-class Language;
 
 // The File menu's commands on the script text: Open, Save and Save As, the enabled state of
 // "&Save", "Clear", and the questions that keep a script from being lost: unsaved text is
@@ -78,12 +77,8 @@ class FileCommands : public QObject {
     // Whether the text differs from the one last loaded or saved (or the text cleared
     // unsaved could still be brought back).
     bool hasUnsavedWork() const;
-    // The language of the dialogs' filter descriptions; English without one.
-    void setLanguage(const Language *language) { m_language = language; }
     // The filter the Open and Save dialogs show, in "Description|masks|..." form.
     QString scriptFilter() const;
-    // The language of the questions and errors from now on.
-    void setRussian(bool russian) { m_russian = russian; }
 
   Q_SIGNALS:
     // A file was opened or saved under a name: File → Recent takes it.
@@ -117,11 +112,9 @@ class FileCommands : public QObject {
     bool m_clearedWork = false; // "Clear" removed unsaved text; undo can bring it back
     bool m_replacing = false;   // while the text is replaced, its change events are not edits
     bool m_checking = false;    // while a change on disk is dealt with
-    bool m_russian = false;
     QFileSystemWatcher *m_watcher;
     QTimer *m_settle; // waits for a burst of change signals to end
     QToolButton *m_encodingButton;
-    const Language *m_language = nullptr;
 };
 
 } // namespace quorbind

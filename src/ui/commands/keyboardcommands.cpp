@@ -1,6 +1,7 @@
 #include "ui/commands/keyboardcommands.h"
 
 #include "ui/keyboard/keyboardview.h"
+#include "ui/language/language.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -25,8 +26,8 @@ KeyboardView *KeyboardCommands::view() {
         m_view->resize(1000, 620);
         m_view->follow(m_sources.script, m_sources.folder);
         m_view->runPendingScript();
+        connect(&m_sources.language, &WindowLanguage::changed, m_view, &KeyboardView::retranslate);
     }
-    m_view->setRussian(m_sources.russian());
     return m_view;
 }
 

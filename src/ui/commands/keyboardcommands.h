@@ -12,6 +12,7 @@ namespace quorbind {
 
 class Dialogs;
 class KeyboardView;
+class WindowLanguage;
 
 // The File menu's "Keyboard picture" and "Export keyboard picture…": the keyboard view of the
 // script area in a window of its own, made when first asked for, and its picture saved as PNG.
@@ -22,7 +23,7 @@ class KeyboardCommands : public QObject {
         QPlainTextEdit *script;
         Dialogs *dialogs;
         std::function<QString()> folder; // where the script's exec files are, "" if unsaved
-        std::function<bool()> russian;
+        const WindowLanguage &language;  // the view follows it
     };
 
     // `show` and `save` are the two menu commands.

@@ -3,26 +3,22 @@
 #include "ui/files/dialogs.h"
 #include "ui/form/keypicker.h"
 
-using namespace Qt::StringLiterals;
-
+#include <QCoreApplication>
 namespace quorbind {
 
-QString unknownKeyMessage(const KeyPicker &picker, bool russian) {
-    const QString name = picker.shownName();
-    const QString text = picker.currentText();
-    if (russian)
-        return u"В поле «"_s + name + u"» написано «"_s + text +
-               u"», а такой клавиши нет: выберите клавишу из списка или очистите поле."_s;
-    return u"The field \""_s + name + u"\" holds \""_s + text +
-           u"\", which names no key: pick a key from its list or clear it."_s;
+QString unknownKeyMessage(const KeyPicker &picker) {
+    return QCoreApplication::translate("PickerRefusal", "The field \"") + picker.shownName() +
+           QCoreApplication::translate("PickerRefusal", "\" holds \"") + picker.currentText() +
+           QCoreApplication::translate(
+               "PickerRefusal", "\", which names no key: pick a key from its list or clear it.");
 }
 
-bool refuseUnknownKeys(const QList<KeyPicker *> &pickers, Dialogs *dialogs, bool russian) {
+bool refuseUnknownKeys(const QList<KeyPicker *> &pickers, Dialogs *dialogs) {
     for (KeyPicker *picker : pickers) {
         if (!picker || !picker->holdsUnknownText())
             continue;
         if (dialogs)
-            dialogs->showMessage(picker->window(), unknownKeyMessage(*picker, russian));
+            dialogs->showMessage(picker->window(), unknownKeyMessage(*picker));
         picker->setFocus(Qt::OtherFocusReason);
         return true;
     }

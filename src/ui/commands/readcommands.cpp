@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,71 +26,71 @@ namespace quorbind {
 namespace {
 
 // An action's caption as a sentence quotes it: one ampersand, no blanks around it.
-QString actionName(Action action, bool russian) {
+QString actionName(Action action, const WindowLanguage &language) {
     const ActionCaption &caption = actionInfo(action).caption;
-    QString text = (russian ? caption.russian : caption.english).toString();
-    const QStringView second = russian ? caption.russian2 : caption.english2;
-    if (!second.isEmpty())
-        text = text.trimmed() + u' ' + second.toString();
+    QString text = language.sentenceCaption(ActionCaption::Context, caption.label);
+    if (caption.label2)
+        text = text.trimmed() + u' ' +
+               language.sentenceCaption(ActionCaption::Context, caption.label2);
     return text.replace(u"&&"_s, u"&"_s).trimmed();
 }
 
 } // namespace
 
-QString readProblemSentence(const ReadProblem &problem, bool russian) {
+QString readProblemSentence(const ReadProblem &problem, const WindowLanguage &language) {
     using Reason = ReadProblem::Reason;
-    const QString action = actionName(problem.action, russian);
+    const QString action = actionName(problem.action, language);
     switch (problem.reason) {
     case Reason::KeyNotOffered:
-        return (russian ? u"Клавиша %1 выполняет «%2», но её нет в списках клавиш."_s
-                        : u"Key %1 does \"%2\", but no key list offers %1."_s)
+        return QCoreApplication::translate("ReadCommands",
+                                           "Key %1 does \"%2\", but no key list offers %1.")
             .arg(problem.key, action);
     case Reason::UnknownBinding:
-        return (russian ? u"Клавиша %1 выполняет «%2»: такого действия в форме нет."_s
-                        : u"Key %1 runs \"%2\", which is none of the form's actions."_s)
+        return QCoreApplication::translate(
+                   "ReadCommands", "Key %1 runs \"%2\", which is none of the form's actions.")
             .arg(problem.key, problem.text);
     case Reason::UnknownPurchase:
-        return (russian
-                    ? u"Клавиша %1 покупает через «%2», но это не выбирает ни один предмет меню."_s
-                    : u"Key %1 buys with \"%2\", which picks no item of the buy menus."_s)
+        return QCoreApplication::translate(
+                   "ReadCommands", "Key %1 buys with \"%2\", which picks no item of the buy menus.")
             .arg(problem.key, problem.text);
     case Reason::ActionOnTwoKeys:
-        return (russian ? u"Клавиша %1 тоже выполняет «%2», которое уже на клавише %3."_s
-                        : u"Key %1 also does \"%2\", which is already on key %3."_s)
+        return QCoreApplication::translate("ReadCommands",
+                                           "Key %1 also does \"%2\", which is already on key %3.")
             .arg(problem.key, action, problem.otherKey);
     case Reason::KeyBoundAgain:
-        return (russian ? u"Клавиша %1 назначена не один раз; действует последнее: «%2»."_s
-                        : u"Key %1 is bound more than once; the last bind wins: \"%2\"."_s)
+        return QCoreApplication::translate(
+                   "ReadCommands", "Key %1 is bound more than once; the last bind wins: \"%2\".")
             .arg(problem.key, problem.text);
     case Reason::SensitivityRange:
-        return (russian ? u"Чувствительность «%1» — не число от 0 до 30."_s
-                        : u"Sensitivity \"%1\" is no number from 0 to 30."_s)
+        return QCoreApplication::translate("ReadCommands",
+                                           "Sensitivity \"%1\" is no number from 0 to 30.")
             .arg(problem.text);
     case Reason::SensitivityStep:
-        return (russian ? u"Чувствительность %1 точнее шага 0.1; выставлено ближайшее значение."_s
-                        : u"Sensitivity %1 is finer than steps of 0.1; the nearest step is set."_s)
+        return QCoreApplication::translate(
+                   "ReadCommands",
+                   "Sensitivity %1 is finer than steps of 0.1; the nearest step is set.")
             .arg(problem.text);
     case Reason::OptionValue:
-        return (russian ? u"«%1»: значение не 1 и не 0."_s
-                        : u"\"%1\": the value is neither 1 nor 0."_s)
+        return QCoreApplication::translate("ReadCommands", "\"%1\": the value is neither 1 nor 0.")
             .arg(problem.text);
     }
     return problem.text;
 }
 
-QString readSummary(int settingsRead, int notUnderstood, bool russian) {
-    return (russian ? u"Прочитано настроек: %1, не понято строк: %2"_s
-                    : u"%1 settings read, %2 lines not understood"_s)
+QString readSummary(int settingsRead, int notUnderstood) {
+    return QCoreApplication::translate("ReadCommands", "%1 settings read, %2 lines not understood")
         .arg(settingsRead)
         .arg(notUnderstood);
 }
 
-ReadCommands::ReadCommands(Form form, QAction *menuItem, Language &language, QObject *parent)
+ReadCommands::ReadCommands(Form form, QAction *menuItem, const WindowLanguage &language,
+                           QObject *parent)
     : QObject(parent), m_form(form), m_menuItem(menuItem), m_language(language) {
     m_menuItem->setShortcut(QKeySequence(u"Ctrl+R"_s));
     connect(m_menuItem, &QAction::triggered, this, &ReadCommands::readIntoForm);
     connect(m_form.config.readButton, &QPushButton::clicked, this, &ReadCommands::readIntoForm);
-    connect(&m_language, &Language::changed, this, &ReadCommands::writeCaptions);
+    connect(&m_language, &WindowLanguage::changed, this, &ReadCommands::writeCaptions);
+    writeCaptions();
 }
 
 void ReadCommands::readIntoForm() {
@@ -103,7 +104,7 @@ void ReadCommands::readIntoForm() {
 
 void ReadCommands::applyToForm(const ReadSettings &read) {
     // One undo step takes the whole reading back.
-    m_form.undo.run({u"Read settings from script"_s, u"Прочитать настройки из скрипта"_s},
+    m_form.undo.run(QT_TRANSLATE_NOOP("FormUndo", "Read settings from script"),
                     [this, &read] { fillForm(read); });
 }
 
@@ -125,15 +126,14 @@ void ReadCommands::fillForm(const ReadSettings &read) {
 }
 
 void ReadCommands::listResults(const ReadSettings &read) {
-    const bool russian = m_language.isRussian();
     ConfigTab &tab = m_form.config;
     QTreeWidget *results = tab.checkResults();
     results->clear();
     QList<QTreeWidgetItem *> rows;
     rows << new QTreeWidgetItem(
-        {QString(), readSummary(read.settingsRead, int(read.problems.size()), russian)});
+        {QString(), readSummary(read.settingsRead, int(read.problems.size()))});
     for (const ReadProblem &problem : read.problems) {
-        const QString sentence = readProblemSentence(problem, russian);
+        const QString sentence = readProblemSentence(problem, m_language);
         auto *row = new QTreeWidgetItem({QString::number(problem.line), sentence});
         row->setIcon(0, results->style()->standardIcon(QStyle::SP_MessageBoxWarning));
         row->setToolTip(1, sentence);
@@ -144,9 +144,8 @@ void ReadCommands::listResults(const ReadSettings &read) {
     tab.showCheckResults();
 }
 
-void ReadCommands::writeCaptions(bool russian) {
-    m_menuItem->setText(russian ? u"Прочитать настройки из скрипта"_s
-                                : u"Read settings from script"_s);
+void ReadCommands::writeCaptions() {
+    m_menuItem->setText(tr("Read settings from script"));
 }
 
 } // namespace quorbind

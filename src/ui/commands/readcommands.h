@@ -11,7 +11,7 @@ class ConfigTab;
 class CycleTab;
 class FormControls;
 class FormUndo;
-class Language;
+class WindowLanguage;
 struct ReadProblem;
 struct ReadSettings;
 
@@ -31,7 +31,7 @@ class ReadCommands : public QObject {
         FormUndo &undo;         // one undo step takes the whole reading back
     };
 
-    ReadCommands(Form form, QAction *menuItem, Language &language, QObject *parent);
+    ReadCommands(Form form, QAction *menuItem, const WindowLanguage &language, QObject *parent);
 
     void readIntoForm();
 
@@ -39,16 +39,16 @@ class ReadCommands : public QObject {
     void applyToForm(const ReadSettings &read);
     void fillForm(const ReadSettings &read);
     void listResults(const ReadSettings &read);
-    void writeCaptions(bool russian);
+    void writeCaptions();
 
     Form m_form;
     QAction *m_menuItem;
-    Language &m_language;
+    const WindowLanguage &m_language;
 };
 
 // The sentence for one thing the reading could not place, in the window's language.
-QString readProblemSentence(const ReadProblem &problem, bool russian);
+QString readProblemSentence(const ReadProblem &problem, const WindowLanguage &language);
 // "31 settings read, 4 lines not understood".
-QString readSummary(int settingsRead, int notUnderstood, bool russian);
+QString readSummary(int settingsRead, int notUnderstood);
 
 } // namespace quorbind

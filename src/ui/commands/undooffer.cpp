@@ -27,11 +27,10 @@ bool isInTextArea(const QObject *object) {
 
 } // namespace
 
-UndoOffer::UndoOffer(FormUndo &undo, QAction *command, QStatusBar *bar, const Language &language,
-                     QObject *parent)
-    : QObject(parent), m_undo(undo), m_command(command), m_language(language),
-      m_offer(new QWidget(bar)), m_message(new QLabel(m_offer)),
-      m_button(new QPushButton(m_offer)) {
+UndoOffer::UndoOffer(FormUndo &undo, QAction *command, QStatusBar *bar,
+                     const WindowLanguage &language, QObject *parent)
+    : QObject(parent), m_undo(undo), m_command(command), m_offer(new QWidget(bar)),
+      m_message(new QLabel(m_offer)), m_button(new QPushButton(m_offer)) {
     m_offer->setObjectName(u"UndoOffer"_s);
     m_message->setObjectName(u"UndoMessage"_s);
     m_button->setObjectName(u"bbUndoForm"_s);
@@ -44,23 +43,19 @@ UndoOffer::UndoOffer(FormUndo &undo, QAction *command, QStatusBar *bar, const La
     connect(m_command, &QAction::triggered, &m_undo, &FormUndo::undo);
     connect(m_button, &QPushButton::clicked, &m_undo, &FormUndo::undo);
     connect(&m_undo, &FormUndo::changed, this, &UndoOffer::showStep);
-    connect(&language, &Language::changed, this, &UndoOffer::showStep);
+    connect(&language, &WindowLanguage::changed, this, &UndoOffer::showStep);
     // A field or picker would take Ctrl+Z for its own undo before the menu's shortcut.
     QApplication::instance()->installEventFilter(this);
     showStep();
 }
 
 void UndoOffer::showStep() {
-    const bool russian = m_language.isRussian();
-    const CommandName &what = m_undo.command();
-    const QString name = russian ? what.russian : what.english;
+    const char *what = m_undo.command();
+    const QString name = what ? QCoreApplication::translate("FormUndo", what) : QString();
     m_command->setEnabled(m_undo.canUndo());
-    m_command->setText(!m_undo.canUndo() ? (russian ? u"&Отменить"_s : u"&Undo"_s)
-                       : russian         ? u"&Отменить: "_s + name
-                                         : u"&Undo "_s + name);
-    m_message->setText(russian ? u"«%1»: можно отменить."_s.arg(name)
-                               : u"\"%1\" can be undone."_s.arg(name));
-    m_button->setText(russian ? u"Отменить"_s : u"Undo"_s);
+    m_command->setText(!m_undo.canUndo() ? tr("&Undo") : tr("&Undo ") + name);
+    m_message->setText(tr("\"%1\" can be undone.").arg(name));
+    m_button->setText(tr("Undo"));
     m_offer->setVisible(m_undo.canUndo());
 }
 

@@ -11,7 +11,7 @@ class QWidget;
 namespace quorbind {
 
 class FormUndo;
-class Language;
+class WindowLanguage;
 
 // Shows the form's undo step where the player finds it: a message with an Undo button in
 // the status bar while there is a step, and the Edit menu's command, named after the
@@ -20,7 +20,7 @@ class Language;
 class UndoOffer : public QObject {
     Q_OBJECT
   public:
-    UndoOffer(FormUndo &undo, QAction *command, QStatusBar *bar, const Language &language,
+    UndoOffer(FormUndo &undo, QAction *command, QStatusBar *bar, const WindowLanguage &language,
               QObject *parent);
 
     QWidget *offer() const { return m_offer; }
@@ -33,7 +33,6 @@ class UndoOffer : public QObject {
 
     FormUndo &m_undo;
     QAction *m_command;
-    const Language &m_language;
     QWidget *m_offer;
     QLabel *m_message;
     QPushButton *m_button;

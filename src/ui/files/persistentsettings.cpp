@@ -10,8 +10,6 @@ namespace quorbind {
 namespace {
 
 const QString LanguageKey = u"language"_s;
-const QString Russian = u"ru"_s;
-const QString English = u"en"_s;
 const QString WindowX = u"window/x"_s;
 const QString WindowY = u"window/y"_s;
 const QString RecentKey = u"recentFiles"_s;
@@ -34,12 +32,12 @@ QString PersistentSettings::text(const QString &key) const {
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
-bool PersistentSettings::russian() const {
-    return text(LanguageKey) == Russian;
+QString PersistentSettings::languageCode() const {
+    return text(LanguageKey);
 }
 
-void PersistentSettings::setRussian(bool russian) {
-    m_settings.setValue(LanguageKey, russian ? Russian : English);
+void PersistentSettings::setLanguageCode(const QString &code) {
+    m_settings.setValue(LanguageKey, code);
 }
 
 DialogMemory PersistentSettings::dialog(const QString &dialogName) const {

@@ -32,9 +32,9 @@ class PersistentSettings {
 
     QString fileName() const { return m_settings.fileName(); }
 
-    // The interface language; English unless Russian was saved.
-    bool russian() const;
-    void setRussian(bool russian);
+    // The interface language's code ("en", "ru"); empty when none was kept.
+    QString languageCode() const;
+    void setLanguageCode(const QString &code);
 
     // A file dialog's memory, by the dialog's object name. A folder that no longer exists
     // reads as none.

@@ -2,6 +2,7 @@
 
 #include "ui/files/filefilter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,20 +13,26 @@ namespace quorbind {
 
 namespace {
 
-// The standard buttons' Russian names, with their Alt letters.
+// The standard buttons' names, with their Alt letters: source texts of the context
+// "QtDialogs". Where a translation gives a name of its own, the button shows it; elsewhere
+// it keeps the name Qt gives it.
 struct ButtonName {
     QMessageBox::StandardButton button;
-    const char16_t *russian;
+    const char *name;
 };
 
-constexpr ButtonName RussianButtons[] = {
-    {QMessageBox::Ok, u"OK"},
-    {QMessageBox::Save, u"&Сохранить"},
-    {QMessageBox::Discard, u"&Не сохранять"},
-    {QMessageBox::Cancel, u"&Отмена"},
-    {QMessageBox::Yes, u"&Да"},
-    {QMessageBox::No, u"&Нет"},
+constexpr ButtonName ButtonNames[] = {
+    {QMessageBox::Ok, QT_TRANSLATE_NOOP("QtDialogs", "OK")},
+    {QMessageBox::Save, QT_TRANSLATE_NOOP("QtDialogs", "&Save")},
+    {QMessageBox::Discard, QT_TRANSLATE_NOOP("QtDialogs", "&Discard")},
+    {QMessageBox::Cancel, QT_TRANSLATE_NOOP("QtDialogs", "&Cancel")},
+    {QMessageBox::Yes, QT_TRANSLATE_NOOP("QtDialogs", "&Yes")},
+    {QMessageBox::No, QT_TRANSLATE_NOOP("QtDialogs", "&No")},
 };
+
+QString words(const char *source) {
+    return QCoreApplication::translate("QtDialogs", source);
+}
 
 // Qt 6.4 reports the selected filter as the list shows it: without its masks while their
 // details are hidden. Later versions give the whole filter.
@@ -64,12 +71,12 @@ QMessageBox::StandardButton QtDialogs::showBox(QWidget *parent, QMessageBox::Ico
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void QtDialogs::nameButtons(QMessageBox &box) const {
-    if (!russian_)
-        return;
-    for (const ButtonName &name : RussianButtons) {
-        if (QAbstractButton *button = box.button(name.button))
-            button->setText(QString::fromUtf16(name.russian));
+void QtDialogs::nameButtons(QMessageBox &box) {
+    for (const ButtonName &name : ButtonNames) {
+        QAbstractButton *button = box.button(name.button);
+        const QString translated = words(name.name);
+        if (button && translated != QLatin1StringView(name.name))
+            button->setText(translated);
     }
 }
 
@@ -92,7 +99,7 @@ Dialogs::FileChoice QtDialogs::saveFile(QWidget *parent, const QString &filter) 
 
 Dialogs::SaveChoice QtDialogs::askSaveChanges(QWidget *parent) {
     switch (showBox(parent, QMessageBox::Warning,
-                    words(u"Save changes to the script?", u"Сохранить изменения в скрипте?"),
+                    words(QT_TRANSLATE_NOOP("QtDialogs", "Save changes to the script?")),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     QMessageBox::Save)) {
     case QMessageBox::Save:
@@ -120,10 +127,10 @@ bool QtDialogs::confirm(QWidget *parent, const QString &text, const QString &yes
 Dialogs::ChangedFileChoice QtDialogs::askChangedFile(QWidget *parent, const QString &text) {
     QMessageBox box(QMessageBox::Warning, programTitle(), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *overwrite =
-        box.addButton(words(u"Overwrite", u"Перезаписать"), QMessageBox::DestructiveRole);
+    QPushButton *overwrite = box.addButton(words(QT_TRANSLATE_NOOP("QtDialogs", "Overwrite")),
+                                           QMessageBox::DestructiveRole);
     QPushButton *elsewhere = box.addButton(
-        words(u"Save elsewhere...", u"Сохранить в другое место..."), QMessageBox::AcceptRole);
+        words(QT_TRANSLATE_NOOP("QtDialogs", "Save elsewhere...")), QMessageBox::AcceptRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);

@@ -18,8 +18,6 @@ class QtDialogs : public Dialogs {
     static QString dialogName(FileDialog which);
     const DialogMemory &memory(FileDialog which) const;
     void setMemory(FileDialog which, const DialogMemory &memory);
-    // The boxes' own words (the save question, every button) follow setRussian.
-    void setRussian(bool russian) { russian_ = russian; }
 
     void showMessage(QWidget *parent, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
@@ -40,13 +38,8 @@ class QtDialogs : public Dialogs {
     QMessageBox::StandardButton showBox(QWidget *parent, QMessageBox::Icon icon,
                                         const QString &text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) const;
-    // Names every standard button of the box in the current language.
-    void nameButtons(QMessageBox &box) const;
-    QString words(const char16_t *english, const char16_t *russian) const {
-        return QString::fromUtf16(russian_ ? russian : english);
-    }
-
-    bool russian_ = false;
+    // Names every standard button of the box as the installed translation does.
+    static void nameButtons(QMessageBox &box);
 };
 
 } // namespace quorbind

@@ -12,11 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace quorbind {
 
-RecentMenu::RecentMenu(QMenu *menu, Dialogs *dialogs, QWidget *window, const Language &language,
-                       Opener open)
-    : QObject(menu), m_menu(menu), m_dialogs(dialogs), m_window(window), m_language(language),
-      m_open(std::move(open)) {
-    connect(&language, &Language::changed, this, &RecentMenu::writeCaption);
+RecentMenu::RecentMenu(QMenu *menu, Dialogs *dialogs, QWidget *window,
+                       const WindowLanguage &language, Opener open)
+    : QObject(menu), m_menu(menu), m_dialogs(dialogs), m_window(window), m_open(std::move(open)) {
+    connect(&language, &WindowLanguage::changed, this, &RecentMenu::writeCaption);
     writeCaption();
     rebuild();
 }
@@ -45,10 +44,7 @@ void RecentMenu::choose(const QString &path) {
     Q_EMIT changed();
     if (m_dialogs) {
         const QString text =
-            QString::fromUtf16(
-                m_language.pick(
-                    u"The file %1 no longer exists; it is taken off the list of recent files.",
-                    u"Файла %1 больше нет; он убран из списка последних файлов."))
+            tr("The file %1 no longer exists; it is taken off the list of recent files.")
                 .arg(QDir::toNativeSeparators(path));
         m_dialogs->showMessage(m_window, text);
     }
@@ -72,7 +68,7 @@ void RecentMenu::rebuild() {
 }
 
 void RecentMenu::writeCaption() {
-    m_menu->setTitle(QString::fromUtf16(m_language.pick(u"&Recent files", u"Последние &файлы")));
+    m_menu->setTitle(tr("&Recent files"));
 }
 
 } // namespace quorbind

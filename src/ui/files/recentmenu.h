@@ -13,7 +13,7 @@ class QWidget;
 namespace quorbind {
 
 class Dialogs;
-class Language;
+class WindowLanguage;
 
 // File → Recent: one item per file of the list, "&1" for the latest. Choosing a file that no
 // longer exists takes it off the list and says so; any other is opened.
@@ -22,7 +22,7 @@ class RecentMenu : public QObject {
   public:
     using Opener = std::function<bool(const QString &path)>;
 
-    RecentMenu(QMenu *menu, Dialogs *dialogs, QWidget *window, const Language &language,
+    RecentMenu(QMenu *menu, Dialogs *dialogs, QWidget *window, const WindowLanguage &language,
                Opener open);
 
     const QStringList &paths() const { return m_files.paths(); }
@@ -42,7 +42,6 @@ class RecentMenu : public QObject {
     QMenu *m_menu;
     Dialogs *m_dialogs;
     QWidget *m_window;
-    const Language &m_language;
     Opener m_open;
     RecentFiles m_files;
 };

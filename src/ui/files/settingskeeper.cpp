@@ -22,7 +22,7 @@ constexpr QPoint GripOffset(60, 15);
 } // namespace
 
 SettingsKeeper::SettingsKeeper(std::unique_ptr<PersistentSettings> settings, QWidget &window,
-                               Language &language, RecentMenu &recent, QtDialogs *dialogs)
+                               WindowLanguage &language, RecentMenu &recent, QtDialogs *dialogs)
     : m_settings(std::move(settings)), m_window(window), m_language(language), m_recent(recent),
       m_dialogs(dialogs) {
     // Hidden is closed for good: the close that unsaved text held back does not hide it.
@@ -34,14 +34,17 @@ SettingsKeeper::~SettingsKeeper() {
 }
 
 void SettingsKeeper::restore() {
-    m_language.setRussian(m_settings->russian());
+    // A language this program does not know (or none) leaves the window as it starts.
+    if (const auto kept = m_language.find(m_settings->languageCode()))
+        m_language.set(*kept);
     m_recent.setPaths(m_settings->recentFiles());
     if (m_dialogs) {
         for (const QtDialogs::FileDialog which : FileDialogs)
             m_dialogs->setMemory(which, m_settings->dialog(QtDialogs::dialogName(which)));
     }
     // Only now: what was just read back needs no writing.
-    connect(&m_language, &Language::changed, this, &SettingsKeeper::store, Qt::UniqueConnection);
+    connect(&m_language, &WindowLanguage::changed, this, &SettingsKeeper::store,
+            Qt::UniqueConnection);
     connect(&m_recent, &RecentMenu::changed, this, &SettingsKeeper::store, Qt::UniqueConnection);
 }
 
@@ -54,7 +57,7 @@ std::optional<QPoint> SettingsKeeper::windowPosition() const {
 }
 
 void SettingsKeeper::store() {
-    m_settings->setRussian(m_language.isRussian());
+    m_settings->setLanguageCode(m_language.current().code());
     m_settings->setRecentFiles(m_recent.paths());
     // Before the window was first shown, its place is not yet the player's.
     if (m_shown)

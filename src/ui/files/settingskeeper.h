@@ -10,7 +10,7 @@ class QWidget;
 
 namespace quorbind {
 
-class Language;
+class WindowLanguage;
 class PersistentSettings;
 class QtDialogs;
 class RecentMenu;
@@ -26,7 +26,7 @@ class SettingsKeeper : public QObject {
     // window is the main window, whose place is kept; dialogs may be null (tests answer the
     // dialogs themselves): their memory is not kept.
     SettingsKeeper(std::unique_ptr<PersistentSettings> settings, QWidget &window,
-                   Language &language, RecentMenu &recent, QtDialogs *dialogs);
+                   WindowLanguage &language, RecentMenu &recent, QtDialogs *dialogs);
     ~SettingsKeeper() override;
 
     void restore();
@@ -41,7 +41,7 @@ class SettingsKeeper : public QObject {
   private:
     std::unique_ptr<PersistentSettings> m_settings;
     QWidget &m_window;
-    Language &m_language;
+    WindowLanguage &m_language;
     RecentMenu &m_recent;
     QtDialogs *m_dialogs;
     bool m_shown = false;

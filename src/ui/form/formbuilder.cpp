@@ -69,8 +69,9 @@ void addActionRows(QGridLayout *grid, QWidget *parent, std::span<const Action> a
     for (const Action action : actions) {
         const ActionControlNames &names = actionControlNames(action);
         const ActionCaption &caption = actionInfo(action).caption;
-        const PickerRow labels = {names.label, caption.startEnglish(), names.picker, names.label2,
-                                  caption.startEnglish2()};
+        const QString text = caption.text();
+        const QString text2 = caption.text2();
+        const PickerRow labels = {names.label, text, names.picker, names.label2, text2};
         const RowLabels made = addRowLabels(grid, parent, labels);
         controls.setLabels(action, made.label, made.label2);
         grid->addWidget(controls.addPicker(action, parent), made.row, 1);

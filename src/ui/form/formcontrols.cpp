@@ -128,7 +128,7 @@ void FormControls::setLabels(Action action, QLabel *label, QLabel *label2) {
 
 QCheckBox *FormControls::addInfoBox(InfoOption option, QWidget *parent) {
     const InfoOptionInfo &info = InfoOptions[static_cast<int>(option)];
-    QCheckBox *box = makeCheckBox(parent, infoOptionBoxName(option), info.atStart);
+    QCheckBox *box = makeCheckBox(parent, infoOptionBoxName(option), info.text());
     m_infoBoxes[static_cast<int>(option)] = box;
     return box;
 }

@@ -4,7 +4,7 @@ namespace quorbind {
 
 FormUndo::FormUndo(QWidget *form, QObject *parent) : QObject(parent), m_form(form) {}
 
-void FormUndo::run(const CommandName &what, const std::function<void()> &command) {
+void FormUndo::run(const char *what, const std::function<void()> &command) {
     FormSnapshot before = FormSnapshot::take(m_form);
     command();
     m_before = std::move(before);
@@ -18,7 +18,7 @@ void FormUndo::undo() {
         return;
     const FormSnapshot before = *std::exchange(m_before, std::nullopt);
     const FormSnapshot after = *std::exchange(m_after, std::nullopt);
-    m_what = {};
+    m_what = nullptr;
     before.restoreWhereUnchanged(after, FormSnapshot::take(m_form));
     Q_EMIT changed();
 }

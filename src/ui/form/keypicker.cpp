@@ -126,8 +126,7 @@ void KeyPicker::selectTypedEntry() {
         setCurrentIndex(equal);
 }
 
-void KeyPicker::setRussian(bool russian) {
-    m_russian = russian;
+void KeyPicker::retranslate() {
     showValidity();
 }
 
@@ -135,12 +134,8 @@ void KeyPicker::showValidity() {
     const bool unknown = holdsUnknownText();
     if (unknown) {
         const QString text = currentText();
-        setToolTip(m_russian ? u"«"_s + text +
-                                   u"» — не название клавиши: выберите клавишу из "
-                                   u"списка или очистите поле."_s
-                             : u"\""_s + text +
-                                   u"\" names no key: pick a key from the list "
-                                   u"or clear the field."_s);
+        setToolTip(tr("\"") + text +
+                   tr("\" names no key: pick a key from the list or clear the field."));
     } else {
         setToolTip(QString());
     }
@@ -168,7 +163,7 @@ void KeyPicker::enableKeyCapture() {
 void KeyPicker::showContextMenu(const QPoint &at) {
     QMenu *menu = lineEdit()->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *capture = new QAction(m_russian ? u"Нажмите клавишу…"_s : u"Press a key…"_s, menu);
+    QAction *capture = new QAction(tr("Press a key…"), menu);
     capture->setObjectName(u"PressKey"_s);
     capture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(capture, &QAction::triggered, this, &KeyPicker::startKeyCapture);
@@ -185,7 +180,7 @@ void KeyPicker::startKeyCapture() {
     m_textBeforeCapture = currentText();
     setCurrentIndex(-1);
     lineEdit()->clear();
-    lineEdit()->setPlaceholderText(m_russian ? u"Нажмите клавишу…"_s : u"Press a key…"_s);
+    lineEdit()->setPlaceholderText(tr("Press a key…"));
     setFocus(Qt::OtherFocusReason);
     // The next press anywhere in the program is the key, not a command or a click.
     QApplication::instance()->installEventFilter(this);
@@ -246,10 +241,10 @@ bool KeyPicker::eventFilter(QObject *watched, QEvent *event) {
     }
 }
 
-void setPickersLanguage(QWidget *root, bool russian) {
+void retranslatePickers(QWidget *root) {
     const auto pickers = root->findChildren<KeyPicker *>();
     for (KeyPicker *picker : pickers)
-        picker->setRussian(russian);
+        picker->retranslate();
 }
 
 void KeyPicker::deselect() {

@@ -46,8 +46,9 @@ class KeyPicker : public QComboBox {
     // The next key, mouse button or wheel turn anywhere in the program sets the picker; Esc
     // gives up and leaves the picker as it was.
     void startKeyCapture();
-    // The tooltip of invalid text and the capture's texts follow the window's language.
-    void setRussian(bool russian);
+    // Words the tooltip of invalid text again after a change of language; the capture's texts
+    // are worded when shown.
+    void retranslate();
     // Drops the selection; the edit field empties with it. Text typed without selecting an
     // entry is left in view, since it was never a value.
     void deselect();
@@ -74,7 +75,6 @@ class KeyPicker : public QComboBox {
     QSize measured(Hint hint) const;
 
     bool m_erasing = false;
-    bool m_russian = false;
     bool m_capturesKeys = false;
     bool m_capturing = false;
     int m_indexBeforeCapture = -1;
@@ -82,7 +82,7 @@ class KeyPicker : public QComboBox {
     QPointer<QLabel> m_captions[2];
 };
 
-// Sets the language of every picker below root.
-void setPickersLanguage(QWidget *root, bool russian);
+// Words every picker below root again after a change of language.
+void retranslatePickers(QWidget *root);
 
 } // namespace quorbind

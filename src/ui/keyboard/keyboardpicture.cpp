@@ -22,18 +22,23 @@ constexpr double LegendHeight = 0.8; // the colour legend under the keys
 struct KindLook {
     ActionGroup kind;
     QColor colour;
-    const char16_t *english;
-    const char16_t *russian;
+    const char *name; // a source text, shown translated
 };
 
 const std::array<KindLook, 6> &kindLooks() {
     static const std::array<KindLook, 6> looks = {{
-        {ActionGroup::Movement, QColor(0x8e, 0xca, 0xe6), u"Movement", u"Движение"},
-        {ActionGroup::Weapons, QColor(0xf4, 0xa2, 0x61), u"Weapons", u"Оружие"},
-        {ActionGroup::Buy, QColor(0x90, 0xbe, 0x6d), u"Buy", u"Покупка"},
-        {ActionGroup::Chat, QColor(0xff, 0xd1, 0x66), u"Chat", u"Чат"},
-        {ActionGroup::Cycles, QColor(0xcd, 0xb4, 0xdb), u"Cycles", u"Циклы"},
-        {ActionGroup::Other, QColor(0xc8, 0xd6, 0xe5), u"Other", u"Прочее"},
+        {ActionGroup::Movement, QColor(0x8e, 0xca, 0xe6),
+         QT_TRANSLATE_NOOP("quorbind::KeyboardPicture", "Movement")},
+        {ActionGroup::Weapons, QColor(0xf4, 0xa2, 0x61),
+         QT_TRANSLATE_NOOP("quorbind::KeyboardPicture", "Weapons")},
+        {ActionGroup::Buy, QColor(0x90, 0xbe, 0x6d),
+         QT_TRANSLATE_NOOP("quorbind::KeyboardPicture", "Buy")},
+        {ActionGroup::Chat, QColor(0xff, 0xd1, 0x66),
+         QT_TRANSLATE_NOOP("quorbind::KeyboardPicture", "Chat")},
+        {ActionGroup::Cycles, QColor(0xcd, 0xb4, 0xdb),
+         QT_TRANSLATE_NOOP("quorbind::KeyboardPicture", "Cycles")},
+        {ActionGroup::Other, QColor(0xc8, 0xd6, 0xe5),
+         QT_TRANSLATE_NOOP("quorbind::KeyboardPicture", "Other")},
     }};
     return looks;
 }
@@ -91,11 +96,6 @@ KeyboardPicture::KeyboardPicture(QWidget *parent) : QWidget(parent) {
 
 void KeyboardPicture::setFaces(QHash<QString, KeyFace> faces) {
     m_faces = std::move(faces);
-    update();
-}
-
-void KeyboardPicture::setRussian(bool russian) {
-    m_russian = russian;
     update();
 }
 
@@ -167,8 +167,8 @@ void KeyboardPicture::paintPicture(QPainter &painter, const QSizeF &size) const 
         x += metrics.horizontalAdvance(text) + scale.unit * 0.4;
     };
     for (const KindLook &look : kindLooks())
-        legendEntry(look.colour, QString::fromUtf16(m_russian ? look.russian : look.english));
-    legendEntry(TwiceMark, m_russian ? u"назначена несколько раз"_s : u"bound more than once"_s);
+        legendEntry(look.colour, tr(look.name));
+    legendEntry(TwiceMark, tr("bound more than once"));
     painter.restore();
 }
 
@@ -196,7 +196,7 @@ QString KeyboardPicture::keyAt(QPoint point) const {
 QString KeyboardPicture::toolTipFor(const QString &key) const {
     const auto face = m_faces.constFind(key);
     if (face == m_faces.cend())
-        return key + (m_russian ? u": не назначена"_s : u": not bound"_s);
+        return key + tr(": not bound");
     return key + u": "_s + face->bindText;
 }
 

@@ -25,7 +25,6 @@ class KeyboardPicture : public QWidget {
 
     // Keyed by the console's name of the key as the engine writes it ("SPACE", "a").
     void setFaces(QHash<QString, KeyFace> faces);
-    void setRussian(bool russian);
 
     // Draws the picture into `size`, as on screen and for export.
     void paintPicture(QPainter &painter, const QSizeF &size) const;
@@ -49,7 +48,6 @@ class KeyboardPicture : public QWidget {
 
   private:
     QHash<QString, KeyFace> m_faces;
-    bool m_russian = false;
 };
 
 } // namespace quorbind

@@ -21,60 +21,51 @@ using namespace Qt::StringLiterals;
 namespace quorbind {
 namespace {
 
-struct Words {
-    const char16_t *english;
-    const char16_t *russian;
-};
-
-QString say(const Words &words, bool russian) {
-    return QString::fromUtf16(russian ? words.russian : words.english);
-}
-
-Words outcomeWords(CommandOutcome outcome) {
+QString outcomeWords(CommandOutcome outcome) {
     switch (outcome) {
     case CommandOutcome::Ran:
-        return {u"ran", u"выполнена"};
+        return KeyboardView::tr("ran");
     case CommandOutcome::SentToServer:
-        return {u"sent to the server", u"отправлена серверу"};
+        return KeyboardView::tr("sent to the server");
     case CommandOutcome::GameCommand:
-        return {u"for the game server", u"для игрового сервера"};
+        return KeyboardView::tr("for the game server");
     case CommandOutcome::RanAlias:
-        return {u"alias", u"алиас"};
+        return KeyboardView::tr("alias");
     case CommandOutcome::DefinedAlias:
-        return {u"alias defined", u"алиас задан"};
+        return KeyboardView::tr("alias defined");
     case CommandOutcome::Bound:
-        return {u"key bound", u"клавиша назначена"};
+        return KeyboardView::tr("key bound");
     case CommandOutcome::Unbound:
-        return {u"key freed", u"клавиша освобождена"};
+        return KeyboardView::tr("key freed");
     case CommandOutcome::SetVariable:
-        return {u"set", u"установлена"};
+        return KeyboardView::tr("set");
     case CommandOutcome::ShowedVariable:
-        return {u"value shown", u"значение показано"};
+        return KeyboardView::tr("value shown");
     case CommandOutcome::SetInfo:
-        return {u"info set", u"инфо установлено"};
+        return KeyboardView::tr("info set");
     case CommandOutcome::Pressed:
-        return {u"held", u"нажата"};
+        return KeyboardView::tr("held");
     case CommandOutcome::Released:
-        return {u"let go", u"отпущена"};
+        return KeyboardView::tr("let go");
     case CommandOutcome::Waited:
-        return {u"next frame", u"следующий кадр"};
+        return KeyboardView::tr("next frame");
     case CommandOutcome::Executed:
-        return {u"file run", u"файл выполнен"};
+        return KeyboardView::tr("file run");
     case CommandOutcome::Echoed:
-        return {u"printed", u"выведено"};
+        return KeyboardView::tr("printed");
     case CommandOutcome::Refused:
-        return {u"refused", u"отклонена"};
+        return KeyboardView::tr("refused");
     }
-    return {u"ran", u"выполнена"};
+    return KeyboardView::tr("ran");
 }
 
-QString shown(const std::optional<QString> &value, bool russian) {
-    return value ? u'"' + *value + u'"' : (russian ? u"(нет)"_s : u"(none)"_s);
+QString shown(const std::optional<QString> &value) {
+    return value ? u'"' + *value + u'"' : KeyboardView::tr("(none)");
 }
 
-QString placeText(const ScriptPlace &place, bool russian) {
-    return (place.file.isEmpty() ? QString() : place.file + u' ') +
-           (russian ? u"строка "_s : u"line "_s) + QString::number(place.line);
+QString placeText(const ScriptPlace &place) {
+    return (place.file.isEmpty() ? QString() : place.file + u' ') + KeyboardView::tr("line ") +
+           QString::number(place.line);
 }
 
 } // namespace
@@ -129,18 +120,16 @@ void KeyboardView::runPendingScript() {
     }
 }
 
-void KeyboardView::setRussian(bool russian) {
-    m_russian = russian;
-    m_picture->setRussian(russian);
+void KeyboardView::retranslate() {
+    m_picture->update();
     applyCaptions();
     showStatus(m_scriptStep);
 }
 
 void KeyboardView::applyCaptions() {
-    m_reset->setText(m_russian ? u"Сброс"_s : u"Reset"_s);
-    m_log->setPlaceholderText(m_russian ? u"Щёлкните клавишу: здесь появятся выполненные команды."_s
-                                        : u"Click a key to see the commands it runs."_s);
-    setWindowTitle(m_russian ? u"Клавиатура"_s : u"Keyboard"_s);
+    m_reset->setText(tr("Reset"));
+    m_log->setPlaceholderText(tr("Click a key to see the commands it runs."));
+    setWindowTitle(tr("Keyboard"));
 }
 
 void KeyboardView::runScript() {
@@ -159,16 +148,12 @@ void KeyboardView::reset() {
 }
 
 void KeyboardView::showStatus(const SimulationStep &step) {
-    const bool ru = m_russian;
     QString text;
     if (step.end == SimulationStep::End::Froze)
-        text = (ru ? u"Скрипт не завершается, игра зависнет ("_s
-                   : u"The script never ends: the game hangs ("_s) +
-               placeText(step.freezePlace, ru) + u"; "_s + step.freezeChain.join(u" \u2192 "_s) +
-               u")."_s;
+        text = tr("The script never ends: the game hangs (") + placeText(step.freezePlace) +
+               u"; "_s + step.freezeChain.join(u" \u2192 "_s) + u")."_s;
     else
-        text = (ru ? u"Назначено клавиш: "_s : u"Keys bound: "_s) +
-               QString::number(m_simulator.state().binds.size());
+        text = tr("Keys bound: ") + QString::number(m_simulator.state().binds.size());
     m_status->setText(text);
 }
 
@@ -201,38 +186,32 @@ void KeyboardView::clickKey(const QString &key) {
 }
 
 void KeyboardView::logStep(const SimulationStep &step) {
-    const bool ru = m_russian;
-    const Words title = step.kind == SimulationStep::Kind::Press ? Words{u"Press ", u"Нажатие "}
-                        : step.kind == SimulationStep::Kind::Release
-                            ? Words{u"Release ", u"Отпускание "}
-                            : Words{u"Turn ", u"Поворот "};
+    const QString title = step.kind == SimulationStep::Kind::Press     ? tr("Press ")
+                          : step.kind == SimulationStep::Kind::Release ? tr("Release ")
+                                                                       : tr("Turn ");
     QStringList lines;
-    lines << say(title, ru) + step.key + u':';
+    lines << title + step.key + u':';
     if (step.commands.isEmpty() && step.end == SimulationStep::End::Finished)
-        lines << (ru ? u"  ничего не выполняется"_s : u"  nothing runs"_s);
+        lines << tr("  nothing runs");
     for (const SimulatedCommand &command : step.commands) {
-        QString line = u"  "_s + (ru ? u"кадр "_s : u"frame "_s) +
-                       QString::number(command.frame + 1) + u", "_s + placeText(command.place, ru) +
-                       u": "_s + command.text + u"  \u2014 "_s +
-                       say(outcomeWords(command.outcome), ru);
+        QString line = u"  "_s + tr("frame ") + QString::number(command.frame + 1) + u", "_s +
+                       placeText(command.place) + u": "_s + command.text + u"  \u2014 "_s +
+                       outcomeWords(command.outcome);
         if (const QString detail = commandDetail(command); !detail.isEmpty())
             line += u": "_s + detail;
         lines << line;
     }
     if (step.commandsRun > step.commands.size())
-        lines << (ru ? u"  … и ещё команд: "_s : u"  … and more commands: "_s) +
+        lines << tr("  … and more commands: ") +
                      QString::number(step.commandsRun - step.commands.size());
     if (step.end == SimulationStep::End::Froze)
-        lines << (ru ? u"  ЗАВИСАНИЕ: команды не кончаются, игра зависнет; алиасы "_s
-                     : u"  FREEZE: the commands never end and the game hangs; aliases "_s) +
+        lines << tr("  FREEZE: the commands never end and the game hangs; aliases ") +
                      step.freezeChain.join(u" \u2192 "_s);
     else if (step.end == SimulationStep::End::StillRunning)
-        lines << (ru ? u"  всё ещё выполняется после кадров: "_s
-                     : u"  still running after frames: "_s) +
-                     QString::number(step.frames);
+        lines << tr("  still running after frames: ") + QString::number(step.frames);
     for (const StateChange &change : step.changes)
-        lines << (ru ? u"  изменено: "_s : u"  changed: "_s) + change.name + u' ' +
-                     shown(change.before, ru) + u" \u2192 "_s + shown(change.after, ru);
+        lines << tr("  changed: ") + change.name + u' ' + shown(change.before) + u" \u2192 "_s +
+                     shown(change.after);
     m_log->appendPlainText(lines.join(u'\n'));
 }
 
@@ -246,8 +225,7 @@ QImage KeyboardView::renderPicture(int width) const {
 }
 
 bool KeyboardView::exportPicture(Dialogs &dialogs) {
-    const Dialogs::FileChoice choice =
-        dialogs.saveFile(this, m_russian ? u"Рисунок PNG|*.png"_s : u"PNG picture|*.png"_s);
+    const Dialogs::FileChoice choice = dialogs.saveFile(this, tr("PNG picture|*.png"));
     if (!choice.accepted || choice.fileName.isEmpty())
         return false;
     QString fileName = choice.fileName;
@@ -255,9 +233,7 @@ bool KeyboardView::exportPicture(Dialogs &dialogs) {
         fileName += u".png"_s;
     runPendingScript();
     if (!renderPicture().save(fileName, "PNG")) {
-        dialogs.showError(this,
-                          (m_russian ? u"Не удалось записать файл "_s : u"Cannot create file "_s) +
-                              fileName + u'.');
+        dialogs.showError(this, tr("Cannot create file ") + fileName + u'.');
         return false;
     }
     return true;

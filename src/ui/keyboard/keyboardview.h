@@ -36,7 +36,8 @@ class KeyboardView : public QWidget {
     // Runs a script given by setScript() or follow() now instead of after the pause.
     void runPendingScript();
 
-    void setRussian(bool russian);
+    // Words the view again in the installed translation's language.
+    void retranslate();
 
     // Presses and releases a key, as a click on it does.
     void clickKey(const QString &key);
@@ -71,7 +72,6 @@ class KeyboardView : public QWidget {
     QString m_folder;
     ConsoleSimulator m_simulator;
     SimulationStep m_scriptStep;
-    bool m_russian = false;
 };
 
 } // namespace quorbind

@@ -6,8 +6,8 @@
 
 namespace quorbind {
 
-// Every caption of the window, its tabs, its menu and its windows that has two languages and
-// is not an action's label or an info option (those come from the model's tables).
+// Every caption of the window, its tabs, its menu and its windows that follows the language
+// and is not an action's label or an info option (those come from the model's tables).
 enum class Caption {
     // Headings, group boxes, labels, check boxes and buttons of the tabs.
     MainControlsHeading,
@@ -94,12 +94,18 @@ enum class Caption {
 };
 inline constexpr int CaptionCount = int(Caption::HelpCloseButton) + 1;
 
+// Writes a caption in the current language on its control: a label, a button, a box, a menu,
+// a menu command, a window (its title) or a tab's page (the tab's title).
+void writeCaption(Caption caption, QObject *control);
+
 // Which control shows each caption, filled as the controls are made; a caption whose control
 // is not made yet (a tab built after the first paint) has none.
 class CaptionedControls {
   public:
+    // Keeps the control of a caption and writes the caption on it.
     template <class Control> Control *add(Caption caption, Control *control) {
         m_controls[size_t(caption)] = control;
+        writeCaption(caption, control);
         return control;
     }
     QObject *control(Caption caption) const { return m_controls[size_t(caption)]; }

@@ -1,54 +1,56 @@
 #include "ui/language/cyclewording.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace quorbind {
 
-QString cycleMessage(const Result<QStringList, CycleRefusal> &result, bool russian) {
+QString cycleMessage(const Result<QStringList, CycleRefusal> &result) {
     if (result.ok())
-        return russian ? u"Скрипт создан и вставлен в окно конфига"_s
-                       : u"Script generated and placed into edit window"_s;
+        return QCoreApplication::translate("CycleWording",
+                                           "Script generated and placed into edit window");
     const CycleRefusal &refusal = result.reason();
     switch (refusal.kind) {
     case CycleRefusal::Kind::NoMode:
-        return russian ? u"Выберите, что перебирать: имена или чувствительность."_s
-                       : u"Choose what to cycle: names or sensitivity."_s;
+        return QCoreApplication::translate("CycleWording",
+                                           "Choose what to cycle: names or sensitivity.");
     case CycleRefusal::Kind::TooFewValues:
-        return russian ? u"Заполните хотя бы два поля: перебирать одно значение нечего."_s
-                       : u"Fill in at least two fields: one value makes no cycle."_s;
+        return QCoreApplication::translate(
+            "CycleWording", "Fill in at least two fields: one value makes no cycle.");
     case CycleRefusal::Kind::NoForwardKey:
-        return russian ? u"Выберите клавишу «вперёд»."_s : u"Choose the forward key."_s;
+        return QCoreApplication::translate("CycleWording", "Choose the forward key.");
     case CycleRefusal::Kind::NoBackKey:
-        return russian ? u"Выберите клавишу «назад»."_s : u"Choose the back key."_s;
+        return QCoreApplication::translate("CycleWording", "Choose the back key.");
     case CycleRefusal::Kind::WrongName:
     case CycleRefusal::Kind::WrongValue:
         break;
     }
     const bool name = refusal.kind == CycleRefusal::Kind::WrongName;
-    const QString what = russian ? (name ? u"Неверное имя"_s : u"Неверное значение"_s)
-                                 : (name ? u"Wrong name"_s : u"Wrong value"_s);
-    return what + (russian ? u" в поле №"_s : u" in field №"_s) + QString::number(refusal.field) +
-           u" = "_s + refusal.value;
+    const QString what = name ? QCoreApplication::translate("CycleWording", "Wrong name")
+                              : QCoreApplication::translate("CycleWording", "Wrong value");
+    return what + QCoreApplication::translate("CycleWording", " in field №") +
+           QString::number(refusal.field) + u" = "_s + refusal.value;
 }
 
-QString cycleHeading(CycleMode mode, bool russian) {
+QString cycleHeading(CycleMode mode) {
     switch (mode) {
     case CycleMode::Names:
-        return russian ? u"Имена"_s : u"Cycle names"_s;
+        return QCoreApplication::translate("CycleWording", "Cycle names");
     case CycleMode::Sensitivity:
-        return russian ? u"Чувствительность мыши"_s : u"Cycle sensitivity"_s;
+        return QCoreApplication::translate("CycleWording", "Cycle sensitivity");
     case CycleMode::None:
         break;
     }
     return {};
 }
 
-QStringList cycleFieldLabels(CycleMode mode, bool russian) {
+QStringList cycleFieldLabels(CycleMode mode) {
     QString stem;
     if (mode == CycleMode::Names)
-        stem = russian ? u"Имя "_s : u"Name "_s;
+        stem = QCoreApplication::translate("CycleWording", "Name ");
     else if (mode == CycleMode::Sensitivity)
-        stem = russian ? u"Сенса "_s : u"Sens "_s;
+        stem = QCoreApplication::translate("CycleWording", "Sens ");
     QStringList labels;
     for (int field = 1; field <= CycleFieldCount; ++field)
         labels << (stem.isEmpty() ? QString() : stem + QString::number(field) + u' ');

@@ -9,14 +9,14 @@ namespace quorbind {
 
 // What the window says after "Generate": "Script generated and placed into edit window", or
 // "Wrong name in field №" / "Wrong value in field №" + the field + " = " + the value, or what
-// is missing (a mode, a second value, a key); in Russian when russian is set.
-QString cycleMessage(const Result<QStringList, CycleRefusal> &result, bool russian = false);
+// is missing (a mode, a second value, a key); translated.
+QString cycleMessage(const Result<QStringList, CycleRefusal> &result);
 
 // The cycle tab's heading for a mode: "Cycle names" / "Имена" and "Cycle sensitivity" /
 // "Чувствительность мыши"; empty for CycleMode::None.
-QString cycleHeading(CycleMode mode, bool russian);
+QString cycleHeading(CycleMode mode);
 // The field labels: "Name 1 ".."Name 12 " or "Sens 1 ".."Sens 12 " (each ends in a blank), or
-// their Russian; empty strings for CycleMode::None.
-QStringList cycleFieldLabels(CycleMode mode, bool russian = false);
+// their translation; empty strings for CycleMode::None.
+QStringList cycleFieldLabels(CycleMode mode);
 
 } // namespace quorbind

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -21,103 +22,113 @@ namespace {
 // Where a caption goes on its control.
 enum class CaptionPlace { Text, ToolTip };
 
-// A caption other than an action's label or an info option, with its two texts in caption
-// notation ("&&" shows one ampersand).
-struct LanguageCaption {
+// A source text of the translation context "Caption" and what tells it from the same words
+// elsewhere (two controls with one English caption and two Russian ones).
+struct CaptionSource {
+    const char *text;
+    const char *disambiguation = nullptr;
+};
+
+// A caption other than an action's label or an info option: its source text in caption
+// notation ("&&" shows one ampersand), as the window is first laid out.
+struct CaptionRow {
     Caption caption;
-    const char16_t *english;
-    const char16_t *russian;
+    CaptionSource source;
     CaptionPlace place = CaptionPlace::Text;
 };
 
-constexpr LanguageCaption Captions[] = {
-    {Caption::MainControlsHeading, u"Main Controls", u"Главные кнопки"},
-    {Caption::SlotBinding, u"Slot binding", u"Слоты оружия"},
-    {Caption::MovementButtons, u"Movement buttons", u"Управление движением"},
-    {Caption::BuyButtons, u"Buy buttons  ", u"Кнопки покупки "},
-    {Caption::GeneralControlsHeading, u"General Controls ", u"Основные кнопки"},
-    {Caption::WeaponControls, u"Weapon controls ", u"Управление оружием "},
-    {Caption::OtherButtons, u"Other buttons ", u"Другие кнопки "},
-    {Caption::SensitivityLabel, u"Sensitivity ", u"Сенса мыши"},
-    {Caption::NameLabel, u"Name ", u"Имя"},
-    {Caption::BuyWeaponsHeading1, u"Buy weapons ", u"Покупка оружия"},
-    {Caption::Pistols, u"Pistols ", u"Пистолеты "},
-    {Caption::Shotguns, u"Shotguns ", u"Шотганы "},
-    {Caption::SubMachineguns, u"Sub-machineguns ", u"Автоматы "},
-    {Caption::BuyWeaponsHeading2, u"Buy weapons ", u"Покупка оружия "},
-    {Caption::Rifles, u"Rifles ", u"Винтовки "},
-    {Caption::Machineguns, u"Machineguns ", u"Пулеметы "},
-    {Caption::Equipment, u"Equipment ", u"Снаряжение "},
-    {Caption::CompoundAliasesHeading, u"Compund aliases", u"Сложные скрипты"},
-    {Caption::AliasNameLabel, u"Alias name", u"Имя скрипта"},
-    {Caption::PrimaryWeaponLabel, u"Primary weapon", u"Первичное оружие"},
-    {Caption::SecondaryWeaponLabel, u"Secondary weapon", u"Вторичное оружие"},
-    {Caption::PrimaryClipsLabel, u"Primary clips", u"Патроны"},
-    {Caption::SecondaryClipsLabel, u"Secondary clips", u"Патроны"},
-    {Caption::ArmorLabel, u"Armor", u"Броня"},
-    {Caption::FlashbangsLabel, u"Flashbangs", u"Флэшка"},
-    {Caption::InfoOptionsBox, u"Info options ", u"Информация "},
-    {Caption::HeGrenadeBox, u"HE grenade", u"Грена"},
-    {Caption::SmokeGrenadeBox, u"Smoke grenade", u"Дымовуха"},
-    {Caption::DefusalKitBox, u"Defusal Kit", u"Кусачки"},
-    {Caption::NightvisionBox, u"Nightvision goggles", u"Очки"},
-    {Caption::GenerateBindButton, u"Generate bind", u"Создать"},
-    {Caption::ClearFieldButton, u"Clear field", u"Очистить"},
-    {Caption::ExitButton, u"Exit", u"Выход"},
-    {Caption::CreateButton, u"Create", u"Создать"},
-    {Caption::ClearButton, u"Clear", u"Очистить"},
-    {Caption::CycleNamesHeading, u"Cycle names", u"Имена"},
-    {Caption::ChatBox, u"Chat", u"Разговор"},
-    {Caption::OtherBox, u"Other", u"Разное"},
-    {Caption::MessageTextLabel, u"Message text:", u"Текст послания"},
-    {Caption::TeamMessageBox, u"Team message", u"Сказать команде"},
-    {Caption::InsertScriptButton, u"Insert script", u"Вставить"},
-    {Caption::CheckButton, u"Check", u"Проверить"},
-    {Caption::InsertAliasButton, u"Insert alias", u"Вставить скрипт"},
-    {Caption::ClearAllButton, u"Clear all", u"Сбросить"},
-    {Caption::AboutButton, u"About", u"О программе"},
-    {Caption::NamesMode, u"Names ", u"Имена "},
-    {Caption::SensitivityMode, u"Sensitivity", u"Сенса"},
-    {Caption::NamesBox, u"Names ", u"Имена "},
-    {Caption::GenerateCycleButton, u"Generate", u"Создать"},
+constexpr CaptionRow Captions[] = {
+    {Caption::MainControlsHeading, QT_TRANSLATE_NOOP3("Caption", "Main Controls", "heading")},
+    {Caption::SlotBinding, {QT_TRANSLATE_NOOP("Caption", "Slot binding")}},
+    {Caption::MovementButtons, {QT_TRANSLATE_NOOP("Caption", "Movement buttons")}},
+    {Caption::BuyButtons, {QT_TRANSLATE_NOOP("Caption", "Buy buttons")}},
+    {Caption::GeneralControlsHeading, QT_TRANSLATE_NOOP3("Caption", "General Controls", "heading")},
+    {Caption::WeaponControls, {QT_TRANSLATE_NOOP("Caption", "Weapon controls")}},
+    {Caption::OtherButtons, {QT_TRANSLATE_NOOP("Caption", "Other buttons")}},
+    {Caption::SensitivityLabel, {QT_TRANSLATE_NOOP("Caption", "Sensitivity ")}},
+    {Caption::NameLabel, {QT_TRANSLATE_NOOP("Caption", "Name ")}},
+    {Caption::BuyWeaponsHeading1,
+     QT_TRANSLATE_NOOP3("Caption", "Buy weapons", "heading of the first weapons tab")},
+    {Caption::Pistols, {QT_TRANSLATE_NOOP("Caption", "Pistols ")}},
+    {Caption::Shotguns, {QT_TRANSLATE_NOOP("Caption", "Shotguns ")}},
+    {Caption::SubMachineguns, {QT_TRANSLATE_NOOP("Caption", "Sub-machineguns ")}},
+    {Caption::BuyWeaponsHeading2,
+     QT_TRANSLATE_NOOP3("Caption", "Buy weapons", "heading of the second weapons tab")},
+    {Caption::Rifles, {QT_TRANSLATE_NOOP("Caption", "Rifles ")}},
+    {Caption::Machineguns, {QT_TRANSLATE_NOOP("Caption", "Machineguns ")}},
+    {Caption::Equipment, {QT_TRANSLATE_NOOP("Caption", "Equipment ")}},
+    {Caption::CompoundAliasesHeading, {QT_TRANSLATE_NOOP("Caption", "Compound aliases ")}},
+    {Caption::AliasNameLabel, {QT_TRANSLATE_NOOP("Caption", "Alias name ")}},
+    {Caption::PrimaryWeaponLabel, {QT_TRANSLATE_NOOP("Caption", "Primary weapon")}},
+    {Caption::SecondaryWeaponLabel, {QT_TRANSLATE_NOOP("Caption", "Secondary weapon ")}},
+    {Caption::PrimaryClipsLabel, {QT_TRANSLATE_NOOP("Caption", "Primary clips ")}},
+    {Caption::SecondaryClipsLabel, {QT_TRANSLATE_NOOP("Caption", "Secondary clips")}},
+    {Caption::ArmorLabel, {QT_TRANSLATE_NOOP("Caption", "Armor")}},
+    {Caption::FlashbangsLabel, {QT_TRANSLATE_NOOP("Caption", "Flashbangs")}},
+    {Caption::InfoOptionsBox, {QT_TRANSLATE_NOOP("Caption", "Info options ")}},
+    {Caption::HeGrenadeBox, {QT_TRANSLATE_NOOP("Caption", "HE grenade")}},
+    {Caption::SmokeGrenadeBox, {QT_TRANSLATE_NOOP("Caption", "Smoke grenade")}},
+    {Caption::DefusalKitBox, {QT_TRANSLATE_NOOP("Caption", "Defusal kit")}},
+    {Caption::NightvisionBox, {QT_TRANSLATE_NOOP("Caption", "Nightvision goggles")}},
+    {Caption::GenerateBindButton, {QT_TRANSLATE_NOOP("Caption", "Generate bind")}},
+    {Caption::ClearFieldButton, {QT_TRANSLATE_NOOP("Caption", "Clear field")}},
+    // A close-kind button: it shows the kind's own caption until the language is switched.
+    {Caption::ExitButton, QT_TRANSLATE_NOOP3("Caption", "&Close", "the right panel's button")},
+    {Caption::CreateButton, {QT_TRANSLATE_NOOP("Caption", "Create")}},
+    {Caption::ClearButton, {QT_TRANSLATE_NOOP("Caption", "Clear")}},
+    {Caption::CycleNamesHeading, {QT_TRANSLATE_NOOP("Caption", "Cycle names ")}},
+    {Caption::ChatBox, {QT_TRANSLATE_NOOP("Caption", "Chat")}},
+    {Caption::OtherBox, {QT_TRANSLATE_NOOP("Caption", "Other")}},
+    {Caption::MessageTextLabel, {QT_TRANSLATE_NOOP("Caption", "Message text:")}},
+    {Caption::TeamMessageBox, {QT_TRANSLATE_NOOP("Caption", "Team message")}},
+    {Caption::InsertScriptButton, {QT_TRANSLATE_NOOP("Caption", "Insert script")}},
+    {Caption::CheckButton, {QT_TRANSLATE_NOOP("Caption", "Check")}},
+    {Caption::InsertAliasButton, {QT_TRANSLATE_NOOP("Caption", "Insert alias")}},
+    {Caption::ClearAllButton, {QT_TRANSLATE_NOOP("Caption", "Clear all")}},
+    {Caption::AboutButton, {QT_TRANSLATE_NOOP("Caption", "About")}},
+    {Caption::NamesMode, {QT_TRANSLATE_NOOP("Caption", "Names ")}},
+    {Caption::SensitivityMode, {QT_TRANSLATE_NOOP("Caption", "Sensitivity")}},
+    {Caption::NamesBox, {QT_TRANSLATE_NOOP("Caption", "Names ")}},
+    {Caption::GenerateCycleButton, {QT_TRANSLATE_NOOP("Caption", "Generate")}},
     // The tabs, by their pages.
-    {Caption::MainControlsTab, u"Main Controls", u"Главные"},
-    {Caption::GeneralControlsTab, u"General Controls", u"Основные"},
-    {Caption::WeaponsTab1, u"Weapons", u"Оружие"},
-    {Caption::WeaponsTab2, u"Weapons", u"Оружие"},
-    {Caption::ConfigTab, u"Config", u"Конфиг"},
-    {Caption::AliasesTab, u"aliases", u"Скрипты"},
-    {Caption::CycleAliasesTab, u"Cycle aliases", u"Циклы"},
-    {Caption::ChatTab, u"Chat && other", u"Чат и разное"},
+    {Caption::MainControlsTab, QT_TRANSLATE_NOOP3("Caption", "Main Controls", "tab")},
+    {Caption::GeneralControlsTab, QT_TRANSLATE_NOOP3("Caption", "General Controls", "tab")},
+    {Caption::WeaponsTab1, {QT_TRANSLATE_NOOP("Caption", "Weapons")}},
+    {Caption::WeaponsTab2, {QT_TRANSLATE_NOOP("Caption", "Weapons")}},
+    {Caption::ConfigTab, {QT_TRANSLATE_NOOP("Caption", "Config")}},
+    {Caption::AliasesTab, {QT_TRANSLATE_NOOP("Caption", "aliases")}},
+    {Caption::CycleAliasesTab, {QT_TRANSLATE_NOOP("Caption", "Cycle aliases")}},
+    {Caption::ChatTab, {QT_TRANSLATE_NOOP("Caption", "Chat && other")}},
     // The menu.
-    {Caption::FileMenu, u"&File", u"&Файл"},
-    {Caption::OpenItem, u"&Open", u"&Открыть"},
-    {Caption::SaveItem, u"&Save", u"&Сохранить"},
-    {Caption::SaveAsItem, u"Save &As", u"Сохранить &как"},
-    {Caption::CheckScriptItem, u"&Check script", u"&Проверить скрипт"},
-    {Caption::KeyboardPictureItem, u"&Keyboard picture", u"&Клавиатура"},
-    {Caption::ExportKeyboardPictureItem, u"Export keyboard picture\u2026",
-     u"Сохранить картинку клавиатуры\u2026"},
-    {Caption::ExitItem, u"&Exit", u"&Выход"},
-    {Caption::HelpMenu, u"&Help", u"&Справка"},
-    {Caption::HelpItem, u"Help", u"Справка"},
-    {Caption::AboutItem, u"&About...", u"&О программе..."},
-    {Caption::ReadButton, u"Read", u"Прочитать"},
-    {Caption::EditMenu, u"&Edit", u"&Правка"},
-    {Caption::PresetsMenu, u"&Presets", u"&Наборы"},
-    {Caption::GameDefaultsItem, u"Game defaults", u"Настройки игры по умолчанию"},
-    {Caption::EncodingButtonTip, u"The encoding the script is saved in",
-     u"Кодировка, в которой сохраняется скрипт", CaptionPlace::ToolTip},
+    {Caption::FileMenu, {QT_TRANSLATE_NOOP("Caption", "&File")}},
+    {Caption::OpenItem, {QT_TRANSLATE_NOOP("Caption", "&Open")}},
+    {Caption::SaveItem, {QT_TRANSLATE_NOOP("Caption", "&Save")}},
+    {Caption::SaveAsItem, {QT_TRANSLATE_NOOP("Caption", "Save &As")}},
+    {Caption::CheckScriptItem, {QT_TRANSLATE_NOOP("Caption", "&Check script")}},
+    {Caption::KeyboardPictureItem, {QT_TRANSLATE_NOOP("Caption", "&Keyboard picture")}},
+    {Caption::ExportKeyboardPictureItem,
+     {QT_TRANSLATE_NOOP("Caption", "Export keyboard picture…")}},
+    {Caption::ExitItem, {QT_TRANSLATE_NOOP("Caption", "&Exit")}},
+    {Caption::HelpMenu, {QT_TRANSLATE_NOOP("Caption", "&Help")}},
+    {Caption::HelpItem, {QT_TRANSLATE_NOOP("Caption", "Help")}},
+    {Caption::AboutItem, {QT_TRANSLATE_NOOP("Caption", "&About...")}},
+    {Caption::ReadButton, {QT_TRANSLATE_NOOP("Caption", "Read")}},
+    {Caption::EditMenu, {QT_TRANSLATE_NOOP("Caption", "&Edit")}},
+    {Caption::PresetsMenu, {QT_TRANSLATE_NOOP("Caption", "&Presets")}},
+    {Caption::GameDefaultsItem, {QT_TRANSLATE_NOOP("Caption", "Game defaults")}},
+    {Caption::EncodingButtonTip,
+     {QT_TRANSLATE_NOOP("Caption", "The encoding the script is saved in")},
+     CaptionPlace::ToolTip},
     // The About and help windows; a window's caption is its title.
-    {Caption::AboutWindowTitle, u"About", u"О программе"},
-    {Caption::AboutCredit, u"Quorbind created by Old Dalvorenk (Oldie)",
-     u"Quorbind создал Old Dalvorenk (Oldie)"},
-    {Caption::HelpCloseButton, u"&Close", u"&Закрыть"},
+    {Caption::AboutWindowTitle, {QT_TRANSLATE_NOOP("Caption", "About")}},
+    {Caption::AboutCredit,
+     {QT_TRANSLATE_NOOP("Caption", "Quorbind created by Old Dalvorenk (Oldie)")}},
+    {Caption::HelpCloseButton, {QT_TRANSLATE_NOOP("Caption", "&Close")}},
 };
 
 constexpr bool everyCaptionOnce() {
     std::array<int, CaptionCount> seen = {};
-    for (const LanguageCaption &entry : Captions)
+    for (const CaptionRow &entry : Captions)
         ++seen[size_t(entry.caption)];
     for (const int times : seen) {
         if (times != 1)
@@ -125,11 +136,11 @@ constexpr bool everyCaptionOnce() {
     }
     return true;
 }
-static_assert(everyCaptionOnce(), "each caption has one row of two languages");
+static_assert(everyCaptionOnce(), "each caption has one row");
 
 // Writes a caption on a control, a menu, a menu command, a window (its title) or a tab's page
 // (the tab's title).
-void writeCaption(QObject *target, const QString &caption) {
+void writeCaptionText(QObject *target, const QString &caption) {
     if (auto *action = qobject_cast<QAction *>(target)) {
         action->setText(caption);
     } else if (auto *menu = qobject_cast<QMenu *>(target)) {
@@ -147,50 +158,59 @@ void writeCaption(QObject *target, const QString &caption) {
     }
 }
 
-void writeCaptions(const CaptionedControls &captions, bool russian) {
-    for (const LanguageCaption &entry : Captions) {
-        QObject *control = captions.control(entry.caption);
-        if (!control)
-            continue;
-        const QString text = QString::fromUtf16(russian ? entry.russian : entry.english);
-        if (entry.place == CaptionPlace::ToolTip) {
-            if (auto *widget = qobject_cast<QWidget *>(control))
-                widget->setToolTip(text);
-        } else {
-            writeCaption(control, text);
-        }
+const CaptionRow &captionRow(Caption caption) {
+    for (const CaptionRow &row : Captions) {
+        if (row.caption == caption)
+            return row;
+    }
+    return Captions[0];
+}
+
+void writeCaptions(const CaptionedControls &captions) {
+    for (const CaptionRow &entry : Captions) {
+        if (QObject *control = captions.control(entry.caption))
+            writeCaption(entry.caption, control);
     }
 }
 
 } // namespace
 
-void followLanguage(QObject *owner, const CaptionedControls &captions, const Language &language) {
-    QObject::connect(&language, &Language::changed, owner,
-                     [&captions](bool russian) { writeCaptions(captions, russian); });
-    if (language.isRussian())
-        writeCaptions(captions, true);
+void writeCaption(Caption caption, QObject *control) {
+    const CaptionRow &row = captionRow(caption);
+    const QString text =
+        QCoreApplication::translate("Caption", row.source.text, row.source.disambiguation);
+    if (row.place == CaptionPlace::ToolTip) {
+        if (auto *widget = qobject_cast<QWidget *>(control))
+            widget->setToolTip(text);
+    } else {
+        writeCaptionText(control, text);
+    }
+}
+
+void followLanguage(QObject *owner, const CaptionedControls &captions,
+                    const WindowLanguage &language) {
+    QObject::connect(&language, &WindowLanguage::changed, owner,
+                     [&captions] { writeCaptions(captions); });
 }
 
 LanguageCaptions::LanguageCaptions(const CaptionedControls &captions, const FormControls &controls,
-                                   Language &language)
-    : QObject(&language), m_captions(captions), m_controls(controls), m_language(language) {
-    connect(&language, &Language::changed, this, &LanguageCaptions::writeAll);
+                                   WindowLanguage &language)
+    : QObject(&language), m_captions(captions), m_controls(controls) {
+    connect(&language, &WindowLanguage::changed, this, &LanguageCaptions::writeAll);
 }
 
 void LanguageCaptions::writeAll() {
-    const bool russian = m_language.isRussian();
     for (const ActionInfo &action : actions()) {
-        const ActionCaption &caption = action.caption;
         if (QLabel *label = m_controls.label(action.id, 0))
-            setCaption(label, (russian ? caption.russian : caption.english).toString());
+            setCaption(label, action.caption.text());
         if (QLabel *label = m_controls.label(action.id, 1))
-            setCaption(label, (russian ? caption.russian2 : caption.english2).toString());
+            setCaption(label, action.caption.text2());
     }
     for (const InfoOptionInfo &option : InfoOptions) {
         if (QCheckBox *box = m_controls.infoBox(option.id))
-            setCaption(box, (russian ? option.russian : option.english).toString());
+            setCaption(box, option.text());
     }
-    writeCaptions(m_captions, russian);
+    writeCaptions(m_captions);
     // Selecting names mode relabels the cycle tab only when the mode changes; its heading
     // then takes the new language.
     if (auto *names = qobject_cast<QRadioButton *>(m_captions.control(Caption::NamesMode)))

@@ -6,28 +6,28 @@ namespace quorbind {
 
 class CaptionedControls;
 class FormControls;
-class Language;
+class WindowLanguage;
 
 // Makes a window beside the main one (About, help) follow the language: its title, labels and
 // buttons, as `captions` holds them; `owner` is the window, which the captions must outlive.
-void followLanguage(QObject *owner, const CaptionedControls &captions, const Language &language);
+void followLanguage(QObject *owner, const CaptionedControls &captions,
+                    const WindowLanguage &language);
 
-// Follows the window's language: on every change it writes every caption that has two
-// languages, whatever the controls show, and selects names mode on the cycle tab; no value,
+// Follows the window's language: on every change it writes every caption in the language
+// just installed, whatever the controls show, and selects names mode on the cycle tab; no value,
 // selection or text area changes. Controls made later (the tabs built after the first paint)
 // take the language when writeAll runs again.
 class LanguageCaptions : public QObject {
     Q_OBJECT
   public:
     LanguageCaptions(const CaptionedControls &captions, const FormControls &controls,
-                     Language &language);
+                     WindowLanguage &language);
 
     void writeAll();
 
   private:
     const CaptionedControls &m_captions;
     const FormControls &m_controls;
-    Language &m_language;
 };
 
 } // namespace quorbind

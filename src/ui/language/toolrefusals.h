@@ -8,10 +8,10 @@
 namespace quorbind {
 
 // What "Generate bind" on the aliases tab says when it writes nothing.
-QString buyAliasRefusalMessage(BuyAliasRefusal refusal, bool russian);
+QString buyAliasRefusalMessage(BuyAliasRefusal refusal);
 
 // What "Insert script" says when it writes nothing; not for FirstWordsDropped, which quotes
 // the message (ChatCommands words it).
-QString chatRefusalMessage(ChatRefusal refusal, bool russian);
+QString chatRefusalMessage(ChatRefusal refusal);
 
 } // namespace quorbind

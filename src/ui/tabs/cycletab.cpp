@@ -23,8 +23,8 @@ namespace {
 constexpr int RowsPerColumn = 6;
 
 QLabel *actionLabel(QWidget *parent, Action action, FormControls &controls) {
-    QLabel *label = makeLabel(parent, actionControlNames(action).label,
-                              actionInfo(action).caption.startEnglish());
+    QLabel *label =
+        makeLabel(parent, actionControlNames(action).label, actionInfo(action).caption.text());
     controls.setLabels(action, label);
     return label;
 }

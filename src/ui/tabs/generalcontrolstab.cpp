@@ -3,6 +3,7 @@
 #include "ui/form/formbuilder.h"
 #include "ui/form/formcontrols.h"
 #include "ui/form/sensitivitybar.h"
+#include "ui/language/language.h"
 #include "ui/widgets/namedwidgets.h"
 
 #include <QGridLayout>
@@ -29,17 +30,15 @@ constexpr Action WeaponRows[] = {Action::NextWeapon, Action::PreviousWeapon, Act
 
 constexpr Action OtherRows[] = {Action::Use, Action::Drop, Action::Reload};
 
+// What the sensitivity shows before the bar is first moved.
+constexpr const char *NotSet = QT_TRANSLATE_NOOP("quorbind::GeneralControlsTab", "not set");
+
 constexpr Action TeamRows[] = {Action::ChooseTeam, Action::ShowScores, Action::NightVision,
                                Action::CancelReload};
 
-QString notSetText(bool russian) {
-    return russian ? u"не задана"_s : u"not set"_s;
-}
-
 } // namespace
 
-void GeneralControlsTab::setRussian(bool russian) {
-    m_russian = russian;
+void GeneralControlsTab::retranslate() {
     showSensitivity();
 }
 
@@ -48,8 +47,7 @@ void GeneralControlsTab::showSensitivity() {
         return;
     const std::optional<int> tenths = sensitivityBar->tenths();
     // The general format with 15 significant digits: "3", "2.5" or "2,5" by the locale.
-    sensitivityValue->setText(tenths ? QLocale().toString(*tenths / 10.0, 'g', 15)
-                                     : notSetText(m_russian));
+    sensitivityValue->setText(tenths ? QLocale().toString(*tenths / 10.0, 'g', 15) : tr(NotSet));
 }
 
 GeneralControlsTab::GeneralControlsTab(FormControls &controls, QWidget *parent)
@@ -94,11 +92,11 @@ void GeneralControlsTab::build() {
     sensitivityBar = new SensitivityBar(this);
     sensitivityValue = new QLabel(this);
     sensitivityValue->setObjectName(u"Label112"_s);
-    sensitivityValue->setMinimumWidth(
-        std::max(sensitivityValue->fontMetrics().horizontalAdvance(u"30,0"_s),
-                 std::max(sensitivityValue->fontMetrics().horizontalAdvance(notSetText(false)),
-                          sensitivityValue->fontMetrics().horizontalAdvance(notSetText(true)))) +
-        4);
+    // Room for the widest value in every language, so that the bar never moves.
+    int widest = sensitivityValue->fontMetrics().horizontalAdvance(u"30,0"_s);
+    for (const QString &notSet : inEveryLanguage("quorbind::GeneralControlsTab", NotSet))
+        widest = std::max(widest, sensitivityValue->fontMetrics().horizontalAdvance(notSet));
+    sensitivityValue->setMinimumWidth(widest + 4);
     auto *sensitivity = new QHBoxLayout;
     sensitivity->addWidget(sensitivityBar, 1);
     sensitivity->addWidget(sensitivityValue);

@@ -21,15 +21,14 @@ class GeneralControlsTab : public DeferredTab {
     QLineEdit *unusedField = nullptr; // hidden; read by nothing
     QLineEdit *playerName = nullptr;  // as typed, blanks included
 
-    // The "not set" of the sensitivity follows the window's language.
-    void setRussian(bool russian);
+    // The "not set" of the sensitivity, worded again after a change of language.
+    void retranslate();
 
   protected:
     void build() override;
 
   private:
     void showSensitivity();
-    bool m_russian = false;
 };
 
 } // namespace quorbind
