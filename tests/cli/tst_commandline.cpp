@@ -119,21 +119,26 @@ class CommandLineTest : public QObject {
         QVERIFY(run.out.isEmpty());
     }
 
-    // A file that exec runs is read the same bounded way: what is no script file is a file
-    // that is not there, whichever way its name was found.
+    // A file that exec runs is read the same bounded way: what is no regular file is a file
+    // that is not there, whichever way its name was found. Check takes no file over the limit
+    // either; the simulator reads of one only what the game's command buffer holds (here a
+    // gigabyte of NUL bytes, which ends the file for the game at once).
     void execRunsNoDeviceOrPipe_data() {
         QTest::addColumn<QString>("script");
-        QTest::newRow("huge file") << u"exec-huge.cfg"_s;
-        QTest::newRow("folder") << u"exec-folder.cfg"_s;
+        QTest::addColumn<QString>("simulated");
+        const QString refused = u"[refused: no such file beside the script]"_s;
+        QTest::newRow("huge file") << u"exec-huge.cfg"_s << u"[executed: huge.cfg]"_s;
+        QTest::newRow("folder") << u"exec-folder.cfg"_s << refused;
 #ifdef Q_OS_UNIX
-        QTest::newRow("link to /dev/zero") << u"exec-zero.cfg"_s;
-        QTest::newRow("pipe") << u"exec-pipe.cfg"_s;
-        QTest::newRow("link to a pipe") << u"exec-pipelink.cfg"_s;
-        QTest::newRow("found ignoring case") << u"exec-upper.cfg"_s;
+        QTest::newRow("link to /dev/zero") << u"exec-zero.cfg"_s << refused;
+        QTest::newRow("pipe") << u"exec-pipe.cfg"_s << refused;
+        QTest::newRow("link to a pipe") << u"exec-pipelink.cfg"_s << refused;
+        QTest::newRow("found ignoring case") << u"exec-upper.cfg"_s << refused;
 #endif
     }
     void execRunsNoDeviceOrPipe() {
         QFETCH(QString, script);
+        QFETCH(QString, simulated);
         const Run check = program({u"check"_s, script}, folder.path());
         QVERIFY2(check.status == 0 || check.status == 1, qPrintable(check.err));
         QVERIFY(check.err.isEmpty());
@@ -141,9 +146,7 @@ class CommandLineTest : public QObject {
         const Run simulate = program({u"simulate"_s, script}, folder.path());
         QCOMPARE(simulate.status, 0);
         QVERIFY(simulate.err.isEmpty());
-        QVERIFY2(simulate.out.contains(u"[refused: no such file beside the script]"_s),
-                 qPrintable(simulate.out));
-        QVERIFY(!simulate.out.contains(u"[executed"_s));
+        QVERIFY2(simulate.out.contains(simulated), qPrintable(simulate.out));
     }
 
     // The last resort: memory that runs out all the same is said, and the status is 2.

@@ -387,15 +387,16 @@ class ScriptCheckTest : public QObject {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QStringList>("findings");
 
+        // The two files run each other: a loop, found where it starts.
         QTest::newRow("aliases of the files it runs, and of the files they run")
             << lines({u"bind k buyak"_s, u"bind j jt"_s, u"exec userconfig.cfg"_s})
-            << QStringList{};
+            << QStringList{u"3:Error:ExecLoop"_s};
         QTest::newRow("a file that is not there")
             << lines({u"exec missing.cfg"_s, u"bind k nowhere"_s})
             << QStringList{u"1:Note:ExecMissing"_s, u"2:Note:UnknownCommand"_s};
         QTest::newRow("a name no file defines")
             << lines({u"exec userconfig.cfg"_s, u"bind k nowhere"_s})
-            << QStringList{u"2:Warning:UnknownCommand"_s};
+            << QStringList{u"1:Error:ExecLoop"_s, u"2:Warning:UnknownCommand"_s};
     }
 
     void followsExecIntoOtherFiles() {
