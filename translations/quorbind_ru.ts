@@ -1443,6 +1443,10 @@ ______________________________________________________________
         <source>All files</source>
         <translation>Все файлы</translation>
     </message>
+    <message>
+        <source>The name of %1 ends in &quot;.txt&quot;, which Windows does not show: the folder lists it as %2, but the game looks for %2 itself and will not run this file. Save the script as %2: File → Save As.</source>
+        <translation>Имя файла %1 кончается на «.txt», которое Windows не показывает: в папке он виден как %2, но игра ищет сам %2 и этот файл не выполнит. Сохраните скрипт как %2: Файл → Сохранить как.</translation>
+    </message>
 </context>
 <context>
     <name>quorbind::GeneralControlsTab</name>

@@ -125,9 +125,31 @@ void attachParentConsole() {
 }
 #endif
 
+#ifdef Q_OS_WIN
+// The text is UTF-8; a console shows bytes in its own code page (866 or 437 as a rule), which
+// turns Cyrillic into other letters. For the length of the run the console reads UTF-8.
+class Utf8Console {
+  public:
+    Utf8Console() : m_previous(GetConsoleOutputCP()) {
+        if (m_previous != 0 && m_previous != CP_UTF8)
+            SetConsoleOutputCP(CP_UTF8);
+    }
+    ~Utf8Console() {
+        if (m_previous != 0 && m_previous != CP_UTF8)
+            SetConsoleOutputCP(m_previous);
+    }
+    Utf8Console(const Utf8Console &) = delete;
+    Utf8Console &operator=(const Utf8Console &) = delete;
+
+  private:
+    UINT m_previous;
+};
+#endif
+
 int run(int argc, char **argv) {
 #ifdef Q_OS_WIN
     attachParentConsole();
+    const Utf8Console utf8;
 #endif
     // Qt Core only: no display, no windowing system.
     QCoreApplication application(argc, argv);

@@ -42,9 +42,12 @@ Run program(const QStringList &arguments, const QString &folder = {}) {
     process.start(QStringLiteral(QUORBIND_PROGRAM), arguments);
     if (!process.waitForFinished(30000))
         return {};
+    // On Windows the C runtime writes each line break of the standard streams as CR LF.
+    const auto text = [](const QByteArray &bytes) {
+        return QString::fromUtf8(bytes).replace(u"\r\n"_s, u"\n"_s);
+    };
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+            text(process.readAllStandardOutput()), text(process.readAllStandardError())};
 }
 
 } // namespace

@@ -18,6 +18,9 @@ using namespace Qt::StringLiterals;
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace quorbind;
 
@@ -49,6 +52,16 @@ bool writeBytes(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+#ifdef Q_OS_WIN
+// Windows words its reasons itself, by error code; the program quotes them without the stop.
+QString systemWords(DWORD code) {
+    QString words = qt_error_string(int(code));
+    while (words.endsWith(u'.'))
+        words.chop(1);
+    return words;
+}
+#endif
 
 QByteArray readBytes(const QString &path) {
     QFile file(path);
@@ -256,7 +269,11 @@ void TestScriptFile::roundTrip() {
 void TestScriptFile::loadFails_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
+#ifdef Q_OS_WIN
+    QTest::newRow("missing file") << u"missing.cs"_s << systemWords(ERROR_FILE_NOT_FOUND);
+#else
     QTest::newRow("missing file") << u"missing.cs"_s << u"No such file or directory"_s;
+#endif
     QTest::newRow("folder") << u"folder"_s << u"it is a folder, not a regular file"_s;
 #ifdef Q_OS_UNIX
     QTest::newRow("pipe") << u"pipe"_s << u"it is a pipe, a device or a socket"_s;
@@ -577,8 +594,13 @@ void TestScriptFile::saveFails_data() {
     QTest::newRow("folder in place of the file") << u"folder"_s << u"it is a folder"_s;
     QTest::newRow("missing folder")
         << u"missing/config.cs"_s << u"the folder {missing} does not exist"_s;
+#ifdef Q_OS_WIN
+    QTest::newRow("file in place of the folder")
+        << u"plain.cfg/config.cs"_s << systemWords(ERROR_PATH_NOT_FOUND);
+#else
     QTest::newRow("file in place of the folder")
         << u"plain.cfg/config.cs"_s << u"Not a directory"_s;
+#endif
 }
 
 // Nothing in the folder changes when the file cannot be created.

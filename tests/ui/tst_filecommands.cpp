@@ -812,6 +812,38 @@ class TestFileCommands : public testing::WindowTest {
         }
     }
 
+    // A script Notepad saved as "autoexec.cfg.txt" (shown as "autoexec.cfg" where Windows
+    // hides extensions) opens, and the player learns the name the game looks for.
+    void hiddenTextExtensionTold_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("russian");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("autoexec.cfg.txt")
+            << u"autoexec.cfg.txt"_s << false << u"the game looks for autoexec.cfg itself"_s;
+        QTest::newRow("in Russian") << u"keys.cs.txt"_s << true << u"игра ищет сам keys.cs"_s;
+        QTest::newRow("the script's own name") << u"autoexec.cfg"_s << false << QString();
+        QTest::newRow("a text") << u"notes.txt"_s << false << QString();
+    }
+    void hiddenTextExtensionTold() {
+        QFETCH(QString, name);
+        QFETCH(bool, russian);
+        QFETCH(QString, told);
+        if (russian)
+            form->language().switchToNext();
+        QVERIFY(writeBytes(path(name), ScriptA));
+        openFile(name);
+        QCOMPARE(form->currentFileName(), path(name));
+        QCOMPARE(area()->toPlainText(), u"bind w +forward\nbind s +back\n"_s);
+        if (told.isEmpty()) {
+            QVERIFY(dialogs.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(dialogs.messages.size(), 1);
+        const QString text = dialogs.messages.constFirst().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path(name))), qPrintable(text));
+        QVERIFY2(text.contains(told), qPrintable(text));
+    }
+
     // A giant line is refused with its number and length; a pipe is said to be no file.
     void refusedFilesChangeNothing_data() {
         QTest::addColumn<QString>("name");

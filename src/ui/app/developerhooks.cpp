@@ -1,5 +1,6 @@
 #include "ui/app/developerhooks.h"
 
+#include "script/scriptfile.h"
 #include "ui/app/aboutwindow.h"
 #include "ui/app/helpwindow.h"
 #include "ui/app/mainwindow.h"
@@ -70,6 +71,10 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
     pages->setCurrentWidget(windows.mainWindow->configTab());
     windows.mainWindow->appendCreatedScript();
     ok &= save(windows.mainWindow.get(), dir.filePath(u"created-en.png"_s));
+    // And the script itself, as Save writes it: each build's is compared with the others'.
+    ok &= scriptfile::save(dir.filePath(u"created-en.cfg"_s),
+                           windows.mainWindow->scriptArea()->toPlainText())
+              .ok();
     // The check's findings in both languages, on a script with a few faults of each kind.
     windows.mainWindow->scriptArea()->setPlainText(
         u"// buy; bind x slot1\nbind K slot2\nsay Привет all\nsensitivity 2,5\n"

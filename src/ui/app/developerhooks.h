@@ -10,7 +10,8 @@ class MainWindow;
 // Hooks for the developers' scripts, read from the environment; players never set them.
 
 // QUORBIND_SCREENSHOTS names a folder: the program writes a picture of every tab and of the
-// help and About windows there and ends (scripts/screenshots).
+// help and About windows there, and the script "Create" writes (created-en.cfg), and ends
+// (scripts/screenshots, scripts/windows).
 QString screenshotFolder();
 int takeScreenshots(ProgramWindows &windows, const QString &folder);
 

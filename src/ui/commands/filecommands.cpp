@@ -1,5 +1,6 @@
 #include "ui/commands/filecommands.h"
 
+#include "script/hiddenextension.h"
 #include "ui/files/dialogs.h"
 #include "ui/widgets/menubutton.h"
 #include "ui/widgets/textareas.h"
@@ -150,6 +151,13 @@ bool FileCommands::openChosen(const QString &path) {
     }
     if (!takeLoaded(path, loaded.value()))
         return false;
+    if (const QString meant = scriptNameBehindHiddenExtension(path); !meant.isEmpty())
+        // %1 the file, %2 its name without the ".txt" Windows hides, the name the game looks for.
+        m_dialogs->showMessage(
+            m_window, tr("The name of %1 ends in \".txt\", which Windows does not show: the "
+                         "folder lists it as %2, but the game looks for %2 itself and will not "
+                         "run this file. Save the script as %2: File → Save As.")
+                          .arg(native(path), meant));
     Q_EMIT fileUsed(path);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "ui/files/qtdialogs.h"
 
+#include "script/gamefolder.h"
 #include "ui/files/filefilter.h"
 
 #include <QCoreApplication>
@@ -157,6 +158,8 @@ Dialogs::FileChoice QtDialogs::chooseFile(QWidget *parent, QFileDialog::AcceptMo
     dialog.setDefaultSuffix(defaultSuffix);
     if (!last.folder.isEmpty())
         dialog.setDirectory(last.folder);
+    else if (const QString game = gameScriptFolder(); !game.isEmpty())
+        dialog.setDirectory(game);
     if (!last.lastName.isEmpty())
         dialog.selectFile(last.lastName);
     // A filter of another list (the other language's) is not there: the first one shows.
