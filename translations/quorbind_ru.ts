@@ -823,18 +823,6 @@
         <translation>Нулевой байт в этой строке обрывает файл для игры: остаток файла (байт: %1) не выполнится никогда.</translation>
     </message>
     <message>
-        <source>The file takes %1 bytes and does not fit the game&apos;s command buffer of %2 bytes: the oldest versions of the game run none of it, later ones run it line by line.</source>
-        <translation>Файл (байт: %1) не помещается в буфер команд игры (байт: %2): самые старые версии игры не выполнят из него ничего, более новые выполнят его по строкам.</translation>
-    </message>
-    <message>
-        <source>A quote opened on this line is never closed; the game reads what follows it as one argument, which here is what the line means.</source>
-        <translation>Кавычка, открытая в этой строке, не закрыта; игра читает всё после неё как один аргумент, и здесь это то, что строка и значит.</translation>
-    </message>
-    <message>
-        <source>A quote opened on this line is never closed, so the rest of the line, any &quot;;&quot; included, becomes one argument.</source>
-        <translation>Кавычка, открытая в этой строке, не закрыта, поэтому остаток строки вместе со всеми &quot;;&quot; становится одним аргументом.</translation>
-    </message>
-    <message>
         <source>This command takes %1 bytes: the game keeps the first %2, loses the next one and runs the rest as a command of its own.</source>
         <translation>Команда слишком длинная (байт: %1): игра оставляет её начало (байт: %2), теряет следующий байт и выполняет остаток как отдельную команду.</translation>
     </message>
@@ -883,14 +871,6 @@
         <translation>У алиаса %1 нет пары %2, поэтому отпускание его клавиши выполняет неизвестную команду.</translation>
     </message>
     <message>
-        <source>The alias %1 has no %2 twin, so no key press ever leads to it.</source>
-        <translation>У алиаса %1 нет пары %2, поэтому никакое нажатие клавиши к нему не ведёт.</translation>
-    </message>
-    <message>
-        <source>The alias %1 is never bound or called.</source>
-        <translation>Алиас %1 нигде не назначен и не вызван.</translation>
-    </message>
-    <message>
         <source>This command has more than %1 words, and the game reads only the first %1.</source>
         <translation>В этой команде больше %1 слов, а игра читает только первые %1.</translation>
     </message>
@@ -913,10 +893,6 @@
     <message>
         <source>The game knows no key named %1, so this line binds nothing.</source>
         <translation>Игра не знает клавиши с именем %1, поэтому эта строка ничего не назначает.</translation>
-    </message>
-    <message>
-        <source>The alias name %1 has %2 characters, and the game refuses names over %3.</source>
-        <translation>Имя алиаса %1 слишком длинное (символов: %2), а игра не принимает имена длиннее предела (%3).</translation>
     </message>
     <message>
         <source>%1 is already a command or variable of the game, so an alias of that name does not work as meant.</source>
@@ -987,10 +963,6 @@
         <translation>В сообщении чата есть символы вне ASCII; игра может показать их квадратиками или выбросить.</translation>
     </message>
     <message>
-        <source>Only version %1 and later of the game know %2; an older game or server ignores it.</source>
-        <translation>%2 знают только версии игры %1 и новее; более старая игра или сервер его пропустит.</translation>
-    </message>
-    <message>
         <source>%1 is a server setting: it does nothing unless you run the server.</source>
         <translation>%1 — настройка сервера: она ничего не делает, если сервер запустили не вы.</translation>
     </message>
@@ -1031,10 +1003,6 @@
         <translation>%1 стоит как аргумент %2, поэтому игра его не выполнит; видимо, перед ним пропущена &quot;;&quot;.</translation>
     </message>
     <message>
-        <source>&quot;special&quot; runs the alias &quot;_special&quot; only in Team Fortress Classic; in this game it does not, so the script&apos;s &quot;_special&quot; never runs from here.</source>
-        <translation>&quot;special&quot; запускает алиас &quot;_special&quot; только в Team Fortress Classic; в этой игре нет, поэтому &quot;_special&quot; скрипта отсюда не выполнится никогда.</translation>
-    </message>
-    <message>
         <source>With this line the player&apos;s info would take %1 characters, more than the %2 the game keeps, so the game refuses it.</source>
         <translation>С этой строкой info игрока заняло бы больше, чем хранит игра (символов: %1; предел: %2), поэтому игра её отвергает.</translation>
     </message>
@@ -1061,6 +1029,134 @@
     <message>
         <source>Pressing or letting go %1 sets off files that run one another with exec without end (%2), and the game hangs.</source>
         <translation>Нажатие или отпускание %1 запускает файлы, которые бесконечно выполняют друг друга через exec (%2), и игра зависает.</translation>
+    </message>
+    <message>
+        <source>The file takes %1 bytes, more than the game&apos;s command buffer of %2 bytes holds, so the game runs it line by line; here that changes nothing.</source>
+        <translation>Файл (байт: %1) больше буфера команд игры (байт: %2), поэтому игра выполняет его по строкам; здесь это ничего не меняет.</translation>
+    </message>
+    <message>
+        <source>The file takes %1 bytes, more than the game&apos;s command buffer of %2 bytes holds, so the game runs it line by line and ends a line at a TAB or a letter outside ASCII too: %3 lines are cut so, the first on line %4.</source>
+        <translation>Файл (байт: %1) больше буфера команд игры (байт: %2), поэтому игра выполняет его по строкам, а строку обрывает и на табуляции или букве вне ASCII: так разрезано строк: %3, первая — строка %4.</translation>
+    </message>
+    <message>
+        <source>A quote opened on this line is never closed; the game ends it at the end of the line, as if it were closed there.</source>
+        <translation>Кавычка, открытая в этой строке, не закрыта; игра заканчивает её в конце строки, как будто она там закрыта.</translation>
+    </message>
+    <message>
+        <source>A quote opened on this line seems meant to close on line %1, but the game ends it at the end of this line, so the lines up to line %1 run as commands of their own.</source>
+        <translation>Кавычка, открытая в этой строке, похоже, должна закрыться в строке %1, но игра заканчивает её в конце этой строки, и строки до строки %1 выполняются как отдельные команды.</translation>
+    </message>
+    <message>
+        <source>The alias %1 has no %2 twin; nothing here binds or calls it, so this matters only if you do.</source>
+        <translation>У алиаса %1 нет пары %2; здесь его ничто не назначает и не вызывает, так что это важно, только если вы это сделаете.</translation>
+    </message>
+    <message>
+        <source>The alias name %1 takes %2 bytes, and the game refuses names over %3.</source>
+        <translation>Имя алиаса %1 слишком длинное (байт: %2), а игра не принимает имена длиннее предела (%3).</translation>
+    </message>
+    <message>
+        <source>The game refuses an info key or value that holds &quot;..&quot;, without a word.</source>
+        <translation>Игра молча отвергает ключ или значение info, в котором есть &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>Keys starting with &quot;*&quot; belong to the server: the game refuses setinfo %1.</source>
+        <translation>Ключи, начинающиеся с &quot;*&quot;, принадлежат серверу: игра отвергает setinfo %1.</translation>
+    </message>
+    <message>
+        <source>The &quot;;&quot; right after %1 ends the chat message before it says anything: nothing is said, and what follows runs as commands of its own.</source>
+        <translation>&quot;;&quot; сразу после %1 заканчивает сообщение чата, пока оно ещё ничего не сказало: ничего не сказано, а то, что дальше, выполняется как отдельные команды.</translation>
+    </message>
+    <message>
+        <source>A &quot;//&quot; does not end a chat message: the players see %1.</source>
+        <translation>&quot;//&quot; не заканчивает сообщение чата: игроки увидят %1.</translation>
+    </message>
+    <message>
+        <source>The game drops the quote at the start of a chat message and the last character with it: the players see %1.</source>
+        <translation>Игра убирает кавычку в начале сообщения чата, а с ней и последний символ: игроки увидят %1.</translation>
+    </message>
+    <message>
+        <source>The console skips words starting with a letter outside ASCII where an argument starts, so echo prints %1 instead of %2; put the text in quotes.</source>
+        <translation>Консоль пропускает слова, начинающиеся с буквы вне ASCII, там, где начинается аргумент, поэтому echo напечатает %1 вместо %2; возьмите текст в кавычки.</translation>
+    </message>
+    <message>
+        <source>Only version %1 and later of the game know %2; version %3 ignores it.</source>
+        <translation>%2 знают только версии игры %1 и новее; версия %3 его пропускает.</translation>
+    </message>
+    <message>
+        <source>Only versions up to %1 of the game know %2; version %3 ignores it.</source>
+        <translation>%2 знают только версии игры до %1; версия %3 его пропускает.</translation>
+    </message>
+    <message>
+        <source>Only Condition Zero knows %1; version %2 ignores it.</source>
+        <translation>%1 знает только Condition Zero; версия %2 его пропускает.</translation>
+    </message>
+    <message>
+        <source>This file runs a game of its own (%2 on line %3), so its %1 server settings work there: they do nothing on someone else&apos;s server.</source>
+        <translation>Этот файл запускает свою игру (%2 в строке %3), поэтому его настройки сервера (%1) действуют там; на чужом сервере они ничего не делают.</translation>
+    </message>
+    <message>
+        <source>This file sets up a server: its %1 server settings work on the server that runs it, not on a player&apos;s game.</source>
+        <translation>Этот файл настраивает сервер: его настройки сервера (%1) действуют на сервере, который его выполняет, а не в игре игрока.</translation>
+    </message>
+    <message>
+        <source>The game wrote this config.cfg itself and saves its %1 server settings here for the games you start yourself; on someone else&apos;s server they do nothing.</source>
+        <translation>Этот config.cfg записала сама игра: его настройки сервера (%1) она сохраняет для игр, которые вы запускаете сами; на чужом сервере они ничего не делают.</translation>
+    </message>
+    <message>
+        <source>From press %3 of %2 on, %1 runs, which nothing defines: the game passes it to the server.</source>
+        <translation>Начиная с нажатия %3 клавиши %2 выполняется %1, которого ничто не определяет: игра передаёт его серверу.</translation>
+    </message>
+    <message>
+        <source>The game reads this file line by line and ends a line at a TAB or a letter outside ASCII, so %1, the rest of this line, runs as a command of its own, which the client does not know.</source>
+        <translation>Игра читает этот файл по строкам и обрывает строку на табуляции или букве вне ASCII, поэтому %1, остаток этой строки, выполняется как отдельная команда, которой клиент не знает.</translation>
+    </message>
+    <message>
+        <source>%1 is a name of %2; Counter-Strike has no such name and passes it to the server.</source>
+        <translation>%1 — имя из %2; в Counter-Strike такого имени нет, и игра передаёт его серверу.</translation>
+    </message>
+    <message>
+        <source>This file calls commands of server plug-ins (%1: %2); they do something only on a server that runs them.</source>
+        <translation>Этот файл вызывает команды серверных плагинов (%1: %2); они что-то делают, только на сервере, где эти плагины стоят.</translation>
+    </message>
+    <message>
+        <source>Checked as a file of %1: it uses %2 (line %3), which that version has and older ones do not.</source>
+        <translation>Проверено как файл для %1: в нём есть %2 (строка %3), которое есть в этой версии и нет в более старых.</translation>
+    </message>
+    <message>
+        <source>Checked as a file of %1: it is a config.cfg the game wrote itself, which ends in exec userconfig.cfg.</source>
+        <translation>Проверено как файл для %1: это config.cfg, который записала сама игра, он кончается на exec userconfig.cfg.</translation>
+    </message>
+    <message>
+        <source>Checked as a file of %1: it uses %2, names of that game that Counter-Strike lacks.</source>
+        <translation>Проверено как файл для %1: в нём есть %2 — имена этой игры, которых нет в Counter-Strike.</translation>
+    </message>
+    <message>
+        <source>&quot;special&quot; runs the alias &quot;_special&quot; in Half-Life&apos;s client, but the client of Counter-Strike %1 has no such command: the script&apos;s &quot;_special&quot; never runs from here.</source>
+        <translation>&quot;special&quot; запускает алиас &quot;_special&quot; в клиенте Half-Life, но в клиенте Counter-Strike %1 такой команды нет: &quot;_special&quot; скрипта отсюда не выполнится никогда.</translation>
+    </message>
+    <message>
+        <source>When the file has run, %1 stays pressed, as if its key were held down.</source>
+        <translation>Когда файл выполнен, %1 остаётся нажатым, как будто его клавишу держат.</translation>
+    </message>
+    <message>
+        <source>When the file has run, %1 stay pressed, as if their keys were held down.</source>
+        <translation>Когда файл выполнен, %1 остаются нажатыми, как будто их клавиши держат.</translation>
+    </message>
+    <message>
+        <source>%1 is an alias, and an alias takes no arguments: %2 is never run. Two lines may have run together; put each command on a line of its own or between &quot;;&quot;.</source>
+        <translation>%1 — алиас, а алиас не принимает аргументов: %2 не выполнится никогда. Похоже, две строки слились; поставьте каждую команду на свою строку или разделите их &quot;;&quot;.</translation>
+    </message>
+    <message>
+        <source>bind takes a key and one text, and here %1 words follow the key, so the game binds nothing; put the text in quotes.</source>
+        <translation>bind принимает клавишу и один текст, а здесь после клавиши стоит слов: %1, поэтому игра ничего не назначает; возьмите текст в кавычки.</translation>
+    </message>
+    <message>
+        <source>This unbindall cancels the %1 binds above it in this file: %2.</source>
+        <translation>Этот unbindall отменяет назначения выше него в этом же файле (%1): %2.</translation>
+    </message>
+    <message>
+        <source>The game of version %1 shows its own buy menus, and the menuselect commands of this buy script buy nothing there; it works only after setinfo _vgui_menus 0 (the old text menus).</source>
+        <translation>Игра версии %1 показывает свои меню покупки, и команды menuselect этого скрипта покупки там ничего не покупают; он работает только после setinfo _vgui_menus 0 (старые текстовые меню).</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1449,22 @@ ______________________________________________________________
     </message>
     <message>
         <source>an info key or value is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game refuses &quot;..&quot; in info without a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keys starting with * are the server&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the info string would pass its 255 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no text: the server says nothing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1649,6 +1761,10 @@ ______________________________________________________________
     <message>
         <source>Cannot create file </source>
         <translation>Не удалось записать файл </translation>
+    </message>
+    <message>
+        <source>said</source>
+        <translation>сказано</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "cli/simulatecommand.h"
 
 #include "cli/commandline.h"
+#include "cli/gameoption.h"
 #include "cli/simulationreport.h"
 #include "console/reading/keytable.h"
 #include "console/running/simulator.h"
@@ -30,14 +31,20 @@ QString conciseText(const QList<SimulationStep> &steps) {
 
 int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     const QString command = u"simulate"_s;
-    const QString usage =
-        u"usage: quorbind simulate FILE [--press KEY]... [--release KEY]... [--format text|json] "
-        u"[--verbose]\n"_s;
+    const QString usage = u"usage: quorbind simulate FILE [--game 1.3|1.5|1.6|cz] [--press KEY]... "
+                          u"[--release KEY]... [--format text|json] [--verbose]\n"_s;
     QString file;
     bool json = false;
     bool verbose = false;
+    std::optional<GameVersion> game;
     QList<std::pair<bool, QString>> keySteps; // press?, key
     for (qsizetype i = 0; i < args.size(); ++i) {
+        if (const OptionRead read = readGameOption(args, i, game, "simulate", err);
+            read != OptionRead::NotThis) {
+            if (read == OptionRead::Bad)
+                return UsageOrFileError;
+            continue;
+        }
         const QString &arg = args.at(i);
         const bool takesValue = arg == u"--press" || arg == u"--release" || arg == u"--format";
         if (takesValue && i + 1 >= args.size()) {
@@ -81,6 +88,9 @@ int runSimulateCommand(const QStringList &args, QTextStream &out, QTextStream &e
         return UsageOrFileError;
     const ConsoleText text = ConsoleText::fromFileBytes(*bytes);
     ConsoleSimulator simulator;
+    // The version is carried for the names of the game the script is for.
+    if (game)
+        simulator.setGame(ScriptGame{GoldSrcGame::CounterStrike, *game});
     simulator.setFileReader(ConsoleSimulator::filesIn(QFileInfo(file).absolutePath()));
     QList<SimulationStep> steps{simulator.runScript(text)};
     for (const auto &[press, key] : keySteps)

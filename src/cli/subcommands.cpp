@@ -1,11 +1,15 @@
 #include "cli/commandline.h"
 
+#include "cli/gameoption.h"
 #include "cli/simulatecommand.h"
 #include "console/checking/scriptcheck.h"
 #include "console/reading/execfiles.h"
+#include "console/reading/linebyline.h"
 #include "console/reading/tokenizer.h"
+#include "model/gameversion.h"
 #include "wording/findingwording.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -55,6 +59,7 @@ struct FileFindings {
 int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     bool json = false;
     Severity shown = Severity::Note;
+    std::optional<GameVersion> game;
     QStringList files;
     bool optionsEnded = false;
     for (qsizetype at = 0; at < arguments.size(); ++at) {
@@ -68,7 +73,11 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             continue;
         }
         bool missing = false;
-        if (const auto format = optionValue(arguments, at, u"--format"_s, missing)) {
+        if (const OptionRead read = readGameOption(arguments, at, game, "check", err);
+            read != OptionRead::NotThis) {
+            if (read == OptionRead::Bad)
+                return UsageOrFileError;
+        } else if (const auto format = optionValue(arguments, at, u"--format"_s, missing)) {
             if (missing || (*format != u"gcc" && *format != u"json")) {
                 complain(err, u"check"_s, u"--format takes gcc or json."_s);
                 return UsageOrFileError;
@@ -102,8 +111,11 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             unreadable = true;
             continue;
         }
-        results.push_back(FileFindings{
-            path, checkConsoleText(ConsoleText::fromFileBytes(*bytes), execFilesBeside(path))});
+        CheckOptions options;
+        options.version = game;
+        options.fileName = QFileInfo(path).fileName();
+        results.push_back(FileFindings{path, checkConsoleText(ConsoleText::fromFileBytes(*bytes),
+                                                              execFilesBeside(path), options)});
     }
 
     // Severity counts from Error (0) up, so "shown" is the least severe one printed. The exit
@@ -133,22 +145,14 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     return problems ? FoundProblems : Clean;
 }
 
-int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
-    if (arguments.size() != 1 ||
-        (arguments.first().startsWith(u'-') && arguments.first() != u"-")) {
-        complain(err, u"explain"_s, u"give exactly one file; see quorbind --help."_s);
-        return UsageOrFileError;
-    }
-    const std::optional<QByteArray> bytes = readScriptFile(arguments.first(), u"explain"_s, err);
-    if (!bytes)
-        return UsageOrFileError;
-    const ConsoleText text = ConsoleText::fromFileBytes(*bytes);
-    CommandSplitter splitter(text.text, 1, text.encoding);
+// Prints one line of JSON for each command of `text`, in the order the game reads them.
+void explainCommands(QStringView text, int firstLine, ConsoleEncoding encoding, QTextStream &out) {
+    CommandSplitter splitter(text, firstLine, encoding);
     CommandSpan span;
     std::vector<ConsoleToken> tokens;
     while (splitter.next(span)) {
         tokens.clear();
-        readArguments(span.text, tokens, text.encoding);
+        readArguments(span.text, tokens, encoding);
         if (tokens.empty())
             continue;
         QJsonArray args;
@@ -158,6 +162,34 @@ int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         out << "{\"line\": " << span.line
             << ", \"args\": " << QJsonDocument(args).toJson(QJsonDocument::Compact) << "}\n";
     }
+}
+
+int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    QStringList files;
+    // The version changes nothing yet in how the game reads the commands.
+    std::optional<GameVersion> game;
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        const OptionRead read = readGameOption(arguments, at, game, "explain", err);
+        if (read == OptionRead::Bad)
+            return UsageOrFileError;
+        if (read == OptionRead::NotThis)
+            files << arguments.at(at);
+    }
+    if (files.size() != 1 || (files.first().startsWith(u'-') && files.first() != u"-")) {
+        complain(err, u"explain"_s, u"give exactly one file; see quorbind --help."_s);
+        return UsageOrFileError;
+    }
+    const std::optional<QByteArray> bytes = readScriptFile(files.first(), u"explain"_s, err);
+    if (!bytes)
+        return UsageOrFileError;
+    const ConsoleText text = ConsoleText::fromFileBytes(*bytes);
+    // A file too big for the command buffer is read line by line, as exec reads it then.
+    if (fileLoading(text.bytes) == FileLoading::LineByLine) {
+        for (const ReadLine &line : readLineByLine(text.text, text.encoding))
+            explainCommands(line.text, line.line, text.encoding, out);
+    } else {
+        explainCommands(text.text, 1, text.encoding, out);
+    }
     return Clean;
 }
 
@@ -165,15 +197,19 @@ int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
 
 const QList<Subcommand> &subcommands() {
     static const QList<Subcommand> table = {
-        {"check", "[--format gcc|json] [--severity error|warning|note] FILE...",
+        {"check",
+         "[--game 1.3|1.5|1.6|cz] [--format gcc|json] [--severity error|warning|note] FILE...",
          "Reads each script file as the game does and lists what the game will do differently "
-         "from what the lines say.",
+         "from what the lines say. Without --game the version is guessed from the file, and a "
+         "note says why.",
          check},
-        {"explain", "FILE",
+        {"explain", "[--game 1.3|1.5|1.6|cz] FILE",
          "Prints, as JSON Lines, every command the game runs from the file, in order, with its "
          "arguments as the game reads them.",
          explain},
-        {"simulate", "FILE [--press KEY]... [--release KEY]... [--format text|json] [--verbose]",
+        {"simulate",
+         "FILE [--game 1.3|1.5|1.6|cz] [--press KEY]... [--release KEY]... [--format text|json] "
+         "[--verbose]",
          "Runs the script and then each key press and release in order, as the game's console "
          "does, and prints the commands each key ran; with no key, or with --verbose or JSON, "
          "the script's own run and the state at the end too.",

@@ -41,6 +41,17 @@ QString commandNoteText(CommandNote note) {
                                            "the info string holds no \\ or \"");
     case CommandNote::InfoTooLong:
         return QCoreApplication::translate("SimulationWording", "an info key or value is too long");
+    case CommandNote::InfoDots:
+        return QCoreApplication::translate("SimulationWording",
+                                           "the game refuses \"..\" in info without a word");
+    case CommandNote::InfoStarKey:
+        return QCoreApplication::translate("SimulationWording",
+                                           "keys starting with * are the server's");
+    case CommandNote::InfoFull:
+        return QCoreApplication::translate("SimulationWording",
+                                           "the info string would pass its 255 bytes");
+    case CommandNote::NothingSaid:
+        return QCoreApplication::translate("SimulationWording", "no text: the server says nothing");
     }
     return {};
 }

@@ -66,11 +66,11 @@ class CommandLineTest : public QObject {
     void initTestCase() {
         QVERIFY(folder.isValid());
         write(u"clean.cfg"_s, "bind w +forward\r\nsensitivity 2.5\r\n");
-        write(u"warn.cfg"_s, "bind k amx_menu\r\n");
+        write(u"warn.cfg"_s, "bind k buyak\r\n");
         // Windows-1251: a chat message the game drops, and a name it cuts.
         write(u"broken.cfg"_s,
               "echo fine\r\nbind k \"say \xcf\xf0\xe8\xe2\xe5\xf2\"\r\nname O'Neil\r\n");
-        write(u"notes.cfg"_s, "alias unused \"slot1\"\r\n");
+        write(u"notes.cfg"_s, "alias +unused \"+attack\"\r\n");
         write(u"config.cfg"_s, "bind k mine\r\nexec userconfig.cfg\r\n");
         write(u"userconfig.cfg"_s, "alias mine \"slot1\"\r\n");
 

@@ -80,7 +80,6 @@ class GeneratedScriptsTest : public QObject {
         const Settings every = samples::everyPickerSet(InfoBoxes);
         QTest::newRow("only the essential actions set") << buildConfig(withKeys({}));
         QTest::newRow("every picker set, every box ticked") << buildConfig(every);
-        QTest::newRow("create pressed twice") << buildConfig(every) + buildConfig(every);
         QTest::newRow("weapons without the ammunition pickers")
             << buildConfig(withKeys({{Action::BuyKmTactical, u"F5"_s},
                                      {Action::BuyAk47OrM4a1, u"F6"_s},
@@ -146,6 +145,21 @@ class GeneratedScriptsTest : public QObject {
                                 findingSentence(finding);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    // "Create" pressed twice writes the script twice: the second unbindall cancels the binds
+    // of the first, and that is all the check has to say.
+    void createPressedTwice() {
+        const Settings every = samples::everyPickerSet(InfoBoxes);
+        const QStringList once = buildConfig(every);
+        const QList<Finding> findings = checkScript((once + once).join(u'\n'));
+        QStringList problems;
+        for (const Finding &finding : findings) {
+            if (finding.severity != Severity::Note)
+                problems << QString::number(finding.line) + u':' + checkIdName(finding.check);
+        }
+        const int secondUnbindall = int(once.indexOf(u"unbindall"_s) + once.size()) + 1;
+        QCOMPARE(problems, QStringList{QString::number(secondUnbindall) + u":UnbindallCancels"_s});
     }
 
     // The pickers offer ";" as a key; a bare ";" would end the bind command, so the generators

@@ -45,11 +45,12 @@ class ScriptCheckTest : public QObject {
         QTest::addColumn<QStringList>("findings");
 
         // Quotes.
+        // The game ends an open quote at the end of the line, as if it were closed there.
         QTest::newRow("open quote")
-            << u"echo \"hi; slot1"_s << QStringList{u"1:Warning:UnmatchedQuote"_s};
+            << u"echo \"hi; slot1"_s << QStringList{u"1:Note:UnmatchedQuote"_s};
         QTest::newRow("open quote on the second line")
             << lines({u"slot1"_s, u"bind x \"+jump;slot10"_s})
-            << QStringList{u"2:Warning:UnmatchedQuote"_s};
+            << QStringList{u"2:Note:UnmatchedQuote"_s};
         QTest::newRow("quoted semicolon is fine") << u"bind x \"say hi;slot1\""_s << QStringList{};
         QTest::newRow("quote inside a comment is fine")
             << u"//---Standard-binds---\\\\\""_s << QStringList{};
@@ -69,11 +70,11 @@ class ScriptCheckTest : public QObject {
         // runs on its own.
         QTest::newRow("alias body over the command limit")
             << lines({u"alias big \""_s + repeated(u"slot1;"_s, 180) + u'"', u"big"_s})
-            << QStringList{u"1:Warning:UnmatchedQuote"_s, u"1:Error:CommandTooLong"_s,
-                           u"1:Note:UnmatchedQuote"_s, u"1:Error:ArgumentTooLong"_s,
-                           u"1:Error:UnknownCommand"_s};
+            << QStringList{u"1:Error:CommandTooLong"_s, u"1:Note:UnmatchedQuote"_s,
+                           u"1:Error:ArgumentTooLong"_s, u"1:Error:UnknownCommand"_s};
+        // Read line by line, as the game reads it then: here that changes nothing.
         QTest::newRow("script over the command buffer")
-            << repeated(u"echo a\n"_s, 2100) << QStringList{u"1:Warning:ScriptTooBig"_s};
+            << repeated(u"echo a\n"_s, 2100) << QStringList{u"1:Note:ScriptTooBig"_s};
         QTest::newRow("script that fits the command buffer")
             << repeated(u"echo a\n"_s, 2000) << QStringList{};
 
@@ -83,9 +84,10 @@ class ScriptCheckTest : public QObject {
             << QStringList{u"2:Error:CommandAfterComment"_s};
         QTest::newRow("semicolon after a comment, nothing after it")
             << u"// note; // more"_s << QStringList{};
+        // "slot1//" and "fast" are two texts after the key: the game binds nothing.
         QTest::newRow("slashes glued to a word")
             << u"bind x slot1// fast"_s
-            << QStringList{u"1:Warning:GluedComment"_s, u"1:Warning:UnknownCommand"_s};
+            << QStringList{u"1:Warning:GluedComment"_s, u"1:Error:BindArguments"_s};
         QTest::newRow("comment after a blank is fine")
             << u"bind x slot1 // pistol"_s << QStringList{};
         QTest::newRow("slashes inside quotes are fine")
@@ -123,15 +125,16 @@ class ScriptCheckTest : public QObject {
             << lines({u"bind ESCAPE cancelselect"_s, u"bind F5 snapshot"_s, u"bind x stopsound"_s,
                       u"cl_bobup 0.5"_s, u"bind k weapon_ak47"_s})
             << QStringList{};
+        // A buy command only 1.6 has makes the file one of 1.6, which is said once.
         QTest::newRow("buy command of later versions")
-            << u"bind k ak47"_s << QStringList{u"1:Note:LaterVersion"_s};
+            << u"bind k ak47"_s << QStringList{u"1:Note:GameOfFile"_s};
         QTest::newRow("server settings")
             << lines({u"mp_timelimit 20"_s, u"sv_madeup 1"_s})
             << QStringList{u"1:Warning:ServerSetting"_s, u"2:Warning:ServerSetting"_s};
         QTest::newRow("later engine's setting")
             << u"cl_crosshairsize 3"_s << QStringList{u"1:Warning:LaterEngineName"_s};
         QTest::newRow("plugin command goes to the server")
-            << u"bind k amx_menu"_s << QStringList{u"1:Warning:UnknownCommand"_s};
+            << u"bind k amx_menu"_s << QStringList{u"1:Note:ServerPlugin"_s};
         QTest::newRow("text run as commands")
             << lines({u"===== binds ====="_s, u"1) buy"_s, u"/net settings"_s,
                       u"This config was made by me"_s})
@@ -162,10 +165,11 @@ class ScriptCheckTest : public QObject {
                                            << QStringList{u"1:Warning:MissingSemicolon"_s};
         QTest::newRow("command names where they are meant")
             << lines({u"bind k \"use weapon_knife\""_s, u"cl_setautobuy m4a1 ak47"_s})
-            << QStringList{u"2:Note:LaterVersion"_s};
+            << QStringList{u"2:Note:GameOfFile"_s};
+        // The client of 1.3 has special, which runs _special.
         QTest::newRow("special where _special is defined")
             << lines({u"alias _special \"+jump;wait;-jump\""_s, u"bind k special"_s})
-            << QStringList{u"1:Note:UnusedAlias"_s, u"2:Warning:SpecialNotRun"_s};
+            << QStringList{};
         QTest::newRow("empty alias is the twin")
             // The twin is there, but it releases nothing: "+jump" stays held.
             << lines({u"alias +jumpScroll \"+jump\""_s, u"alias -jumpScroll"_s,
@@ -209,8 +213,8 @@ class ScriptCheckTest : public QObject {
             << u"bind SPACE \"+jump;slot10\""_s << QStringList{};
 
         // Aliases.
-        QTest::newRow("alias never used")
-            << u"alias idle \"slot1\""_s << QStringList{u"1:Note:UnusedAlias"_s};
+        // Aliases are typed in the console and called from other files: nothing to say.
+        QTest::newRow("alias never used") << u"alias idle \"slot1\""_s << QStringList{};
         QTest::newRow("alias name too long, so the call finds nothing")
             << lines({u"alias "_s + QString(32, u'a') + u" \"slot1\""_s,
                       u"bind x "_s + QString(32, u'a')})
@@ -226,8 +230,7 @@ class ScriptCheckTest : public QObject {
             // Letting go runs the unknown "-fire": "+attack" stays held.
             << QStringList{u"1:Warning:MissingTwin"_s, u"2:Warning:HeldAfterRelease"_s};
         QTest::newRow("minus alias without its twin")
-            << u"alias -fire \"-attack\""_s
-            << QStringList{u"1:Warning:MissingTwin"_s, u"1:Note:UnusedAlias"_s};
+            << u"alias -fire \"-attack\""_s << QStringList{u"1:Note:MissingTwin"_s};
         QTest::newRow("twins bound through the plus one")
             << lines({u"alias +fire \"+attack\""_s, u"alias -fire \"-attack\""_s,
                       u"bind MOUSE1 +fire"_s})
@@ -250,9 +253,8 @@ class ScriptCheckTest : public QObject {
                    lines({u"alias spin \"echo;spin\""_s, u"bind z spin"_s, u"bind y spin"_s,
                           u"bind x \"+attack;+duck\""_s, u"bind w \"+attack;+duck\""_s,
                           u"bind v +jump"_s})
-            << QStringList{u"1:Warning:ScriptTooBig"_s, u"2502:Error:Freeze"_s,
-                           u"2503:Error:Freeze"_s, u"2504:Warning:HeldAfterRelease"_s,
-                           u"2505:Warning:HeldAfterRelease"_s};
+            << QStringList{u"1:Note:ScriptTooBig"_s, u"2502:Error:Freeze"_s, u"2503:Error:Freeze"_s,
+                           u"2504:Warning:HeldAfterRelease"_s, u"2505:Warning:HeldAfterRelease"_s};
         QTest::newRow("key running an alias that calls itself")
             << lines({u"alias loop \"slot1;loop\""_s, u"bind x loop"_s})
             << QStringList{u"2:Error:Freeze"_s};
@@ -271,8 +273,10 @@ class ScriptCheckTest : public QObject {
                                          << QStringList{u"1:Note:KeyBoundTwice"_s};
         QTest::newRow("key bound again after unbindall")
             << lines({u"bind F1 slot1"_s, u"unbindall"_s, u"bind F1 slot2"_s})
-            // Nothing after the unbindall binds the actions a player needs, one finding each.
-            << QStringList(7, u"2:Warning:EssentialUnbound"_s);
+            // It cancels the bind above it, and nothing after it binds the actions a player
+            // needs, one finding each.
+            << QStringList(7, u"2:Warning:EssentialUnbound"_s) +
+                   QStringList{u"2:Warning:UnbindallCancels"_s};
 
         // Player name and info.
         QTest::newRow("name too long")

@@ -113,8 +113,10 @@ class SimulatedScriptsTest : public QObject {
         ConsoleSimulator simulator;
         simulator.runScript(script.join(u'\n'));
         QStringList names{simulator.state().variable(u"name")};
+        // Each press with its release: the game ignores a second press of a key held down.
         for (const QString &key : {u"F2"_s, u"F2"_s, u"F2"_s, u"F3"_s, u"F3"_s}) {
             simulator.press(key);
+            simulator.release(key);
             names << simulator.state().variable(u"name");
         }
         QCOMPARE(names, (QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Ann"_s, u"Cid"_s, u"Bob"_s}));

@@ -93,13 +93,13 @@ class SimulatorTest : public QObject {
             << QStringList{u"press F5"_s}
             << QStringList{u"buyak; buy; m4; menuselect 4; m1; menuselect 1"_s};
         QTest::newRow("rifle and pistol switch")
-            << RiflePistol << QStringList{u"press q"_s, u"press q"_s, u"press q"_s}
-            << QStringList{u"Weap; TPistol; slot2; alias Weap TRifle"_s,
-                           u"Weap; TRifle; slot1; alias Weap TPistol"_s,
-                           u"Weap; TPistol; slot2; alias Weap TRifle"_s};
+            << RiflePistol << QStringList{u"tap q"_s, u"tap q"_s, u"tap q"_s}
+            << QStringList{u"Weap; TPistol; slot2; alias Weap TRifle"_s, u""_s,
+                           u"Weap; TRifle; slot1; alias Weap TPistol"_s, u""_s,
+                           u"Weap; TPistol; slot2; alias Weap TRifle"_s, u""_s};
         QTest::newRow("a key bound at run time")
-            << u"bind k \"bind j slot3\""_s << QStringList{u"press j"_s, u"press k"_s, u"press j"_s}
-            << QStringList{u""_s, u"bind j slot3"_s, u"slot3"_s};
+            << u"bind k \"bind j slot3\""_s << QStringList{u"tap j"_s, u"press k"_s, u"press j"_s}
+            << QStringList{u""_s, u""_s, u"bind j slot3"_s, u"slot3"_s};
         QTest::newRow("a wheel turn sends press and release before either runs")
             << u"alias +w \"wait;+jump\"\nalias -w -jump\nbind MWHEELUP +w"_s
             << QStringList{u"turn MWHEELUP"_s}
@@ -256,6 +256,16 @@ class SimulatorTest : public QObject {
         QCOMPARE(step.end, SimulationStep::End::Finished);
         QCOMPARE(step.commandsRun, count);
         QCOMPARE(step.commands.size(), ConsoleSimulator::CommandRecordLimit);
+    }
+
+    // An alias that puts itself back with more after it fills the 16 KB buffer until the text
+    // no longer fits (Cbuf_InsertText, rehlds/engine/cmd.cpp); then the rest runs and the frame
+    // ends: no hang.
+    void bufferFillingAliasEnds() {
+        ConsoleSimulator simulator;
+        const SimulationStep step = simulator.runScript(u"alias a \"a;b\"\na"_s);
+        QCOMPARE(step.end, SimulationStep::End::Finished);
+        QVERIFY(step.commandsRun > 10000);
     }
 
     void freezeInAKeyPressNamesTheBindLine() {

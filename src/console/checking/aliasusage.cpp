@@ -49,17 +49,18 @@ void checkAliasUsage(const ScriptTree &tree, const AliasInventory &inventory,
         const QString shownName = node.argument(1).toString();
         const QString shownTwin = twinOf(shownName);
         const int twin = shownTwin.isEmpty() ? -1 : tree.findName(shownTwin.toLower());
-        if (!shownTwin.isEmpty() && !inventory.isDefined(twin)) {
+        if (shownTwin.isEmpty() || inventory.isDefined(twin))
+            continue;
+        const QStringList values{quotedForSentence(shownName), quotedForSentence(shownTwin)};
+        // Only a "+" alias that a key or another alias uses leads to its missing "-" twin; a
+        // "-" alias that something calls works as any alias does.
+        const bool used = inventory.called[size_t(node.aliasId)];
+        if (shownName.startsWith(u'+') && used)
             report(findings, node, Severity::Warning, CheckId::MissingTwin,
-                   shownName.startsWith(u'+') ? FindingText::MissingMinusTwin
-                                              : FindingText::MissingPlusTwin,
-                   {quotedForSentence(shownName), quotedForSentence(shownTwin)});
-        }
-        const bool called =
-            inventory.called[size_t(node.aliasId)] || (twin >= 0 && inventory.called[size_t(twin)]);
-        if (!called)
-            report(findings, node, Severity::Note, CheckId::UnusedAlias, FindingText::UnusedAlias,
-                   {quotedForSentence(shownName)});
+                   FindingText::MissingMinusTwin, values);
+        else if (!used)
+            report(findings, node, Severity::Note, CheckId::MissingTwin,
+                   FindingText::TwinMissingUnused, values);
     }
 }
 

@@ -18,7 +18,8 @@ struct AliasInventory {
 
 AliasInventory takeAliasInventory(const ScriptTree &tree);
 
-// "+name" without its "-name" twin or the reverse, and aliases nothing binds or calls.
+// "+name" without its "-name" twin or the reverse: a warning when something uses the "+" one,
+// a note when nothing binds or calls it.
 void checkAliasUsage(const ScriptTree &tree, const AliasInventory &inventory,
                      FindingList &findings);
 

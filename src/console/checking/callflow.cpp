@@ -1,6 +1,5 @@
 #include "console/checking/callflow.h"
 
-#include "console/checking/commandwords.h"
 #include "console/reading/consolekeys.h"
 #include "console/reading/consolelimits.h"
 #include "console/reading/keytable.h"
@@ -15,16 +14,19 @@ constexpr int MaxCallDepth = 200;
 
 } // namespace
 
-CallFlow::CallFlow(const ScriptTree &tree, const AliasInventory &inventory, FindingList &findings)
-    : m_tree(tree), m_inventory(inventory), m_findings(findings),
+CallFlow::CallFlow(const ScriptTree &tree, const AliasInventory &inventory,
+                   CommandWordReporter &reporter, FindingList &findings)
+    : m_tree(tree), m_inventory(inventory), m_reporter(reporter), m_findings(findings),
       m_aliases(size_t(tree.nameCount()), -1), m_pressAliases(size_t(tree.nameCount()), -1),
       m_plainAt(tree.nodes().size(), 0), m_running(tree.nodes().size(), 0),
       m_stepLimit(16 * qsizetype(tree.nodes().size()) + 65536),
-      m_specialId(tree.findName(u"special"_s)) {}
+      m_specialId(tree.findName(u"special"_s)), m_specialAliasId(tree.findName(u"_special"_s)) {}
 
 void CallFlow::run() {
-    for (qsizetype index = 0; index < m_tree.topLevelCount(); ++index)
+    for (qsizetype index = 0; index < m_tree.topLevelCount(); ++index) {
+        m_topLine = m_tree.node(index).line;
         execute(index);
+    }
     reportKeysBoundTwice();
 
     m_phase = Phase::KeyPress;
@@ -36,8 +38,15 @@ void CallFlow::run() {
             m_pressAliases[size_t(name)] = -1;
         m_pressTouched.clear();
         m_state = endState;
-        for (qsizetype child = node.childBegin; child < node.childEnd; ++child)
-            execute(child);
+        m_pressedKey = node.argument(1).toString();
+        // Pressed again while a press changes what the aliases are.
+        for (m_press = 1; m_press <= MaxPresses; ++m_press) {
+            const quint64 effectsBefore = m_effects;
+            for (qsizetype child = node.childBegin; child < node.childEnd; ++child)
+                execute(child);
+            if (m_effects == effectsBefore || m_exhausted)
+                break;
+        }
     }
 }
 
@@ -61,43 +70,74 @@ void CallFlow::execute(qsizetype index) {
             setInfo(node);
     }
     // The game looks for its own commands first, then for aliases, then for variables.
-    const KnownName &known = m_tree.knownName(node.nameId);
-    if (m_tree.isKnown(node.nameId) && known.sinceVersion.isEmpty()) {
-        reportSpecial(node);
+    if (m_tree.isKnown(node.nameId)) {
+        // The Half-Life client's "special" runs the alias "_special".
+        if (node.nameId == m_specialId && m_specialAliasId >= 0) {
+            if (const qsizetype special = lookup(m_specialAliasId); special >= 0)
+                expand(special);
+        }
         return;
     }
     const qsizetype definition = lookup(node.nameId);
     if (definition >= 0) {
+        reportArguments(node);
         expand(definition);
         return;
     }
     if (m_exhausted && m_inventory.isDefined(node.nameId))
         return;
-    if (!m_elsewhere.isEmpty() && m_elsewhere.contains(m_tree.nameText(node.nameId)))
+    if (!m_elsewhere.isEmpty() &&
+        (m_phase == Phase::KeyPress ||
+         (m_elsewhereFromLine > 0 && m_topLine > m_elsewhereFromLine)) &&
+        m_elsewhere.contains(m_tree.nameText(node.nameId)))
         return;
     const quint64 call = quint64(quint32(node.line)) << 32 | quint32(node.nameId);
     if (m_reported.contains(call))
         return;
     m_reported.insert(call);
+    if (reportSpecial(node))
+        return;
+    CommandWordReporter::Call how;
     // A top-level call of an alias the script defines only further down.
     const qsizetype first = m_inventory.firstDefinition[size_t(node.nameId)];
-    const int definedOnLine =
+    how.definedOnLine =
         m_phase == Phase::TopLevel && first >= 0 && m_tree.node(first).line > node.line
             ? m_tree.node(first).line
             : 0;
-    reportCommandWord(m_tree, node, definedOnLine, m_unreadFiles, m_findings);
+    // A file that exec could not read may define an alias of that name, once it has run.
+    how.mayBeDefinedElsewhere =
+        m_unreadFiles && node.argumentCount() == 1 &&
+        (m_phase == Phase::KeyPress || (m_firstUnreadLine > 0 && m_topLine > m_firstUnreadLine));
+    if (m_phase == Phase::KeyPress && m_press > 1) {
+        how.key = m_pressedKey;
+        how.press = m_press;
+    }
+    m_reporter.report(node, how);
 }
 
-// The client command "special" runs the alias "_special" in Team Fortress Classic only; the
-// Counter-Strike client keeps it switched off.
-void CallFlow::reportSpecial(const ScriptNode &node) {
-    if (node.nameId != m_specialId || !m_inventory.isDefined(m_tree.findName(u"_special"_s)))
+// The client command "special" runs the alias "_special" (Half-Life's client library,
+// cl_dll/hud.cpp and TeamFortressViewport::InputPlayerSpecial); the Counter-Strike client of
+// 1.6 has no such command, so there the script's "_special" never runs from it.
+bool CallFlow::reportSpecial(const ScriptNode &node) {
+    if (node.nameId != m_specialId || !m_inventory.isDefined(m_specialAliasId) ||
+        m_tree.game().game != GoldSrcGame::CounterStrike)
+        return false;
+    report(m_findings, node, Severity::Warning, CheckId::SpecialNotRun, FindingText::SpecialNotRun,
+           {gameVersionInfo(m_tree.game().version).shown.toString()});
+    return true;
+}
+
+// An alias given arguments: the game inserts its text and drops them, so a command among them
+// never runs. Two lines that ran together look so: "v5 bind p volup".
+void CallFlow::reportArguments(const ScriptNode &node) {
+    if (node.argumentCount() < 2 || node.quiet != ScriptNode::Quiet::No)
         return;
-    const quint64 call = quint64(quint32(node.line)) << 32 | quint32(node.nameId);
-    if (m_reported.contains(call))
-        return;
-    m_reported.insert(call);
-    report(m_findings, node, Severity::Warning, CheckId::SpecialNotRun, FindingText::SpecialNotRun);
+    const QChar *begin = node.tokens[1].raw().data();
+    const QStringView last = node.tokens.back().raw();
+    report(m_findings, node, Severity::Warning, CheckId::AliasArguments,
+           FindingText::AliasArguments,
+           {quotedForSentence(node.argument(0)),
+            quotedForSentence(QStringView(begin, last.data() + last.size()))});
 }
 
 void CallFlow::expand(qsizetype definition) {
@@ -138,20 +178,13 @@ qsizetype CallFlow::lookup(int name) const {
     return pressed >= 0 ? pressed : m_aliases[size_t(name)];
 }
 
-// One number for each canonical key name: a one-character name is its character, SEMICOLON is
-// ";", and a longer name the engine numbers comes after those; the few left get numbers of
-// their own. Counting keys by number spares a string for every bind of a long script.
+// One number for each key: the engine's number (" " and SPACE are one key, as are ";" and
+// SEMICOLON); the few names it has no number for get numbers of their own. Counting keys by
+// number spares a string for every bind of a long script.
 int CallFlow::keyId(QStringView name) {
-    constexpr int LongNames = 256; // past every one-character name
-    constexpr int OtherNames = 2 * LongNames;
-    int id = -1;
-    if (name.size() == 1) {
-        id = name[0].unicode();
-    } else if (const int number = engineKeyNumber(name); number == u';') {
-        id = number;
-    } else if (number >= 0) {
-        id = LongNames + number;
-    } else {
+    constexpr int OtherNames = 512; // past every number of the engine's
+    int id = engineKeyNumber(name);
+    if (id < 0) {
         const QString canonical = canonicalKeyName(name);
         id = OtherNames + int(m_otherKeys.value(canonical, m_otherKeys.size()));
         m_otherKeys.insert(canonical, id - OtherNames);
@@ -178,6 +211,23 @@ void CallFlow::bindKey(qsizetype index) {
 void CallFlow::unbindKey(const ScriptNode &node) {
     ++m_effects;
     if (node.is(UnbindallCommand)) {
+        // Binds of this file above it are undone: said once, with the keys.
+        QStringList keys;
+        QSet<int> seen;
+        for (int key : m_boundKeys) {
+            const std::vector<qsizetype> &binds = m_bindsOfKey[size_t(key)];
+            if (binds.empty() || seen.contains(key))
+                continue;
+            seen.insert(key);
+            keys << m_tree.node(binds.back()).argument(1).toString();
+        }
+        if (!keys.isEmpty()) {
+            const qsizetype count = keys.size();
+            if (count > 8)
+                keys = keys.first(8) << u"…"_s;
+            report(m_findings, node, Severity::Warning, CheckId::UnbindallCancels,
+                   FindingText::UnbindallCancels, {QString::number(count), keys.join(u", "_s)});
+        }
         // Emptied, not freed: the script binds the same keys again.
         for (int key : m_boundKeys)
             m_bindsOfKey[size_t(key)].clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/checking/aliasusage.h"
+#include "console/checking/commandwords.h"
 #include "console/checking/finding.h"
 #include "console/reading/scripttree.h"
 
@@ -18,15 +19,31 @@ namespace quorbind {
 // The top-level commands run in order; calling an alias runs its stored commands, which may
 // define further aliases. Then every bound action runs as if its key were pressed after the
 // whole script: what the script has defined by its end counts, and so does what the action's
-// own aliases define before they use it. Along the top level it also keeps the keys bound (to
-// find a key bound twice) and the player's info string (to find it growing past its limit).
+// own aliases define before they use it. A key whose press defines aliases is pressed again,
+// up to MaxPresses times, from what the last press left: a cycle of aliases that comes to a
+// name nothing defines does so only on a later press. Along the top level it also keeps the
+// keys bound (to find a key bound twice) and the player's info string (to find it growing
+// past its limit).
 class CallFlow {
   public:
-    CallFlow(const ScriptTree &tree, const AliasInventory &inventory, FindingList &findings);
-    // Some script file the script runs could not be read: a name it may define is a note.
-    void setUnreadFiles(bool unread) { m_unreadFiles = unread; }
-    // Aliases that script files the script runs define, in lower case.
-    void setAliasesDefinedElsewhere(QSet<QString> names) { m_elsewhere = std::move(names); }
+    static constexpr int MaxPresses = 10;
+
+    CallFlow(const ScriptTree &tree, const AliasInventory &inventory, CommandWordReporter &reporter,
+             FindingList &findings);
+    // Some script file the script runs with exec could not be read, the first of them run at
+    // load on `firstLine` (0: only from keys): a call without arguments, which an alias of
+    // that file could answer, is only a note once it has run.
+    void setUnreadFiles(bool unread, int firstLine) {
+        m_unreadFiles = unread;
+        m_firstUnreadLine = firstLine;
+    }
+    // Aliases that script files the script runs define, in lower case, and the line of the
+    // first exec run at load that reads one (0: only keys run them). They count as defined
+    // once that exec has run.
+    void setAliasesDefinedElsewhere(QSet<QString> names, int fromLine) {
+        m_elsewhere = std::move(names);
+        m_elsewhereFromLine = fromLine;
+    }
     void run();
 
   private:
@@ -40,14 +57,21 @@ class CallFlow {
     void unbindKey(const ScriptNode &node);
     void setInfo(const ScriptNode &node);
     void reportKeysBoundTwice();
-    void reportSpecial(const ScriptNode &node);
+    bool reportSpecial(const ScriptNode &node);
+    void reportArguments(const ScriptNode &node);
 
     const ScriptTree &m_tree;
     const AliasInventory &m_inventory;
+    CommandWordReporter &m_reporter;
     FindingList &m_findings;
     Phase m_phase = Phase::TopLevel;
     bool m_unreadFiles = false;
+    int m_firstUnreadLine = 0;
+    int m_topLine = 0;    // the line of the top-level command running
+    QString m_pressedKey; // in the key phase: the key pressed, and which press of it
+    int m_press = 0;
     QSet<QString> m_elsewhere;
+    int m_elsewhereFromLine = 0;
 
     std::vector<qsizetype> m_aliases; // name id -> defining node along the top level, or -1
     // What one key press defines on top of them, and which names it touched.
@@ -70,7 +94,8 @@ class CallFlow {
     qsizetype m_steps = 0;
     qsizetype m_stepLimit = 0;
     bool m_exhausted = false;
-    int m_specialId; // the name id of "special", or -1
+    int m_specialId;      // the name id of "special", or -1
+    int m_specialAliasId; // the name id of "_special", or -1
 
     int keyId(QStringView name);
 

@@ -1,5 +1,6 @@
 #include "console/checking/commandchecks.h"
 
+#include "console/reading/chattext.h"
 #include "console/reading/consolekeys.h"
 #include "console/reading/consolelimits.h"
 
@@ -92,8 +93,13 @@ void checkKeyName(const ScriptNode &node, FindingList &findings) {
     }
 }
 
+// Key_Bind_f (Quake's keys.c, which the engine keeps) takes two or three arguments; with more
+// it prints its usage and binds nothing.
 void checkBind(const ScriptTree &, const ScriptNode &node, FindingList &findings) {
     checkKeyName(node, findings);
+    if (node.argumentCount() > 3 && classifyKeyName(node.argument(1)) != KeyNameKind::Unknown)
+        report(findings, node, Severity::Error, CheckId::BindArguments, FindingText::BindArguments,
+               {number(node.argumentCount() - 2)});
 }
 
 void checkUnbind(const ScriptTree &, const ScriptNode &node, FindingList &findings) {
@@ -101,15 +107,30 @@ void checkUnbind(const ScriptTree &, const ScriptNode &node, FindingList &findin
         checkKeyName(node, findings);
 }
 
+// Names Cmd_Alias_f (rehlds/engine/cmd.cpp) refuses in Counter-Strike and Condition Zero;
+// in Team Fortress Classic it refuses special and _special.
+bool reservedInCounterStrike(QStringView name) {
+    static constexpr std::array<QStringView, 5> Reserved = {
+        u"cl_autobuy", u"cl_rebuy", u"gl_ztrick", u"gl_ztrick_old", u"gl_d3dflip"};
+    return std::any_of(Reserved.begin(), Reserved.end(), [&](QStringView reserved) {
+        return name.compare(reserved, Qt::CaseInsensitive) == 0;
+    });
+}
+
 void checkAlias(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
     if (!node.defines())
         return;
     const QStringView name = node.argument(1);
-    if (name.size() > MaxAliasName)
+    const qsizetype bytes = tree.bytes(name);
+    if (bytes > MaxAliasName)
         report(findings, node, Severity::Error, CheckId::AliasNameTooLong,
                FindingText::AliasNameTooLong,
-               {quotedForSentence(name), number(name.size()), number(MaxAliasName)});
-    else if (tree.isKnown(node.aliasId))
+               {quotedForSentence(name), number(bytes), number(MaxAliasName)});
+    else if (tree.isKnown(node.aliasId) ||
+             (tree.game().game == GoldSrcGame::CounterStrike && reservedInCounterStrike(name)) ||
+             (tree.game().game == GoldSrcGame::TeamFortress &&
+              (name.compare(u"special", Qt::CaseInsensitive) == 0 ||
+               name.compare(u"_special", Qt::CaseInsensitive) == 0)))
         report(findings, node, Severity::Error, CheckId::AliasNameTaken,
                FindingText::AliasNameTaken, {quotedForSentence(name)});
     if (node.storedText.size() > MaxAliasBody)
@@ -179,6 +200,12 @@ void checkSetinfo(const ScriptTree &tree, const ScriptNode &node, FindingList &f
                {number(arguments)});
         return;
     }
+    if (node.argument(1).startsWith(u'*'))
+        report(findings, node, Severity::Error, CheckId::SetinfoBadCharacter,
+               FindingText::InfoStarKey, {quotedForSentence(node.argument(1))});
+    if (node.argument(1).contains(u"..") || node.argument(2).contains(u".."))
+        report(findings, node, Severity::Error, CheckId::SetinfoBadCharacter,
+               FindingText::InfoDots);
     checkInfoField(tree, node, node.argument(1), InfoKeyTexts, findings);
     checkInfoField(tree, node, node.argument(2), InfoValueTexts, findings);
 }
@@ -186,7 +213,13 @@ void checkSetinfo(const ScriptTree &tree, const ScriptNode &node, FindingList &f
 // The server receives the raw text from where the second argument starts. Where an argument
 // would start the game skips every byte of 0x80 or more, so the words before the first one
 // that starts with an ASCII character are lost, and with no such word the message is empty.
-void checkChat(const ScriptTree &, const ScriptNode &node, FindingList &findings) {
+void checkChat(const ScriptTree &tree, const ScriptNode &node, FindingList &findings) {
+    // "say ;]": the command ends before any text.
+    if (node.argumentCount() == 1 && node.endedBy == CommandEnd::Semicolon) {
+        report(findings, node, Severity::Error, CheckId::ChatDropped,
+               FindingText::ChatCutBySemicolon, {quotedForSentence(node.argument(0))});
+        return;
+    }
     const QStringView command = node.tokens[0].raw();
     const QChar *end = node.commentAt >= 0 ? node.text.data() + node.commentAt
                                            : node.text.data() + node.text.size();
@@ -205,8 +238,51 @@ void checkChat(const ScriptTree &, const ScriptNode &node, FindingList &findings
                    {quotedForSentence(sent), quotedForSentence(written)});
         return;
     }
+    // What Host_Say shows: a "//" does not end the text; a leading quote takes the last
+    // character with it.
+    const QStringView arguments = commandArgumentsText(node.text, tree.encoding());
+    const QString said = chatAsSaid(arguments);
+    // A "//" after a blank, as a comment is written; "http://" is text meant as it stands.
+    const bool commentWritten =
+        node.commentAt > 0 && node.text[node.commentAt - 1].unicode() <= u' ';
+    if (commentWritten && !said.isEmpty()) {
+        report(findings, node, Severity::Warning, CheckId::ChatAltered,
+               FindingText::ChatShowsComment, {quotedForSentence(said)});
+    } else if (arguments.startsWith(u'"')) {
+        QStringView meant = arguments.trimmed().sliced(1);
+        if (meant.endsWith(u'"'))
+            meant.chop(1);
+        if (said != meant.trimmed())
+            report(findings, node, Severity::Warning, CheckId::ChatAltered,
+                   FindingText::ChatLosesLastCharacter, {quotedForSentence(said)});
+    }
     if (!isAscii(sent))
         report(findings, node, Severity::Note, CheckId::NonAscii, FindingText::ChatNonAscii);
+}
+
+// Cmd_Echo_f prints the arguments; where an argument starts the console skips every byte of
+// 0x80 or more, so a word that starts with a letter outside ASCII is not printed.
+void checkEcho(const ScriptTree &, const ScriptNode &node, FindingList &findings) {
+    const QChar *end = node.commentAt >= 0 ? node.text.data() + node.commentAt
+                                           : node.text.data() + node.text.size();
+    const QChar *at = node.tokens[0].raw().data() + node.tokens[0].raw().size();
+    bool dropped = false;
+    for (size_t next = 1; at < end && !dropped; ++next) {
+        const QChar *tokenBegin = next < node.tokens.size() ? node.tokens[next].raw().data() : end;
+        for (; at < tokenBegin; ++at)
+            dropped = dropped || (at->unicode() >= 0x80 && at->isLetter());
+        if (next < node.tokens.size())
+            at = tokenBegin + node.tokens[next].raw().size();
+    }
+    if (!dropped)
+        return;
+    QStringList printed;
+    for (size_t index = 1; index < node.tokens.size(); ++index)
+        printed << node.tokens[index].text.toString();
+    const QStringView written =
+        QStringView(node.tokens[0].raw().data() + node.tokens[0].raw().size(), end).trimmed();
+    report(findings, node, Severity::Warning, CheckId::EchoDropped, FindingText::EchoDropped,
+           {quotedForSentence(printed.join(u' ')), quotedForSentence(written)});
 }
 
 struct CommandCheck {
@@ -214,7 +290,7 @@ struct CommandCheck {
     void (*check)(const ScriptTree &, const ScriptNode &, FindingList &);
 };
 
-constexpr std::array<CommandCheck, 7> CommandChecks = {{
+constexpr std::array<CommandCheck, 8> CommandChecks = {{
     {BindCommand, checkBind},
     {UnbindCommand, checkUnbind},
     {AliasCommand, checkAlias},
@@ -222,6 +298,7 @@ constexpr std::array<CommandCheck, 7> CommandChecks = {{
     {SetinfoCommand, checkSetinfo},
     {SayCommand, checkChat},
     {SayTeamCommand, checkChat},
+    {EchoCommand, checkEcho},
 }};
 
 } // namespace

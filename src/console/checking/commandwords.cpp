@@ -1,6 +1,11 @@
 #include "console/checking/commandwords.h"
 
+#include "console/checking/gameguess.h"
+
+#include <QFileInfo>
+
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +31,98 @@ bool hasServerPrefix(QStringView name) {
            name.startsWith(u"mp_", Qt::CaseInsensitive);
 }
 
+// Commands of server plug-ins players meet, by the names the plug-ins register.
+struct PluginName {
+    const char16_t *name;
+    bool prefix; // every name starting so
+    const char16_t *plugin;
+};
+constexpr std::array<PluginName, 8> PluginNames = {{
+    // AMX Mod X: register_concmd("amx_kick", ...) and the like in alliedmodders/amxmodx
+    // plugins/admincmd.sma and the other plug-ins it ships; register_clcmd("amxmodmenu", ...)
+    // in plugins/menufront.sma.
+    {u"amx_", true, u"AMX Mod X"},
+    {u"amxmodmenu", false, u"AMX Mod X"},
+    // Admin Mod: its plug-ins' admin_* commands (plugin_base.sma admin_rcon,
+    // plugin_retribution.sma admin_execall, ...).
+    {u"admin_", true, u"Admin Mod"},
+    // POD-Bot: its "podbotmenu" client command (dll.cpp, ClientCommand).
+    {u"podbotmenu", false, u"POD-Bot"},
+    // YaPB: the commands cmdPri "yb" and cmdSec "yapb" (yapb/yapb inc/product.h).
+    {u"yb", false, u"YaPB"},
+    {u"yapb", false, u"YaPB"},
+    // The Warcraft 3 mods' AMX Mod X plug-ins: register_clcmd("war3menu", ...) and
+    // register_clcmd("shopmenu", ...).
+    {u"war3menu", false, u"Warcraft 3"},
+    {u"shopmenu", false, u"Warcraft 3"},
+}};
+
+const PluginName *pluginOf(QStringView lowerName) {
+    for (const PluginName &entry : PluginNames) {
+        const QStringView name(entry.name);
+        if (entry.prefix ? lowerName.startsWith(name) && lowerName.size() > name.size()
+                         : lowerName == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// Names that work only in a game the player runs: the bots of the game code, the skill of
+// the server, and the cheats that need sv_cheats (rehlds/engine/host_cmd.cpp: god, noclip,
+// notarget; give in the game code).
+bool runsLocalGame(const ScriptTree &tree, const ScriptNode &node) {
+    const QString &name = tree.nameText(node.nameId);
+    if (name.startsWith(u"bot_") && tree.knownName(node.nameId).kind == NameKind::ServerSetting)
+        return true;
+    if (name == u"sv_cheats")
+        return node.argumentCount() >= 2 && node.argument(1) == u"1";
+    static const std::array<QStringView, 5> Local = {u"skill", u"god", u"noclip", u"notarget",
+                                                     u"give"};
+    return std::find(Local.begin(), Local.end(), QStringView(name)) != Local.end() &&
+           (name != u"skill" || node.argumentCount() >= 2);
+}
+
+bool isServerSetting(const ScriptTree &tree, const ScriptNode &node) {
+    const NameMeaning &meaning = tree.knownName(node.nameId);
+    return meaning.kind == NameKind::ServerSetting ||
+           (meaning.kind == NameKind::Unknown && !meaning.entry &&
+            hasServerPrefix(node.argument(0)));
+}
+
+QString fileVersion(const ScriptTree &tree) {
+    return gameVersionInfo(tree.game().version).shown.toString();
+}
+
 } // namespace
+
+FileTraits readFileTraits(const ScriptTree &tree, const QString &fileName, QStringView text) {
+    FileTraits traits;
+    traits.writtenByGame = text.trimmed().startsWith(GameConfigHeader);
+    const QString name = QFileInfo(fileName).fileName().toLower();
+    traits.serverFile = name == u"server.cfg" || name == u"listenserver.cfg" ||
+                        name == u"game.cfg" || name.contains(u"server");
+    qsizetype serverSettings = 0;
+    for (qsizetype index = 0; index < qsizetype(tree.nodes().size()); ++index) {
+        const ScriptNode &node = tree.node(index);
+        const QString &word = tree.nameText(node.nameId);
+        const bool startsMap =
+            (word == u"map" || word == u"changelevel") && node.argumentCount() >= 2;
+        if (startsMap && index < tree.topLevelCount()) {
+            if (traits.startsMapOnLine == 0)
+                traits.startsMapOnLine = node.line;
+        } else if (startsMap || runsLocalGame(tree, node)) {
+            if (traits.localGameLine == 0 || node.line < traits.localGameLine) {
+                traits.localGameLine = node.line;
+                traits.localGameWord = node.argument(0).toString();
+            }
+        }
+        if (index < tree.topLevelCount() && isServerSetting(tree, node))
+            ++serverSettings;
+    }
+    if (serverSettings >= 3 && 2 * serverSettings >= tree.topLevelCount())
+        traits.serverFile = true;
+    return traits;
+}
 
 bool looksLikeText(const ScriptNode &node) {
     const QStringView word = node.argument(0);
@@ -48,57 +144,129 @@ bool looksLikeText(const ScriptNode &node) {
            (first.isUpper() || node.argumentCount() >= 4);
 }
 
-void reportCommandWord(const ScriptTree &tree, const ScriptNode &node, int definedOnLine,
-                       bool mayBeDefinedElsewhere, FindingList &findings) {
+CommandWordReporter::CommandWordReporter(const ScriptTree &tree, const FileTraits &traits,
+                                         FindingList &findings)
+    : m_tree(tree), m_traits(traits), m_findings(findings) {}
+
+void CommandWordReporter::report(const ScriptNode &node, const Call &call) {
     // Nothing is reported about such a command; spare building the sentences.
     if (node.quiet != ScriptNode::Quiet::No)
         return;
-    const KnownName &known = tree.knownName(node.nameId);
-    if (known.sinceVersion.isEmpty() &&
-        (known.kind == NameKind::ClientCommand || known.kind == NameKind::ClientVariable ||
-         known.kind == NameKind::GameCommand))
+    const NameMeaning &meaning = m_tree.knownName(node.nameId);
+    if (meaning.kind == NameKind::ClientCommand || meaning.kind == NameKind::ClientVariable ||
+        meaning.kind == NameKind::GameCommand)
         return;
     const QStringView word = node.argument(0);
     const QString shown = quotedForSentence(word);
-    switch (known.kind) {
-    case NameKind::ClientCommand:
-    case NameKind::ClientVariable:
-    case NameKind::GameCommand:
-        if (!known.sinceVersion.isEmpty())
-            report(findings, node, Severity::Note, CheckId::LaterVersion, FindingText::LaterVersion,
-                   {known.sinceVersion, shown});
+    if (meaning.fit != VersionFit::Fits) {
+        const KnownName &entry = *meaning.entry;
+        if (entry.firstRank == 17)
+            quorbind::report(m_findings, node, Severity::Warning, CheckId::LaterVersion,
+                             FindingText::ConditionZeroOnly, {shown, fileVersion(m_tree)});
+        else if (meaning.fit == VersionFit::OnlyLater)
+            quorbind::report(m_findings, node, Severity::Warning, CheckId::LaterVersion,
+                             FindingText::LaterVersion,
+                             {versionOfRank(entry.firstRank), shown, fileVersion(m_tree)});
+        else
+            quorbind::report(m_findings, node, Severity::Warning, CheckId::LaterVersion,
+                             FindingText::EarlierVersion,
+                             {versionOfRank(entry.lastRank), shown, fileVersion(m_tree)});
         return;
+    }
+    switch (meaning.kind) {
     case NameKind::ServerSetting:
-        report(findings, node, Severity::Warning, CheckId::ServerSetting,
-               FindingText::ServerSetting, {shown});
+        m_serverSettings.emplace_back(&node, false);
         return;
     case NameKind::LaterEngine:
-        report(findings, node, Severity::Warning, CheckId::LaterEngineName,
-               FindingText::LaterEngineName, {shown});
+        quorbind::report(m_findings, node, Severity::Warning, CheckId::LaterEngineName,
+                         FindingText::LaterEngineName, {shown});
         return;
-    case NameKind::Unknown:
+    default:
         break;
     }
-    if (definedOnLine > 0) {
-        report(findings, node, Severity::Warning, CheckId::UnknownCommand,
-               FindingText::RunsBeforeDefinition, {shown, QString::number(definedOnLine)});
+    if (node.fromCutLine) {
+        quorbind::report(m_findings, node, Severity::Warning, CheckId::UnknownCommand,
+                         FindingText::CutLineRunsAlone, {shown});
+        return;
+    }
+    if (call.definedOnLine > 0) {
+        quorbind::report(m_findings, node, Severity::Warning, CheckId::UnknownCommand,
+                         FindingText::RunsBeforeDefinition,
+                         {shown, QString::number(call.definedOnLine)});
         return;
     }
     if (node.depth == 0 && looksLikeText(node)) {
-        report(findings, node, Severity::Error, CheckId::UnknownCommand,
-               FindingText::ProseRunAsCommand, {shown});
+        quorbind::report(m_findings, node, Severity::Error, CheckId::UnknownCommand,
+                         FindingText::ProseRunAsCommand, {shown});
+        return;
+    }
+    if (const PluginName *plugin = pluginOf(m_tree.nameText(node.nameId))) {
+        QStringList &names = m_plugins[QString::fromUtf16(plugin->plugin)];
+        if (!names.contains(m_tree.nameText(node.nameId)))
+            names << m_tree.nameText(node.nameId);
+        if (m_pluginLine == 0 || node.line < m_pluginLine)
+            m_pluginLine = node.line;
+        return;
+    }
+    if (meaning.otherSources) {
+        quorbind::report(m_findings, node, Severity::Note, CheckId::OtherGameName,
+                         FindingText::OtherGameName, {shown, sourceNames(meaning.otherSources)});
         return;
     }
     if (hasServerPrefix(word)) {
-        report(findings, node, Severity::Warning, CheckId::ServerSetting,
-               FindingText::ServerPrefixed, {shown});
+        m_serverSettings.emplace_back(&node, true);
         return;
     }
-    report(findings, node, mayBeDefinedElsewhere ? Severity::Note : Severity::Warning,
-           CheckId::UnknownCommand,
-           mayBeDefinedElsewhere ? FindingText::MaybeDefinedElsewhere
-                                 : FindingText::UnknownToClient,
-           {shown});
+    if (call.press > 1) {
+        quorbind::report(m_findings, node, Severity::Warning, CheckId::UnknownCommand,
+                         FindingText::UnknownOnPress,
+                         {shown, quotedForSentence(call.key), QString::number(call.press)});
+        return;
+    }
+    quorbind::report(m_findings, node,
+                     call.mayBeDefinedElsewhere ? Severity::Note : Severity::Warning,
+                     CheckId::UnknownCommand,
+                     call.mayBeDefinedElsewhere ? FindingText::MaybeDefinedElsewhere
+                                                : FindingText::UnknownToClient,
+                     {shown});
+}
+
+void CommandWordReporter::finish() {
+    if (!m_plugins.isEmpty()) {
+        QStringList names;
+        for (const QStringList &some : std::as_const(m_plugins))
+            names << some;
+        if (names.size() > 5)
+            names = names.first(5) << u"…"_s;
+        m_findings.add(m_pluginLine, Severity::Note, CheckId::ServerPlugin,
+                       FindingText::ServerPlugin,
+                       {m_plugins.keys().join(u", "_s), names.join(u", "_s)});
+    }
+    if (m_serverSettings.empty() || m_traits.startsMapOnLine > 0)
+        return;
+    const ScriptNode &first = *m_serverSettings.front().first;
+    const QString count = QString::number(m_serverSettings.size());
+    if (m_traits.serverFile) {
+        m_findings.add(first.line, Severity::Note, CheckId::ServerSetting,
+                       FindingText::ServerSettingsOfServer, {count});
+        return;
+    }
+    if (m_traits.writtenByGame) {
+        m_findings.add(first.line, Severity::Note, CheckId::ServerSetting,
+                       FindingText::ServerSettingsOfGameConfig, {count});
+        return;
+    }
+    if (m_traits.localGameLine > 0) {
+        m_findings.add(first.line, Severity::Note, CheckId::ServerSetting,
+                       FindingText::ServerSettingsOfLocalGame,
+                       {count, quotedForSentence(m_traits.localGameWord),
+                        QString::number(m_traits.localGameLine)});
+        return;
+    }
+    for (const auto &[node, byPrefix] : m_serverSettings)
+        quorbind::report(m_findings, *node, Severity::Warning, CheckId::ServerSetting,
+                         byPrefix ? FindingText::ServerPrefixed : FindingText::ServerSetting,
+                         {quotedForSentence(node->argument(0))});
 }
 
 } // namespace quorbind

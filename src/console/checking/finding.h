@@ -27,7 +27,6 @@ enum class CheckId {
     SemicolonKey,
     UpperCaseKey,
     UnknownCommand,
-    UnusedAlias,
     AliasNameTooLong,
     AliasNameTaken,
     AliasBodyTooLong,
@@ -45,17 +44,27 @@ enum class CheckId {
     ChatDropped,      // words of a chat message the game never sends
     ServerSetting,    // does nothing on someone else's server
     LaterEngineName,  // a name of the later engine generation's games
-    LaterVersion,     // only later versions of the game know the name
+    LaterVersion,     // only other versions of the game know the name
     ValueCut,         // a variable set from its first argument only
     ExecMissing,      // exec of a file that is not beside the script
     ExecLoop,         // files that run one another with exec without end: the game hangs
     EssentialUnbound, // after unbindall, no key for an action a player needs
     SensitivityZero,
-    MissingSemicolon, // a command word standing as an argument
-    SpecialNotRun,    // "special" where the script defines "_special"
-    Freeze,           // aliases calling each other without end: the game hangs
+    MissingSemicolon,     // a command word standing as an argument
+    SpecialNotRun,        // "special" where the script defines "_special"
+    Freeze,               // aliases calling each other without end: the game hangs
+    GameOfFile,           // the game and version the file is checked for, and why
+    OtherGameName,        // a name of another GoldSrc game
+    ServerPlugin,         // commands of a server plug-in
+    HeldAfterScript,      // a button left held when the file has run
+    AliasArguments,       // an alias given arguments, which it never sees
+    BindArguments,        // a bind with more than a key and one text: nothing is bound
+    UnbindallCancels,     // unbindall after binds of the same file
+    ChatAltered,          // players see other chat text than the line says
+    EchoDropped,          // words of an echo the console never prints
+    MenuBuyNeedsOldMenus, // a buy script through the text menus where the game shows others
 };
-inline constexpr int CheckIdCount = int(CheckId::Freeze) + 1;
+inline constexpr int CheckIdCount = int(CheckId::MenuBuyNeedsOldMenus) + 1;
 
 struct Finding {
     int line = 0; // from 1

@@ -20,13 +20,34 @@ constexpr std::array<const char16_t *, 7> EssentialActions = {
 // "+" and "-" commands take the key number the game adds.
 int argumentsTaken(const QString &word) {
     static const std::unordered_map<std::u16string_view, int, NameHash> taken = {
-        {u"menuselect", 1}, {u"impulse", 1},  {u"wait", 0},     {u"buy", 0},
-        {u"buyequip", 0},   {u"buyammo1", 0}, {u"buyammo2", 0}, {u"lastinv", 0},
-        {u"drop", 0},       {u"invnext", 0},  {u"invprev", 0},  {u"nightvision", 0},
-        {u"chooseteam", 0}, {u"radio1", 0},   {u"radio2", 0},   {u"radio3", 0},
-        {u"slot1", 0},      {u"slot2", 0},    {u"slot3", 0},    {u"slot4", 0},
-        {u"slot5", 0},      {u"slot6", 0},    {u"slot7", 0},    {u"slot8", 0},
-        {u"slot9", 0},      {u"slot10", 0},
+        {u"menuselect", 1},
+        {u"impulse", 1},
+        {u"wait", 0},
+        {u"buy", 0},
+        {u"buyequip", 0},
+        {u"buyammo1", 0},
+        {u"buyammo2", 0},
+        {u"lastinv", 0},
+        {u"invnext", 0},
+        {u"invprev", 0},
+        {u"nightvision", 0},
+        // drop takes the name of the item to drop (Half-Life SDK dlls/client.cpp:
+        // DropPlayerItem(CMD_ARGV(1))).
+        {u"drop", 1},
+        {u"chooseteam", 0},
+        {u"radio1", 0},
+        {u"radio2", 0},
+        {u"radio3", 0},
+        {u"slot1", 0},
+        {u"slot2", 0},
+        {u"slot3", 0},
+        {u"slot4", 0},
+        {u"slot5", 0},
+        {u"slot6", 0},
+        {u"slot7", 0},
+        {u"slot8", 0},
+        {u"slot9", 0},
+        {u"slot10", 0},
     };
     if (word.startsWith(u'+') || word.startsWith(u'-'))
         return 1;
@@ -36,7 +57,7 @@ int argumentsTaken(const QString &word) {
     return found == taken.end() ? -1 : found->second;
 }
 
-bool isCommand(const KnownName &known) {
+bool isCommand(const NameMeaning &known) {
     return known.kind == NameKind::ClientCommand || known.kind == NameKind::GameCommand;
 }
 
@@ -97,15 +118,85 @@ void checkSensitivity(const ScriptNode &node, FindingList &findings) {
                FindingText::SensitivityZero, {quotedForSentence(node.argument(1))});
 }
 
-void checkMissingSemicolon(const ScriptNode &node, int taken, FindingList &findings) {
+void checkMissingSemicolon(const ScriptTree &tree, const ScriptNode &node, int taken,
+                           FindingList &findings) {
     for (qsizetype at = taken + 1; at < node.argumentCount(); ++at) {
         const ConsoleToken &token = node.tokens[size_t(at)];
-        if (token.quoted || !isCommand(lookUpConsoleName(token.text)))
+        if (token.quoted || !isCommand(lookUpConsoleName(token.text, tree.game())))
             continue;
         report(findings, node, Severity::Warning, CheckId::MissingSemicolon,
                FindingText::MissingSemicolon,
                {quotedForSentence(token.text), quotedForSentence(node.argument(0))});
         return;
+    }
+}
+
+// Whether running the alias `name` comes to a menuselect, through the aliases it calls.
+bool reachesMenuselect(const ScriptTree &tree, int name, int menuselect,
+                       const std::vector<std::vector<qsizetype>> &definitions, int depth) {
+    if (name == menuselect)
+        return true;
+    if (depth > 4 || definitions[size_t(name)].empty())
+        return false;
+    for (qsizetype definition : definitions[size_t(name)]) {
+        const ScriptNode &alias = tree.node(definition);
+        for (qsizetype child = alias.childBegin; child < alias.childEnd; ++child) {
+            if (reachesMenuselect(tree, tree.node(child).nameId, menuselect, definitions,
+                                  depth + 1))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the script switches the game back to its old text menus: the setinfo key
+// _vgui_menus, 0 (1.6's config.cfg writes setinfo "_vgui_menus" "0" for that), or the
+// variable of that name in versions that have one.
+bool setsOldMenus(const ScriptTree &tree) {
+    const int vgui = tree.findName(u"_vgui_menus"_s);
+    for (const ScriptNode &node : tree.nodes()) {
+        if (node.nameId == vgui && node.argumentCount() >= 2 && node.argument(1) == u"0")
+            return true;
+        if (node.is(SetinfoCommand) && node.argumentCount() == 3 &&
+            node.argument(1).compare(u"_vgui_menus", Qt::CaseInsensitive) == 0 &&
+            node.argument(2) == u"0")
+            return true;
+    }
+    return false;
+}
+
+// In 1.6 and Condition Zero the buy menus are the game's own windows unless the player's info
+// says _vgui_menus 0; menuselect acts on the text menus only (ReGameDLL_CS
+// regamedll/dlls/client.cpp, the buy branches of menuselect: canOpenOldMenu; player.cpp reads
+// _vgui_menus, 1 when it is not set). A script that buys with buy or buyequip and then
+// menuselect, itself or through its aliases, buys nothing there.
+void checkMenuBuying(const ScriptTree &tree, FindingList &findings) {
+    if (tree.game().game != GoldSrcGame::CounterStrike ||
+        !isAtLeast(tree.game().version, GameVersion::Cs16))
+        return;
+    const int buy = tree.findName(u"buy"_s);
+    const int buyequip = tree.findName(u"buyequip"_s);
+    const int menuselect = tree.findName(u"menuselect"_s);
+    if ((buy < 0 && buyequip < 0) || menuselect < 0 || setsOldMenus(tree))
+        return;
+    std::vector<std::vector<qsizetype>> definitions(size_t(tree.nameCount()));
+    for (qsizetype index = 0; index < qsizetype(tree.nodes().size()); ++index) {
+        if (tree.node(index).defines())
+            definitions[size_t(tree.node(index).aliasId)].push_back(index);
+    }
+    for (const ScriptNode &parent : tree.nodes()) {
+        bool opened = false;
+        for (qsizetype child = parent.childBegin; child < parent.childEnd; ++child) {
+            const ScriptNode &node = tree.node(child);
+            if (node.nameId == buy || node.nameId == buyequip) {
+                opened = true;
+            } else if (opened && reachesMenuselect(tree, node.nameId, menuselect, definitions, 0)) {
+                findings.add(node.line, Severity::Warning, CheckId::MenuBuyNeedsOldMenus,
+                             FindingText::MenuBuyNeedsOldMenus,
+                             {gameVersionInfo(tree.game().version).shown.toString()});
+                return;
+            }
+        }
     }
 }
 
@@ -125,8 +216,9 @@ void checkPlayability(const ScriptTree &tree, bool runsOtherFiles, FindingList &
         if (node.nameId == sensitivity)
             checkSensitivity(node, findings);
         if (taken[size_t(node.nameId)] >= 0)
-            checkMissingSemicolon(node, taken[size_t(node.nameId)], findings);
+            checkMissingSemicolon(tree, node, taken[size_t(node.nameId)], findings);
     }
+    checkMenuBuying(tree, findings);
 }
 
 } // namespace quorbind

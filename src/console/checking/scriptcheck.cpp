@@ -3,11 +3,14 @@
 #include "console/checking/aliasusage.h"
 #include "console/checking/callflow.h"
 #include "console/checking/commandchecks.h"
+#include "console/checking/commandwords.h"
 #include "console/checking/playchecks.h"
 #include "console/checking/simulationcheck.h"
 #include "console/reading/consolelimits.h"
+#include "console/reading/linebyline.h"
 #include "console/reading/scripttree.h"
 
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -20,45 +23,119 @@ namespace {
 using console::CommandBufferSize;
 using console::MaxCommandLength;
 
+// Whether the file line the first of `lines` starts reads differently line by line: another
+// piece of it holds more than blanks (a TAB cut it), or it loses a letter outside ASCII that
+// stood outside a comment.
+bool cutLineByLine(const std::vector<ReadLine> &lines, size_t first, size_t end,
+                   QStringView whole) {
+    for (size_t at = first + 1; at < end; ++at) {
+        if (!lines[at].text.trimmed().isEmpty())
+            return true;
+    }
+    const QStringView piece = lines[first].text;
+    const QChar *stop =
+        first + 1 < lines.size() ? lines[first + 1].text.data() : whole.data() + whole.size();
+    if (piece.trimmed().startsWith(u"//"))
+        return false;
+    // The skipped part after the first piece, up to the next piece or the line's end.
+    for (const QChar *at = piece.data() + piece.size(); at < stop && *at != u'\n'; ++at) {
+        if (at->unicode() >= 0x80)
+            return true;
+    }
+    return false;
+}
+
 void checkScriptSize(const ConsoleText &text, FindingList &findings) {
     if (text.nulLine > 0)
         findings.add(text.nulLine, Severity::Error, CheckId::NulByte, FindingText::NulByte,
                      {QString::number(text.ignoredBytes)});
-    // The game adds a line feed before and after the file and needs room for both and for
-    // the commands still waiting in the buffer.
-    if (text.bytes + 2 >= CommandBufferSize)
-        findings.add(1, Severity::Warning, CheckId::ScriptTooBig, FindingText::ScriptTooBig,
-                     {QString::number(text.bytes), QString::number(CommandBufferSize)});
-}
-
-// An open quote before a single word, or before nothing, reads as the word would unquoted:
-// no blank, ";", "//" or single-character token in it that the quote would swallow.
-bool openQuoteChangesNothing(const ScriptNode &node) {
-    QStringView rest = node.text.sliced(node.openQuoteAt + 1);
-    while (!rest.isEmpty() && rest.back().unicode() <= u' ')
-        rest.chop(1);
-    if (rest.contains(u"//"))
-        return false;
-    return std::none_of(rest.begin(), rest.end(), [](QChar c) {
-        return c.unicode() <= u' ' || QStringView(u";\"{}()',:").contains(c);
-    });
+    if (fileLoading(text.bytes) == FileLoading::Whole)
+        return;
+    const std::vector<ReadLine> lines = readLineByLine(text.text, text.encoding);
+    qsizetype cut = 0;
+    int firstCut = 0;
+    for (size_t first = 0; first < lines.size();) {
+        size_t end = first + 1;
+        while (end < lines.size() && lines[end].line == lines[first].line)
+            ++end;
+        if (cutLineByLine(lines, first, end, text.text)) {
+            ++cut;
+            if (firstCut == 0)
+                firstCut = lines[first].line;
+        }
+        first = end;
+    }
+    const QString bytes = QString::number(text.bytes);
+    const QString buffer = QString::number(CommandBufferSize);
+    if (cut == 0)
+        findings.add(1, Severity::Note, CheckId::ScriptTooBig, FindingText::ScriptTooBig,
+                     {bytes, buffer});
+    else
+        findings.add(firstCut, Severity::Warning, CheckId::ScriptTooBig,
+                     FindingText::ScriptTooBigSplitsLines,
+                     {bytes, buffer, QString::number(cut), QString::number(firstCut)});
 }
 
 bool quoteLeftOpen(const ScriptNode &node) {
     return node.openQuoteAt >= 0 && (node.commentAt < 0 || node.openQuoteAt < node.commentAt);
 }
 
+// The quotes of each line of the text: how many, and whether the only one ends the line.
+struct LineQuotes {
+    int count = 0;
+    bool closesAtEnd = false; // one quote, with nothing but blanks after it
+};
+
+std::vector<LineQuotes> quotesByLine(QStringView text) {
+    std::vector<LineQuotes> lines(1);
+    qsizetype lastQuote = -1;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at == text.size() || text[at] == u'\n') {
+            LineQuotes &line = lines.back();
+            line.closesAtEnd = line.count == 1 &&
+                               text.sliced(lastQuote + 1, at - lastQuote - 1).trimmed().isEmpty();
+            lines.emplace_back();
+            continue;
+        }
+        if (text[at] == u'"') {
+            ++lines.back().count;
+            lastQuote = at;
+        }
+    }
+    return lines;
+}
+
+// A quote left open at the end of `node` with text after it, and a later line (within a few,
+// none of those between holding a quote) whose one quote ends it: the quote was meant to run
+// on to there. Returns that line, or 0.
+int lineMeantToClose(const ScriptNode &node, const std::vector<LineQuotes> &quotes) {
+    QStringView rest = node.text.sliced(node.openQuoteAt + 1);
+    if (rest.trimmed().isEmpty())
+        return 0;
+    constexpr int Reach = 30;
+    for (int line = node.line + 1; line < int(quotes.size()) && line <= node.line + Reach; ++line) {
+        const LineQuotes &at = quotes[size_t(line - 1)];
+        if (at.count == 0)
+            continue;
+        return at.closesAtEnd ? line : 0;
+    }
+    return 0;
+}
+
 // Checks of the text as written: quotes, command length and a ";" inside a comment, which
 // is reported at the first command it lets run.
-void checkWrittenCommand(const ScriptNode &node, int &lineOfCommentReport, FindingList &findings) {
+void checkWrittenCommand(const ScriptNode &node, const std::vector<LineQuotes> &quotes,
+                         int &lineOfCommentReport, FindingList &findings) {
     const QStringView text = node.text;
-    if (quoteLeftOpen(node)) {
-        if (openQuoteChangesNothing(node))
+    // The game ends a quote left open at the end of the line, which is what the line means
+    // unless a later line was meant to close it.
+    if (quoteLeftOpen(node) && node.endedBy != CommandEnd::LengthLimit) {
+        if (const int closing = lineMeantToClose(node, quotes))
+            report(findings, node, Severity::Warning, CheckId::UnmatchedQuote,
+                   FindingText::OpenQuoteMeantToGoOn, {QString::number(closing)});
+        else
             report(findings, node, Severity::Note, CheckId::UnmatchedQuote,
                    FindingText::OpenQuoteHarmless);
-        else
-            report(findings, node, Severity::Warning, CheckId::UnmatchedQuote,
-                   FindingText::OpenQuoteSwallows);
     }
     if (node.endedBy == CommandEnd::LengthLimit)
         report(findings, node, Severity::Error, CheckId::CommandTooLong,
@@ -77,8 +154,10 @@ constexpr qsizetype FollowedExecBytes = qsizetype{2} * 1024 * 1024;
 
 // What the files a script runs with exec define, followed from file to file.
 struct ExecutedFiles {
-    QSet<QString> aliases; // lower case
-    bool missing = false;  // or not followed
+    QSet<QString> aliases;    // lower case
+    bool missing = false;     // or not followed
+    int firstMissingLine = 0; // the first exec of a missing file run at load, or 0
+    int firstReadLine = 0;    // the first exec of a file read run at load, or 0
     // By lower-case name, the start of each file read: all the simulator runs of it, since no
     // more fits the command buffer. Running the script reads them from here, not from disk.
     QHash<QString, QByteArray> starts;
@@ -127,14 +206,20 @@ ExecutedFiles followExec(const ScriptTree &tree, const ExecFileReader &readExec,
     QSet<QString> seen;
     QStringList nested;
     const int exec = tree.findName(u"exec"_s);
-    for (const ScriptNode &node : tree.nodes()) {
+    for (qsizetype index = 0; index < qsizetype(tree.nodes().size()); ++index) {
+        const ScriptNode &node = tree.node(index);
         if (node.nameId != exec || node.argumentCount() < 2)
             continue;
         const QString name = node.argument(1).toString();
+        const bool atLoad = index < tree.topLevelCount();
         if (seen.contains(name.toLower()))
             continue;
         seen.insert(name.toLower());
-        if (!readExecuted(name, readExec, tree.encoding(), executed, nested))
+        const bool read = readExecuted(name, readExec, tree.encoding(), executed, nested);
+        int &first = read ? executed.firstReadLine : executed.firstMissingLine;
+        if (atLoad && (first == 0 || node.line < first))
+            first = node.line;
+        if (!read)
             report(findings, node, Severity::Note, CheckId::ExecMissing, FindingText::ExecMissing,
                    {quotedForSentence(name)});
     }
@@ -198,6 +283,45 @@ void checkSimulation(const ConsoleText &text, const ScriptTree &tree, const Exec
         findings.add(held.place.line, Severity::Warning, CheckId::HeldAfterRelease,
                      held.buttons.size() == 1 ? FindingText::HeldButton : FindingText::HeldButtons,
                      {quotedForSentence(held.key), held.buttons.join(u", "_s)});
+    // Buttons the script leaves held, each on the line that pressed it.
+    QMap<int, QStringList> heldAtEnd;
+    for (const SimulatedHeldAtEnd &held : simulation.heldAtEnd)
+        heldAtEnd[qMax(1, held.place.line)] << held.button;
+    for (auto it = heldAtEnd.cbegin(); it != heldAtEnd.cend(); ++it)
+        findings.add(it.key(), Severity::Warning, CheckId::HeldAfterScript,
+                     it->size() == 1 ? FindingText::HeldAfterScript
+                                     : FindingText::HeldAfterScriptMany,
+                     {it->join(u", "_s)});
+}
+
+// The note that says which game and version the file is checked for, and why.
+void reportGuess(const GameGuess &guess, FindingList &findings) {
+    switch (guess.reason) {
+    case GameGuess::Reason::None:
+    case GameGuess::Reason::Given:
+        return;
+    case GameGuess::Reason::VersionName:
+        findings.add(
+            guess.line, Severity::Note, CheckId::GameOfFile, FindingText::GameByName,
+            {gameName(guess.game), quotedForSentence(guess.name), QString::number(guess.line)});
+        return;
+    case GameGuess::Reason::GameConfig:
+        findings.add(1, Severity::Note, CheckId::GameOfFile, FindingText::GameByConfig,
+                     {gameName(guess.game)});
+        return;
+    case GameGuess::Reason::OtherGameNames: {
+        QStringList names;
+        for (const QString &name : guess.names)
+            names << quotedForSentence(name);
+        findings.add(1, Severity::Note, CheckId::GameOfFile, FindingText::GameByNames,
+                     {gameName(guess.game), names.join(u", "_s)});
+        return;
+    }
+    }
+}
+
+FileLoading loadingOf(const ConsoleText &text) {
+    return fileLoading(text.bytes);
 }
 
 } // namespace
@@ -210,26 +334,45 @@ QList<Finding> checkScriptBytes(QByteArrayView bytes, ConsoleEncoding encoding) 
     return checkConsoleText(ConsoleText::fromBytes(bytes, encoding));
 }
 
-QList<Finding> checkConsoleText(const ConsoleText &text, const ExecFileReader &readExec) {
+GameGuess guessGameOf(const ConsoleText &text) {
+    const ScriptTree tree(text.text, text.encoding, loadingOf(text));
+    return guessScriptGame(tree, text.text);
+}
+
+QList<Finding> checkConsoleText(const ConsoleText &text, const ExecFileReader &readExec,
+                                const CheckOptions &options) {
     FindingList findings;
     checkScriptSize(text, findings);
-    const ScriptTree tree(text.text, text.encoding);
+    ScriptTree tree(text.text, text.encoding, loadingOf(text));
+    GameGuess guess;
+    if (options.version) {
+        guess.game.version = *options.version;
+        guess.reason = GameGuess::Reason::Given;
+    } else {
+        guess = guessScriptGame(tree, text.text);
+    }
+    tree.setGame(guess.game);
+    reportGuess(guess, findings);
     ExecutedFiles executed;
     if (readExec)
         executed = followExec(tree, readExec, findings);
     int lineOfCommentReport = 0;
+    const std::vector<LineQuotes> quotes = quotesByLine(text.text);
     for (qsizetype index = 0; index < tree.topLevelCount(); ++index)
-        checkWrittenCommand(tree.node(index), lineOfCommentReport, findings);
+        checkWrittenCommand(tree.node(index), quotes, lineOfCommentReport, findings);
     for (const ScriptNode &node : tree.nodes())
         checkCommand(tree, node, findings);
     const AliasInventory inventory = takeAliasInventory(tree);
     checkAliasUsage(tree, inventory, findings);
     const bool runsOtherFiles = tree.findName(u"exec"_s) >= 0;
     checkPlayability(tree, runsOtherFiles, findings);
-    CallFlow flow(tree, inventory, findings);
-    flow.setAliasesDefinedElsewhere(executed.aliases);
-    flow.setUnreadFiles(executed.missing);
+    const FileTraits traits = readFileTraits(tree, options.fileName, text.text);
+    CommandWordReporter reporter(tree, traits, findings);
+    CallFlow flow(tree, inventory, reporter, findings);
+    flow.setAliasesDefinedElsewhere(executed.aliases, executed.firstReadLine);
+    flow.setUnreadFiles(executed.missing, executed.firstMissingLine);
     flow.run();
+    reporter.finish();
     checkSimulation(text, tree, executed, findings);
     return findings.take();
 }

@@ -25,8 +25,15 @@ ScriptSimulation simulateKeys(const ConsoleText &text, const ScriptTree *tree,
     ConsoleSimulator afterScript;
     afterScript.setFileReader(readExec);
     afterScript.setOutcomesOnly(true); // only how each step ends counts here
+    if (tree)
+        afterScript.setGame(tree->game());
     noteFreeze(tree ? afterScript.runScript(text, *tree) : afterScript.runScript(text), {}, result);
     const ConsoleState &state = afterScript.state();
+    for (auto it = state.held.cbegin(); it != state.held.cend(); ++it) {
+        if (it.key() != u"mlook" && it.key() != u"jlook" && it.key() != u"klook")
+            result.heldAtEnd.append(SimulatedHeldAtEnd{
+                it->pressedAt.file.isEmpty() ? it->pressedAt : it->startedAt, u'+' + it.key()});
+    }
     for (auto it = state.binds.cbegin(); it != state.binds.cend(); ++it) {
         const QString key = engineKeyName(it.key());
         ConsoleSimulator simulator = afterScript;
@@ -46,6 +53,7 @@ ScriptSimulation simulateKeys(const ConsoleText &text, const ScriptTree *tree,
     const auto byLine = [](const auto &a, const auto &b) { return a.place.line < b.place.line; };
     std::stable_sort(result.freezes.begin(), result.freezes.end(), byLine);
     std::stable_sort(result.held.begin(), result.held.end(), byLine);
+    std::stable_sort(result.heldAtEnd.begin(), result.heldAtEnd.end(), byLine);
     return result;
 }
 

@@ -25,14 +25,24 @@ struct SimulatedHeldButtons {
     QStringList buttons; // "+duck"
 };
 
+// A button the script itself leaves held when it has run.
+struct SimulatedHeldAtEnd {
+    ScriptPlace place; // the script command that pressed it (or ran what pressed it)
+    QString button;    // "+jump"
+};
+
 struct ScriptSimulation {
     QList<SimulatedFreeze> freezes;
     QList<SimulatedHeldButtons> held;
+    // Left held by the script, the look modes aside: the engine itself holds +mlook after the
+    // game's config.cfg, and that file ends with +mlook or +jlook when they were held
+    // (Host_WriteConfiguration, rehlds/engine/host.cpp).
+    QList<SimulatedHeldAtEnd> heldAtEnd;
 };
 
 // Runs the script, then presses and releases every key it has bound by its end, each from the
 // state the script left. Files the script runs with exec are not read, unless a reader is
-// given. Both lists are in line order.
+// given. The lists are in line order.
 ScriptSimulation simulateScriptAndKeys(const QString &text);
 ScriptSimulation simulateScriptAndKeys(const ConsoleText &text);
 // The same, with the script's commands taken from `tree`, read from `text` already, and the

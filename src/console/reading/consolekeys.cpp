@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <optional>
 #include <unordered_set>
 
@@ -17,10 +16,9 @@ using namespace Qt::StringLiterals;
 namespace quorbind {
 namespace {
 
-// The key names, looked up without building a string: single characters in a bit set, longer
-// names sorted in upper case.
+// The key names longer than one character, looked up without building a string: sorted in
+// upper case.
 struct EngineKeys {
-    std::bitset<128> characters;
     QStringList names;
     std::unordered_set<std::u16string_view, NameHash> upper; // the same, views into `names`
 };
@@ -52,9 +50,7 @@ EngineKeys engineKeys() {
 
     EngineKeys keys;
     for (const QString &name : std::as_const(all)) {
-        if (name.size() == 1)
-            keys.characters.set(name[0].unicode());
-        else
+        if (name.size() > 1)
             keys.names << name.toUpper();
     }
     keys.names.sort();
@@ -84,7 +80,8 @@ KeyNameKind classifyKeyName(QStringView name) {
         const char16_t c = name[0].unicode();
         if (c >= u'A' && c <= u'Z')
             return KeyNameKind::UpperCaseLetter;
-        if ((c > u' ' && c < 127) || (c < 128 && keys.characters.test(c)))
+        // Key_StringToKeynum gives the character's code: " " is SPACE, a TAB is TAB.
+        if (c > 0 && c < 128)
             return KeyNameKind::Known;
         return KeyNameKind::Unknown;
     }

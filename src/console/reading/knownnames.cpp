@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -27,9 +28,102 @@ constexpr std::array<std::pair<const char *, NameKind>, 5> SectionKinds = {{
     {"later-engine", NameKind::LaterEngine},
 }};
 
+constexpr std::array<std::pair<const char *, OtherGameSource>, OtherGameSourceCount> SourceTags = {{
+    {"valve", OtherGameSource::HalfLife},
+    {"ag", OtherGameSource::AdrenalineGamer},
+    {"bhl", OtherGameSource::BugfixedHL},
+    {"bxt", OtherGameSource::BunnymodXT},
+    {"ns", OtherGameSource::NaturalSelection},
+    {"tfc", OtherGameSource::TeamFortress},
+    {"dod", OtherGameSource::DayOfDefeat},
+    {"xash3d", OtherGameSource::Xash3D},
+}};
+
+// The versions of the data file, by rank: 1.4 sits between 1.3 and 1.5 though the program
+// writes no 1.4 scripts.
+constexpr std::array<std::pair<const char16_t *, int>, 5> VersionRanks = {{
+    {u"1.3", 13},
+    {u"1.4", 14},
+    {u"1.5", 15},
+    {u"1.6", 16},
+    {u"cz", 17},
+}};
+
+std::optional<int> rankOf(QStringView version) {
+    for (const auto &[name, rank] : VersionRanks) {
+        if (version.compare(QStringView(name), Qt::CaseInsensitive) == 0)
+            return rank;
+    }
+    return std::nullopt;
+}
+
 // A name listed under several kinds takes the one the client acts on first.
 int precedence(NameKind kind) {
     return int(kind);
+}
+
+// What a section header says.
+struct Section {
+    NameKind kind = NameKind::Unknown;
+    quint8 firstRank = 0;
+    quint8 lastRank = 0;
+    quint8 source = 0; // an OtherGameSource bit for a section of another game
+};
+
+// "[variable]", "[game 1.6]" (1.6 and later), "[server 1.3-1.5]", "[server cz]" (Condition
+// Zero only), "[variable @ag]" (a name of another game).
+std::optional<Section> readHeader(QStringView header) {
+    const QList<QStringView> words = header.split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return std::nullopt;
+    Section section;
+    for (const auto &[word, kind] : SectionKinds) {
+        if (words.first() == QLatin1StringView(word))
+            section.kind = kind;
+    }
+    if (section.kind == NameKind::Unknown || words.size() > 2)
+        return std::nullopt;
+    if (words.size() == 1)
+        return section;
+    const QStringView tag = words.at(1);
+    if (tag.startsWith(u'@')) {
+        for (const auto &[name, source] : SourceTags) {
+            if (tag.sliced(1) == QLatin1StringView(name))
+                section.source = sourceBit(source);
+        }
+        return section.source ? std::optional(section) : std::nullopt;
+    }
+    const qsizetype dash = tag.indexOf(u'-');
+    const std::optional<int> first = rankOf(dash < 0 ? tag : tag.first(dash));
+    const std::optional<int> last =
+        dash < 0 ? (first == 17 ? first : std::optional<int>(0)) : rankOf(tag.sliced(dash + 1));
+    if (!first || !last)
+        return std::nullopt;
+    section.firstRank = quint8(*first);
+    section.lastRank = quint8(*last);
+    return section;
+}
+
+void addName(QHash<QString, KnownName> &names, const QString &name, const Section &section) {
+    KnownName &entry = names[name];
+    if (section.source) {
+        for (int source = 0; source < OtherGameSourceCount; ++source) {
+            if (section.source != sourceBit(OtherGameSource(source)))
+                continue;
+            NameKind &kind = entry.otherKinds[size_t(source)];
+            if (kind == NameKind::Unknown || precedence(section.kind) < precedence(kind))
+                kind = section.kind;
+        }
+        entry.otherSources |= section.source;
+        return;
+    }
+    const bool untagged = section.firstRank == 0 && section.lastRank == 0;
+    if (entry.kind == NameKind::Unknown || precedence(section.kind) < precedence(entry.kind) ||
+        (entry.kind == section.kind && untagged)) {
+        entry.kind = section.kind;
+        entry.firstRank = section.firstRank;
+        entry.lastRank = section.lastRank;
+    }
 }
 
 QHash<QString, KnownName> readKnownNames() {
@@ -41,42 +135,78 @@ QHash<QString, KnownName> readKnownNames() {
         qWarning("The list of known console names is missing from the resources");
         return names;
     }
-    KnownName section;
+    Section section;
     while (!file.atEnd()) {
         const QString line = QString::fromLatin1(file.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            const QStringList words = line.sliced(1, line.size() - 2).split(u' ');
-            section = KnownName{};
-            for (const auto &[word, kind] : SectionKinds) {
-                if (words.first() == QLatin1StringView(word))
-                    section.kind = kind;
-            }
-            if (section.kind == NameKind::Unknown)
+            const std::optional<Section> read =
+                readHeader(QStringView(line).sliced(1, line.size() - 2));
+            if (!read)
                 qWarning("Unknown section in the list of console names: %s", qPrintable(line));
-            section.sinceVersion = words.size() > 1 ? words.at(1) : QString();
+            section = read.value_or(Section{});
             continue;
         }
-        const QString name = line.toLower();
-        const auto found = names.constFind(name);
-        if (found == names.cend() || precedence(section.kind) < precedence(found->kind) ||
-            (found->kind == section.kind && section.sinceVersion.isEmpty()))
-            names.insert(name, section);
-    }
-    return names;
-}
-
-QSet<QString> clientNames() {
-    QSet<QString> names;
-    for (auto it = KnownNameTable().cbegin(); it != KnownNameTable().cend(); ++it) {
-        if (it->kind == NameKind::ClientCommand || it->kind == NameKind::ClientVariable)
-            names.insert(it.key());
+        if (section.kind != NameKind::Unknown)
+            addName(names, line.toLower(), section);
     }
     return names;
 }
 
 } // namespace
+
+NameKind KnownName::kindIn(quint8 sources) const {
+    NameKind best = NameKind::Unknown;
+    for (int source = 0; source < OtherGameSourceCount; ++source) {
+        const NameKind kind = otherKinds[size_t(source)];
+        if ((sources & sourceBit(OtherGameSource(source))) && kind != NameKind::Unknown &&
+            (best == NameKind::Unknown || precedence(kind) < precedence(best)))
+            best = kind;
+    }
+    return best;
+}
+
+NameMeaning resolveName(const KnownName *entry, const ScriptGame &game) {
+    NameMeaning meaning;
+    meaning.entry = entry;
+    if (!entry)
+        return meaning;
+    const quint8 ownSources = sourcesOfGame(game.game);
+    if (game.game != GoldSrcGame::CounterStrike) {
+        // Another game: its own names, then the engine's and the names Counter-Strike shares
+        // with it; the versions are Counter-Strike's and say nothing here.
+        if ((entry->otherSources & ownSources) &&
+            (entry->kind == NameKind::Unknown || entry->kind == NameKind::LaterEngine)) {
+            meaning.kind = entry->kindIn(ownSources);
+            return meaning;
+        }
+        meaning.kind = entry->kind;
+        if (meaning.kind == NameKind::Unknown)
+            meaning.otherSources = entry->otherSources;
+        return meaning;
+    }
+    if (entry->kind == NameKind::Unknown) {
+        meaning.otherSources = entry->otherSources;
+        return meaning;
+    }
+    if (!entry->inVersion(game.version)) {
+        meaning.fit = entry->firstRank != 0 && gameVersionInfo(game.version).rank < entry->firstRank
+                          ? VersionFit::OnlyLater
+                          : VersionFit::OnlyEarlier;
+        return meaning;
+    }
+    meaning.kind = entry->kind;
+    return meaning;
+}
+
+QString versionOfRank(int rank) {
+    for (const auto &[name, number] : VersionRanks) {
+        if (number == rank)
+            return number == 17 ? u"CZ"_s : QString::fromUtf16(name);
+    }
+    return {};
+}
 
 const QHash<QString, KnownName> &KnownNameTable() {
     static const QHash<QString, KnownName> names = readKnownNames();
@@ -95,17 +225,14 @@ const KnownName *findKnownName(QStringView lowerName) {
     return found == names.end() ? nullptr : found->second;
 }
 
-KnownName lookUpConsoleName(QStringView name) {
-    return KnownNameTable().value(name.toString().toLower());
-}
-
-const QSet<QString> &KnownConsoleNames() {
-    static const QSet<QString> names = clientNames();
-    return names;
+NameMeaning lookUpConsoleName(QStringView name, const ScriptGame &game) {
+    return resolveName(findKnownName(name.toString().toLower()), game);
 }
 
 bool isKnownConsoleName(QStringView name) {
-    return KnownConsoleNames().contains(name.toString().toLower());
+    const KnownName *entry = findKnownName(name.toString().toLower());
+    return entry &&
+           (entry->kind == NameKind::ClientCommand || entry->kind == NameKind::ClientVariable);
 }
 
 } // namespace quorbind

@@ -28,7 +28,8 @@ QStringView ScriptNode::restOfCommand() const {
     return rest;
 }
 
-ScriptTree::ScriptTree(QStringView text, ConsoleEncoding encoding) : m_encoding(encoding) {
+ScriptTree::ScriptTree(QStringView text, ConsoleEncoding encoding, FileLoading loading)
+    : m_encoding(encoding), m_loading(loading) {
     for (const char16_t *name : BuiltInSpellings)
         intern(QStringView(name));
 
@@ -40,7 +41,29 @@ ScriptTree::ScriptTree(QStringView text, ConsoleEncoding encoding) : m_encoding(
     m_nodes.reserve(size_t(2 * separators));
     m_tokens.reserve(size_t(text.size() + separators));
 
-    CommandSplitter splitter(text, 1, m_encoding);
+    if (loading == FileLoading::Whole) {
+        addTopLevel(text, 1);
+    } else {
+        int lastLine = 0;
+        for (const ReadLine &line : readLineByLine(text, encoding)) {
+            m_lineStarts.push_back(qsizetype(m_nodes.size()));
+            addTopLevel(line.text, line.line, line.line == lastLine);
+            lastLine = line.line;
+        }
+    }
+    m_topLevelCount = qsizetype(m_nodes.size());
+    for (qsizetype index = 0; index < m_topLevelCount; ++index)
+        storeChildren(index);
+
+    // The token store has stopped growing: point every node at its arguments.
+    for (ScriptNode &node : m_nodes)
+        node.tokens =
+            std::span<const ConsoleToken>(m_tokens.data() + node.firstToken, node.tokens.size());
+}
+
+// The commands of `text`, which the game runs at the top level.
+void ScriptTree::addTopLevel(QStringView text, int firstLine, bool cutLine) {
+    CommandSplitter splitter(text, firstLine, m_encoding);
     CommandSpan span;
     ScriptNode::Quiet lineQuiet = ScriptNode::Quiet::No;
     int line = 0;
@@ -51,6 +74,8 @@ ScriptTree::ScriptTree(QStringView text, ConsoleEncoding encoding) : m_encoding(
         }
         const size_t nodesBefore = m_nodes.size();
         const qsizetype commentAt = addNode(span, 0, lineQuiet);
+        if (cutLine && m_nodes.size() > nodesBefore)
+            m_nodes.back().fromCutLine = true;
         if (lineQuiet != ScriptNode::Quiet::No)
             continue;
         const bool added = m_nodes.size() > nodesBefore;
@@ -60,14 +85,6 @@ ScriptTree::ScriptTree(QStringView text, ConsoleEncoding encoding) : m_encoding(
                  span.endedBy == CommandEnd::Semicolon)
             lineQuiet = ScriptNode::Quiet::AfterBareSemicolon;
     }
-    m_topLevelCount = qsizetype(m_nodes.size());
-    for (qsizetype index = 0; index < m_topLevelCount; ++index)
-        storeChildren(index);
-
-    // The token store has stopped growing: point every node at its arguments.
-    for (ScriptNode &node : m_nodes)
-        node.tokens =
-            std::span<const ConsoleToken>(m_tokens.data() + node.firstToken, node.tokens.size());
 }
 
 qsizetype ScriptTree::addNode(const CommandSpan &span, int depth, ScriptNode::Quiet quiet) {
@@ -137,6 +154,12 @@ void ScriptTree::storeChildren(qsizetype index) {
         storeChildren(child);
 }
 
+void ScriptTree::setGame(const ScriptGame &game) {
+    m_game = game;
+    for (NameMeaning &meaning : m_meanings)
+        meaning = resolveName(meaning.entry, game);
+}
+
 int ScriptTree::intern(QStringView name) {
     // Most names are short: they are lowered on the stack.
     std::array<QChar, 64> shortName;
@@ -155,9 +178,7 @@ int ScriptTree::intern(QStringView name) {
         return found->second;
     const int id = int(m_names.size());
     m_names.push_back(lowered.toString());
-    static const KnownName unknown;
-    const KnownName *known = findKnownName(m_names.back());
-    m_known.push_back(known ? known : &unknown);
+    m_meanings.push_back(resolveName(findKnownName(m_names.back()), m_game));
     m_nameIds.emplace(nameKey(m_names.back()), id);
     return id;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "console/reading/knownnames.h"
+#include "console/reading/linebyline.h"
 #include "console/reading/namehash.h"
+#include "console/reading/scriptgame.h"
 #include "console/reading/tokenizer.h"
 
 #include <QHash>
@@ -58,13 +60,17 @@ struct ScriptNode {
     CommandEnd endedBy = CommandEnd::EndOfText;
     quint8 depth = 0; // 0 at the top of the script, n inside n stored texts
     Quiet quiet = Quiet::No;
+    // Read from a later part of a file line that the game cuts when it reads a file too big
+    // for its buffer line by line (at a TAB or a letter outside ASCII).
+    bool fromCutLine = false;
 
     qsizetype argumentCount() const { return qsizetype(tokens.size()); }
     QStringView argument(qsizetype index) const { return tokens[size_t(index)].text; }
     bool is(BuiltInName name) const { return nameId == name; }
     // "alias name" with nothing after it defines an empty alias.
     bool defines() const { return is(AliasCommand) && argumentCount() >= 2; }
-    bool binds() const { return is(BindCommand) && argumentCount() >= 3; }
+    // "bind key text": with more words the game prints its usage and binds nothing.
+    bool binds() const { return is(BindCommand) && argumentCount() == 3; }
     // What a command that takes the rest of its line (a name, a chat message) is given: its one
     // argument, or the stretch from the first argument to the last less a pair of quotes
     // around it. Empty when there is no argument.
@@ -75,15 +81,23 @@ struct ScriptNode {
 // the commands stored in aliases and binds, each command's children next to one another.
 // Command words and alias names are kept as ids of their lower-case spelling, since the
 // console ignores case.
+//
+// A file too big for the command buffer is read as the game reads it then: line by line
+// (readLineByLine()), each line's commands after the last line's.
 class ScriptTree {
   public:
-    explicit ScriptTree(QStringView text, ConsoleEncoding encoding = ConsoleEncoding::Windows1251);
+    explicit ScriptTree(QStringView text, ConsoleEncoding encoding = ConsoleEncoding::Windows1251,
+                        FileLoading loading = FileLoading::Whole);
     ScriptTree(const ScriptTree &) = delete;
     ScriptTree &operator=(const ScriptTree &) = delete;
 
     const std::vector<ScriptNode> &nodes() const { return m_nodes; }
     const ScriptNode &node(qsizetype index) const { return m_nodes[size_t(index)]; }
     qsizetype topLevelCount() const { return m_topLevelCount; }
+    FileLoading loading() const { return m_loading; }
+    // For a file read line by line: where each line's top-level commands start, in order; the
+    // last line's run to topLevelCount().
+    const std::vector<qsizetype> &lineStarts() const { return m_lineStarts; }
 
     ConsoleEncoding encoding() const { return m_encoding; }
     // The bytes `text` takes in the file.
@@ -91,13 +105,13 @@ class ScriptTree {
 
     int nameCount() const { return int(m_names.size()); }
     const QString &nameText(int id) const { return m_names[size_t(id)]; }
+    // The game and version the names are read for; Counter-Strike 1.3 until set.
+    const ScriptGame &game() const { return m_game; }
+    void setGame(const ScriptGame &game);
     // Whether the client itself knows the name as a command or variable.
-    bool isKnown(int id) const {
-        const NameKind kind = m_known[size_t(id)]->kind;
-        return kind == NameKind::ClientCommand || kind == NameKind::ClientVariable;
-    }
+    bool isKnown(int id) const { return m_meanings[size_t(id)].isClientName(); }
     // What the game makes of the name.
-    const KnownName &knownName(int id) const { return *m_known[size_t(id)]; }
+    const NameMeaning &knownName(int id) const { return m_meanings[size_t(id)]; }
     // The id of a lower-case name, or -1 when the script never uses it.
     int findName(const QString &lowerName) const {
         const auto found = m_nameIds.find(nameKey(lowerName));
@@ -107,6 +121,7 @@ class ScriptTree {
   private:
     // Adds the command as a node when it holds arguments; returns where its comment starts.
     qsizetype addNode(const CommandSpan &span, int depth, ScriptNode::Quiet quiet);
+    void addTopLevel(QStringView text, int firstLine, bool cutLine = false);
     void storeChildren(qsizetype index);
     int intern(QStringView name);
 
@@ -114,11 +129,14 @@ class ScriptTree {
     std::vector<ScriptNode> m_nodes;
     std::vector<ConsoleToken> m_tokens;
     qsizetype m_topLevelCount = 0;
+    FileLoading m_loading;
+    std::vector<qsizetype> m_lineStarts;
     std::deque<QString> m_joinedTexts; // stable homes for stored texts the game joins
     // Views into m_names, whose texts never move.
     std::unordered_map<std::u16string_view, int, NameHash> m_nameIds;
     std::vector<QString> m_names;
-    std::vector<const KnownName *> m_known; // into the table of known names
+    std::vector<NameMeaning> m_meanings; // per name, for m_game
+    ScriptGame m_game;
     QString m_lowered; // reused, so that a name seen before costs no allocation
 };
 

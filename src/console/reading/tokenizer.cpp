@@ -151,8 +151,9 @@ bool CommandSplitter::next(CommandSpan &span) {
     const qsizetype oneByteLimit = begin + MaxCommandLength;
     for (; at < size; ++at) {
         if (oneByte) {
-            // Past the characters that change nothing here, up to the limit.
-            const qsizetype stop = at < oneByteLimit ? qMin(size, oneByteLimit) : size;
+            // Past the characters that change nothing here, up to the limit, which is looked
+            // at even when a quote or a ";" inside quotes stands just before it.
+            const qsizetype stop = at <= oneByteLimit ? qMin(size, oneByteLimit) : size;
             while (at < stop && !endsOrQuotes(m_text[at]))
                 ++at;
             if (at == size)

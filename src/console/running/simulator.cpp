@@ -1,9 +1,11 @@
 #include "console/running/simulator.h"
 
+#include "console/reading/chattext.h"
 #include "console/reading/consolelimits.h"
 #include "console/reading/execfiles.h"
 #include "console/reading/keytable.h"
 #include "console/reading/knownnames.h"
+#include "console/reading/linebyline.h"
 #include "console/reading/namehash.h"
 #include "console/reading/scripttree.h"
 #include "console/reading/tokenizer.h"
@@ -22,6 +24,7 @@ using console::CommandBufferSize;
 using console::MaxAliasBody;
 using console::MaxAliasName;
 using console::MaxInfoField;
+using console::MaxUserinfo;
 
 // The arguments as the console keeps them (the reader drops what the game drops), into
 // stores that are reused from command to command.
@@ -74,7 +77,7 @@ bool lowerAscii(QStringView text, QChar *out) {
 }
 
 // The commands whose effect the simulator follows.
-enum class Modelled : quint8 { None, Alias, Bind, Unbind, Wait, Exec, Echo, Setinfo };
+enum class Modelled : quint8 { None, Alias, Bind, Unbind, Wait, Exec, Echo, Setinfo, Say };
 
 Modelled modelledCommand(const QString &lower) {
     static const std::unordered_map<std::u16string_view, Modelled, NameHash> commands = {
@@ -82,6 +85,7 @@ Modelled modelledCommand(const QString &lower) {
         {u"unbind", Modelled::Unbind}, {u"unbindall", Modelled::Unbind},
         {u"wait", Modelled::Wait},     {u"exec", Modelled::Exec},
         {u"echo", Modelled::Echo},     {u"setinfo", Modelled::Setinfo},
+        {u"say", Modelled::Say},       {u"say_team", Modelled::Say},
     };
     const auto found = commands.find(nameKey(lower));
     return found == commands.end() ? Modelled::None : found->second;
@@ -123,17 +127,37 @@ SimulationStep ConsoleSimulator::runScript(const QString &text, const QString &f
     return runScript(ConsoleText::fromText(text), file);
 }
 
+std::vector<ConsoleSimulator::FileLine> ConsoleSimulator::fileLines(const ConsoleText &text,
+                                                                    const Origin &origin) {
+    std::vector<FileLine> lines;
+    for (const ReadLine &line : readLineByLine(text.text, text.encoding)) {
+        FileLine fileLine{u'\n' + line.text.toString() + u'\n', origin};
+        // The line feed before the line counts as a line of its own.
+        fileLine.origin.place.line = line.line - 1;
+        fileLine.size = fileLine.text.size();
+        lines.push_back(std::move(fileLine));
+    }
+    return lines;
+}
+
 SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const QString &file) {
     SimulationStep step;
     step.kind = SimulationStep::Kind::Script;
     m_encoding = text.encoding;
-    // The script itself goes in whatever its size: the check tells when the game would not
-    // load it whole, and showing what it does is still worth more.
+    m_step = &step;
+    m_frame = 0;
+    m_nestedCommands = 0;
+    m_stopped = false;
     Origin origin;
     origin.place = {file, 1};
-    Segment segment(text.text + u'\n', origin, m_encoding);
-    m_bufferSize += segment.remaining;
-    m_buffer.push_back(std::move(segment));
+    if (fileLoading(text.bytes) == FileLoading::LineByLine) {
+        runLineByLine(fileLines(text, origin));
+    } else {
+        // The line feed the game adds before the file is an empty command.
+        Segment segment(text.text + u'\n', origin, m_encoding);
+        m_bufferSize += segment.remaining;
+        m_buffer.push_back(std::move(segment));
+    }
     runFrames(step);
     return step;
 }
@@ -142,16 +166,65 @@ SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const Script
     SimulationStep step;
     step.kind = SimulationStep::Kind::Script;
     m_encoding = text.encoding;
+    m_step = &step;
+    m_frame = 0;
+    m_nestedCommands = 0;
+    m_stopped = false;
     Origin origin;
     origin.place = {{}, 1};
-    Segment segment(text.text, origin, m_encoding);
-    segment.size = text.text.size() + 1; // the line feed the game adds after the file
-    segment.remaining = segment.size;
-    segment.tree = &tree;
-    m_bufferSize += segment.remaining;
-    m_buffer.push_back(std::move(segment));
+    if (tree.loading() == FileLoading::LineByLine) {
+        const std::vector<ReadLine> read = readLineByLine(text.text, text.encoding);
+        const std::vector<qsizetype> &starts = tree.lineStarts();
+        std::vector<FileLine> lines;
+        for (size_t at = 0; at < read.size() && at < starts.size(); ++at) {
+            FileLine line{text.text, origin};
+            line.origin.place.line = read[at].line;
+            line.base = read[at].text.data() - text.text.constData() - 1;
+            line.size = read[at].text.size() + 2;
+            line.tree = &tree;
+            line.firstNode = starts[at];
+            line.endNode = at + 1 < starts.size() ? starts[at + 1] : tree.topLevelCount();
+            lines.push_back(std::move(line));
+        }
+        runLineByLine(lines);
+    } else {
+        Segment segment(text.text, origin, m_encoding, false);
+        segment.size = text.text.size() + 1; // the line feed the game adds after the file
+        segment.remaining = segment.size;
+        segment.tree = &tree;
+        m_bufferSize += segment.remaining;
+        m_buffer.push_back(std::move(segment));
+    }
     runFrames(step);
     return step;
+}
+
+// What exec does with a file too big for the buffer: for each line, it runs what the buffer
+// holds (up to a wait, which ends only that run) and then puts the line in front of what is
+// left. The last line is left in the buffer for the frame to go on with.
+void ConsoleSimulator::runLineByLine(const std::vector<FileLine> &lines) {
+    for (const FileLine &line : lines) {
+        if (m_stopped)
+            return;
+        runFrame();
+        m_waiting = false;
+        if (m_stopped)
+            return;
+        // Cbuf_InsertTextLines: the line with a line feed before and after it.
+        if (m_bufferSize + line.size >= CommandBufferSize)
+            continue; // the game says "overflow" and drops the line
+        Segment segment(line.text, line.origin, m_encoding, line.tree == nullptr);
+        segment.size = line.size;
+        segment.remaining = line.size;
+        segment.base = line.base;
+        if (line.tree) {
+            segment.tree = line.tree;
+            segment.nextNode = line.firstNode;
+            segment.endNode = line.endNode;
+        }
+        m_bufferSize += segment.remaining;
+        m_buffer.push_front(std::move(segment));
+    }
 }
 
 SimulationStep ConsoleSimulator::press(QStringView key) {
@@ -166,6 +239,9 @@ SimulationStep ConsoleSimulator::pressAndRelease(QStringView key) {
     return keyEvent(SimulationStep::Kind::PressAndRelease, key);
 }
 
+// The text a key press or release adds to the buffer (Key_Event, Quake's keys.c, which the
+// engine keeps): the binding on a press, with the key number when it starts with "+"; on a
+// release, "-" and the rest of a "+" binding with the key number.
 void ConsoleSimulator::addKeyText(const KeyBinding &binding, bool press, int key,
                                   SimulationStep &step) {
     const bool button = binding.text.startsWith(u'+');
@@ -184,6 +260,23 @@ void ConsoleSimulator::addKeyText(const KeyBinding &binding, bool press, int key
     }
 }
 
+// The shifted character of a key (keyshift in Quake's keys.c): a release lets go of the "+"
+// binding of the shifted key as well.
+int shiftedKey(int key) {
+    if (key >= 'a' && key <= 'z')
+        return key - 'a' + 'A';
+    static constexpr std::array<std::pair<char, char>, 21> Shifted = {{
+        {'1', '!'}, {'2', '@'}, {'3', '#'},  {'4', '$'}, {'5', '%'}, {'6', '^'}, {'7', '&'},
+        {'8', '*'}, {'9', '('}, {'0', ')'},  {'-', '_'}, {'=', '+'}, {',', '<'}, {'.', '>'},
+        {'/', '?'}, {';', ':'}, {'\'', '"'}, {'[', '{'}, {']', '}'}, {'`', '~'}, {'\\', '|'},
+    }};
+    for (const auto &[plain, shifted] : Shifted) {
+        if (key == plain)
+            return shifted;
+    }
+    return key;
+}
+
 SimulationStep ConsoleSimulator::keyEvent(SimulationStep::Kind kind, QStringView key) {
     SimulationStep step;
     step.kind = kind;
@@ -193,11 +286,30 @@ SimulationStep ConsoleSimulator::keyEvent(SimulationStep::Kind kind, QStringView
         step.end = SimulationStep::End::UnknownKey;
         return step;
     }
-    const KeyBinding binding = m_state.binds.value(step.keyNumber);
-    if (kind != SimulationStep::Kind::Release)
-        addKeyText(binding, true, step.keyNumber, step);
-    if (kind != SimulationStep::Kind::Press)
-        addKeyText(binding, false, step.keyNumber, step);
+    m_step = &step;
+    m_frame = 0;
+    m_nestedCommands = 0;
+    m_stopped = false;
+    const int number = step.keyNumber;
+    const KeyBinding binding = m_state.binds.value(number);
+    if (kind != SimulationStep::Kind::Release) {
+        // A key already down sends no second press: the game ignores a key's repeats but
+        // BACKSPACE's and PAUSE's.
+        constexpr int Backspace = 127;
+        constexpr int Pause = 255;
+        if (!m_state.keysDown.contains(number) || number == Backspace || number == Pause)
+            addKeyText(binding, true, number, step);
+        m_state.keysDown.insert(number);
+    }
+    if (kind != SimulationStep::Kind::Press) {
+        m_state.keysDown.remove(number);
+        addKeyText(binding, false, number, step);
+        if (const int shifted = shiftedKey(number); shifted != number) {
+            const KeyBinding shiftedBinding = m_state.binds.value(shifted);
+            if (shiftedBinding.text.startsWith(u'+'))
+                addKeyText(shiftedBinding, false, number, step);
+        }
+    }
     runFrames(step);
     return step;
 }
@@ -207,6 +319,18 @@ bool ConsoleSimulator::addText(const QString &text, const ScriptPlace &place, bo
     // The buffer keeps a byte for its end; text that would not fit is dropped whole.
     if (m_bufferSize + text.size() >= CommandBufferSize)
         return false;
+    Segment segment(text, originOf(place, from, alias), m_encoding);
+    m_bufferSize += segment.remaining;
+    if (atFront)
+        m_buffer.push_front(std::move(segment));
+    else
+        m_buffer.push_back(std::move(segment));
+    return true;
+}
+
+// Where text put in by `from` running `alias` (an alias, "exec FILE") comes from.
+ConsoleSimulator::Origin ConsoleSimulator::originOf(const ScriptPlace &place, const Origin *from,
+                                                    const QString &alias) {
     Origin origin;
     origin.place = place;
     // A key's commands start from its bind line.
@@ -221,32 +345,30 @@ bool ConsoleSimulator::addText(const QString &text, const ScriptPlace &place, bo
         else if (origin.loopsTo.isEmpty())
             origin.loopsTo = alias;
     }
-    Segment segment(text, origin, m_encoding);
-    m_bufferSize += segment.remaining;
-    if (atFront)
-        m_buffer.push_front(std::move(segment));
-    else
-        m_buffer.push_back(std::move(segment));
-    return true;
+    return origin;
 }
 
 void ConsoleSimulator::runFrames(SimulationStep &step) {
     // Only commands that aliases and files put in count towards the limits: the script's own
     // commands and a key's binding end with their text.
-    qsizetype nestedCommands = 0;
-    for (int frame = 0; !m_buffer.empty(); ++frame) {
+    for (int frame = 0; !m_stopped && !m_buffer.empty(); ++frame) {
         if (frame == FrameLimit) {
             step.end = SimulationStep::End::StillRunning;
             break;
         }
         step.frames = frame + 1;
-        if (!runFrame(step, frame, nestedCommands))
+        m_frame = frame;
+        if (!runFrame())
             break;
     }
     step.changes = takeChanges();
+    m_step = nullptr;
 }
 
-bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nestedCommands) {
+// Runs the buffer until it is empty or a wait ends the frame (true), or the step ends (false).
+bool ConsoleSimulator::runFrame() {
+    SimulationStep &step = *m_step;
+    const int frame = m_frame;
     m_waiting = false;
     qsizetype frameCommands = 0;
     while (!m_buffer.empty()) {
@@ -259,8 +381,8 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
         }
         // What the buffer has left of this text: after the command, its separator and, for a
         // command cut at the length limit, the character lost there.
-        const qsizetype done = span.text.data() + span.text.size() - front.text.constData() +
-                               (span.endedBy == CommandEnd::EndOfText ? 0 : 1);
+        const qsizetype done = (span.text.data() - front.text.constData()) + span.text.size() -
+                               front.base + (span.endedBy == CommandEnd::EndOfText ? 0 : 1);
         const qsizetype remaining = qMax<qsizetype>(0, front.size - done);
         m_bufferSize -= front.remaining - remaining;
         front.remaining = remaining;
@@ -281,6 +403,7 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
             step.freezePlace = origin.root.line > 0 ? origin.root : origin.place;
             m_buffer.clear();
             m_bufferSize = 0;
+            m_stopped = true;
             return false;
         }
         ++step.commandsRun;
@@ -291,13 +414,22 @@ bool ConsoleSimulator::runFrame(SimulationStep &step, int frame, qsizetype &nest
             command.text = text.trimmed().toString();
         command.place = origin.place;
         command.frame = frame;
+        m_commandText = text;
+        // The command may run the buffer itself (an exec of a big file), which reuses the
+        // command's stores; it is recorded before it runs.
+        const qsizetype at = step.commands.size();
+        if (kept)
+            step.commands.append(command);
         execute(origin, args, command);
         if (kept)
-            step.commands.append(std::move(command));
+            step.commands[at] = std::move(command);
+        if (m_stopped)
+            return false;
         if (m_waiting)
             return true;
-        if (nested && ++nestedCommands >= StepCommandLimit) {
+        if (nested && ++m_nestedCommands >= StepCommandLimit) {
             step.end = SimulationStep::End::StillRunning;
+            m_stopped = true;
             return false;
         }
     }
@@ -315,7 +447,8 @@ bool ConsoleSimulator::nextCommand(Segment &segment, CommandSpan &span) {
     }
     // A tree holds only the commands that have arguments; the text between them runs as
     // nothing.
-    if (segment.nextNode == segment.tree->topLevelCount())
+    const qsizetype end = segment.endNode < 0 ? segment.tree->topLevelCount() : segment.endNode;
+    if (segment.nextNode >= end)
         return false;
     const ScriptNode &node = segment.tree->node(segment.nextNode++);
     m_treeNode = &node;
@@ -345,8 +478,8 @@ void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &arg
     NameKind kind = NameKind::Unknown;
     if (fromTree) {
         kind = m_treeOfNode->knownName(m_treeNode->nameId).kind;
-    } else if (const KnownName *known = findKnownName(lower)) {
-        kind = known->kind;
+    } else {
+        kind = resolveName(findKnownName(lower), m_game).kind;
     }
     // Every command the simulator follows is one of the client's own.
     switch (kind == NameKind::ClientCommand ? modelledCommand(lower) : Modelled::None) {
@@ -373,13 +506,16 @@ void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &arg
     case Modelled::Setinfo:
         executeSetinfo(args, command);
         return;
+    case Modelled::Say:
+        executeSay(args, command);
+        return;
     case Modelled::None:
         break;
     }
     if (kind == NameKind::ClientCommand) {
         command.outcome = CommandOutcome::Ran;
         if (lower.startsWith(u'+') || lower.startsWith(u'-')) {
-            pressButton(QStringView(lower).sliced(1), args, lower.startsWith(u'+'));
+            pressButton(QStringView(lower).sliced(1), args, lower.startsWith(u'+'), from);
             command.outcome =
                 lower.startsWith(u'+') ? CommandOutcome::Pressed : CommandOutcome::Released;
         }
@@ -414,13 +550,25 @@ void ConsoleSimulator::execute(const Origin &from, const QList<QStringView> &arg
         // argument on; the game's code there handles its own commands.
         command.outcome = kind == NameKind::GameCommand ? CommandOutcome::GameCommand
                                                         : CommandOutcome::SentToServer;
+        // A "+" name the client does not know holds nothing: the server gets it as it stands.
         if (kind == NameKind::ServerSetting)
             command.note = CommandNote::ServerSetting;
         else if (kind == NameKind::LaterEngine)
             command.note = CommandNote::LaterVersionName;
-        if (lower.startsWith(u'+') || lower.startsWith(u'-'))
-            pressButton(QStringView(lower).sliced(1), args, lower.startsWith(u'+'));
     }
+}
+
+// The client sends the command and the raw text after it; the game code's Host_Say shows that
+// text to the players (chatAsSaid()).
+void ConsoleSimulator::executeSay(const QList<QStringView> &args, SimulatedCommand &command) {
+    command.outcome = CommandOutcome::Said;
+    if (args.size() < 2) {
+        command.note = CommandNote::NothingSaid;
+        return;
+    }
+    command.detail = chatAsSaid(commandArgumentsText(m_commandText, m_encoding));
+    if (command.detail.isEmpty())
+        command.note = CommandNote::NothingSaid;
 }
 
 void ConsoleSimulator::executeAlias(const QList<QStringView> &args, const ScriptPlace &place,
@@ -541,14 +689,28 @@ void ConsoleSimulator::executeExec(const Origin &from, const QList<QStringView> 
         return;
     }
     const ConsoleText text = ConsoleText::fromBytes(*bytes);
-    if (!addText(text.text + u'\n', {name, 1}, true, &from, u"exec "_s + name)) {
-        command.note = CommandNote::FileTooBig;
-        return;
-    }
+    const QString chain = u"exec "_s + name;
     command.outcome = CommandOutcome::Executed;
     command.detail = name;
+    // Cmd_Exec_f: a file that fits goes in whole, in front of what the buffer holds; one that
+    // does not runs line by line from here, the buffer's other commands first.
+    if (m_bufferSize + text.bytes + 2 >= CommandBufferSize) {
+        runLineByLine(fileLines(text, originOf({name, 1}, &from, chain)));
+        return;
+    }
+    // The line feed before the file counts as a line of its own.
+    if (!addText(u'\n' + text.text + u'\n', {name, 0}, true, &from, chain)) {
+        command.outcome = CommandOutcome::Refused;
+        command.note = CommandNote::FileTooBig;
+        command.detail.clear();
+    }
 }
 
+// setinfo KEY VALUE (Host_SetInfo_f, rehlds/engine/host_cmd.cpp; Info_SetValueForKey and
+// Info_SetValueForStarKey, info.cpp): "*" keys are the server's; "\", '"' and ".." are
+// refused (".." without a word); an empty value removes the key; a pair that would take the
+// string to 256 bytes is refused, but for the keys the game keeps at any cost, which push the
+// longest others out.
 void ConsoleSimulator::executeSetinfo(const QList<QStringView> &args, SimulatedCommand &command) {
     command.outcome = CommandOutcome::Refused;
     if (args.size() == 1) {
@@ -559,50 +721,111 @@ void ConsoleSimulator::executeSetinfo(const QList<QStringView> &args, SimulatedC
         command.note = CommandNote::SetinfoArguments;
         return;
     }
-    for (QStringView field : {args.at(1), args.at(2)}) {
+    const QStringView key = args.at(1);
+    const QStringView value = args.at(2);
+    if (key.startsWith(u'*')) {
+        command.note = CommandNote::InfoStarKey;
+        return;
+    }
+    for (QStringView field : {key, value}) {
         if (field.contains(u'\\') || field.contains(u'"')) {
             command.note = CommandNote::InfoCharacter;
             return;
         }
+    }
+    if (key.contains(u"..") || value.contains(u"..")) {
+        command.note = CommandNote::InfoDots;
+        return;
+    }
+    for (QStringView field : {key, value}) {
         if (encodedLength(field, m_encoding) > MaxInfoField) {
             command.note = CommandNote::InfoTooLong;
             return;
         }
     }
-    command.outcome = CommandOutcome::SetInfo;
-    if (!m_recording)
-        return;
-    const QString key = args.at(1).toString();
-    const auto old = m_state.info.constFind(key);
-    remember(StateChange::Kind::Info, key, key,
-             old == m_state.info.cend() ? std::nullopt : std::optional<QString>(*old));
-    m_state.info.insert(key, args.at(2).toString());
-    command.detail = args.at(2).toString();
-}
-
-// A button remembers up to two keys holding it, so that letting go of one leaves it held by
-// the other; a release without a key number lets go of it whatever holds it.
-void ConsoleSimulator::pressButton(QStringView button, const QList<QStringView> &args, bool down) {
-    const QString name = button.toString();
-    const bool numbered = args.size() > 1;
-    const int key = numbered ? leadingNumber(args.at(1)) : -1;
-    QList<int> keys = m_state.held.value(name);
-    const bool wasHeld = !keys.isEmpty();
-    if (down) {
-        if (keys.contains(key) || keys.size() == 2)
-            return;
-        keys.append(key);
-    } else if (!numbered) {
-        keys.clear();
-    } else if (!keys.removeOne(key)) {
+    const QString keyText = key.toString();
+    const auto pairBytes = [this](const QString &k, const QString &v) {
+        return 2 + encodedLength(k, m_encoding) + encodedLength(v, m_encoding);
+    };
+    qsizetype others = 0;
+    for (auto it = m_state.info.cbegin(); it != m_state.info.cend(); ++it) {
+        if (it.key() != keyText)
+            others += pairBytes(it.key(), it.value());
+    }
+    const qsizetype needed = value.isEmpty() ? 0 : pairBytes(keyText, value.toString());
+    static const QSet<QString> kept = {u"name"_s,     u"model"_s,       u"rate"_s,
+                                       u"topcolor"_s, u"bottomcolor"_s, u"cl_updaterate"_s,
+                                       u"cl_lw"_s,    u"cl_lc"_s};
+    if (others + needed > MaxUserinfo && !kept.contains(keyText)) {
+        command.note = CommandNote::InfoFull;
         return;
     }
-    remember(StateChange::Kind::Button, name, u'+' + name,
-             wasHeld ? std::optional<QString>(u"held"_s) : std::nullopt);
-    if (keys.isEmpty())
-        m_state.held.remove(name);
+    command.outcome = CommandOutcome::SetInfo;
+    command.detail = value.toString();
+    const auto old = m_state.info.constFind(keyText);
+    remember(StateChange::Kind::Info, keyText, keyText,
+             old == m_state.info.cend() ? std::nullopt : std::optional<QString>(*old));
+    m_state.info.remove(keyText);
+    if (value.isEmpty())
+        return;
+    // A key kept at any cost pushes the longest others out (Info_FindLargestKey).
+    while (others + needed > MaxUserinfo && !m_state.info.isEmpty()) {
+        auto largest = m_state.info.begin();
+        for (auto it = m_state.info.begin(); it != m_state.info.end(); ++it) {
+            if (pairBytes(it.key(), it.value()) > pairBytes(largest.key(), largest.value()))
+                largest = it;
+        }
+        others -= pairBytes(largest.key(), largest.value());
+        remember(StateChange::Kind::Info, largest.key(), largest.key(), largest.value());
+        m_state.info.erase(largest);
+    }
+    m_state.info.insert(keyText, command.detail);
+}
+
+// A "+" command holds its button down under the key number it is given, a "-" command lets
+// go (KeyDown and KeyUp, ValveSoftware/halflife cl_dll/input.cpp). A button has two places for
+// keys, 0 standing for none: a number already in one of them (0 among them, which atoi makes
+// of a word) changes nothing; a third key changes nothing; no number stands for -1 on a
+// press, and on a release lets go whatever holds it. The button is up when both are 0.
+void ConsoleSimulator::pressButton(QStringView button, const QList<QStringView> &args, bool down,
+                                   const Origin &from) {
+    const QString name = button.toString();
+    const bool numbered = args.size() > 1 && !args.at(1).isEmpty();
+    const int key = numbered ? leadingNumber(args.at(1)) : -1;
+    const auto found = m_state.held.constFind(name);
+    const bool wasHeld = found != m_state.held.cend();
+    HeldButton state = wasHeld ? *found : HeldButton{};
+    std::array<int, 2> &keys = state.keys;
+    if (down) {
+        if (key == keys[0] || key == keys[1])
+            return;
+        if (keys[0] == 0)
+            keys[0] = key;
+        else if (keys[1] == 0)
+            keys[1] = key;
+        else
+            return;
+    } else if (!numbered) {
+        keys = {0, 0};
+    } else if (keys[0] == key) {
+        keys[0] = 0;
+    } else if (keys[1] == key) {
+        keys[1] = 0;
+    } else {
+        return;
+    }
+    const bool held = keys[0] != 0 || keys[1] != 0;
+    if (held && !wasHeld) {
+        state.pressedAt = from.place;
+        state.startedAt = from.root.line > 0 ? from.root : from.place;
+    }
+    if (held != wasHeld)
+        remember(StateChange::Kind::Button, name, u'+' + name,
+                 wasHeld ? std::optional<QString>(u"held"_s) : std::nullopt);
+    if (held)
+        m_state.held.insert(name, state);
     else
-        m_state.held.insert(name, keys);
+        m_state.held.remove(name);
 }
 
 void ConsoleSimulator::remember(StateChange::Kind kind, const QString &key, const QString &name,
@@ -684,6 +907,8 @@ const char *commandOutcomeName(CommandOutcome outcome) {
         return "executed";
     case CommandOutcome::Echoed:
         return "echoed";
+    case CommandOutcome::Said:
+        return "said";
     case CommandOutcome::Refused:
         return "refused";
     }

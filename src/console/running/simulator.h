@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/reading/execfiles.h"
+#include "console/reading/scriptgame.h"
 #include "console/reading/tokenizer.h"
 
 #include <QByteArray>
@@ -44,6 +45,7 @@ enum class CommandOutcome : quint8 {
     Waited,         // wait: the rest of the buffer runs in the next frame
     Executed,       // exec FILE of a file that exists
     Echoed,         // echo TEXT
+    Said,           // say or say_team: sent to the server, which shows the text to the players
     Refused,        // the console refused the command; the detail says why
 };
 
@@ -64,6 +66,10 @@ enum class CommandNote : quint8 {
     SetinfoArguments, // setinfo takes a key and a value
     InfoCharacter,    // a "\" or a '"' in an info key or value
     InfoTooLong,      // an info key or value is too long
+    InfoDots,         // ".." in an info key or value: refused without a word
+    InfoStarKey,      // a key starting with "*" is the server's
+    InfoFull,         // the info string would pass its 255 bytes
+    NothingSaid,      // say or say_team with no text: the server says nothing
 };
 
 // One command as the console ran it.
@@ -73,12 +79,23 @@ struct SimulatedCommand {
     int frame = 0;     // the frame it ran in, from 0 at the start of its step
     CommandOutcome outcome = CommandOutcome::Ran;
     CommandNote note = CommandNote::None;
-    QString detail; // the alias's text, the value set, the text echoed, the file run
+    // The alias's text, the value set, the text echoed or said, the file run.
+    QString detail;
 };
 
 struct KeyBinding {
     QString text;
     ScriptPlace place; // the bind command
+};
+
+// A button held down: the two key numbers that may hold it (0 for none; -1 for a "+" command
+// given without a key number, which only a bare "-" command lets go) and where the command
+// that first pressed it was written.
+struct HeldButton {
+    std::array<int, 2> keys{};
+    ScriptPlace pressedAt;
+    // The script command or bind line that set that command going.
+    ScriptPlace startedAt;
 };
 
 struct AliasDefinition {
@@ -94,9 +111,10 @@ struct ConsoleState {
     QMap<QString, AliasDefinition> aliases; // lower-case name -> alias
     QMap<QString, QString> variables;       // lower-case name -> value, the ones set so far
     QMap<QString, QString> info;            // setinfo key -> value
-    // Button (lower case, without its "+") -> the key numbers holding it down; -1 stands for
-    // a "+" command given without a key number, which only a bare "-" command lets go.
-    QMap<QString, QList<int>> held;
+    // Button (lower case, without its "+") -> what holds it down. Only buttons held down are
+    // kept.
+    QMap<QString, HeldButton> held;
+    QSet<int> keysDown; // keys pressed and not let go: the game ignores a second press
 
     const AliasDefinition *alias(QStringView name) const;
     QString variable(QStringView name) const { return variables.value(name.toString().toLower()); }
@@ -156,8 +174,12 @@ class ConsoleSimulator {
     using FileReader = ExecFileReader;
 
     // A frame that runs more commands from aliases and files than this never ends: the game
-    // hangs in it.
-    static constexpr qsizetype FrameCommandLimit = 10000;
+    // hangs in it. An alias that puts itself back with more after it fills the 16 KB buffer
+    // and stops there (Cbuf_InsertText, rehlds/engine/cmd.cpp: text that does not fit is
+    // dropped with "Cbuf_AddText: overflow", and Cbuf_Execute runs what is left):
+    // "alias a \"a;b\"" ends after 10,922 commands, which is no hang, so the limit lies above
+    // that; a loop that does not grow the buffer goes on for ever.
+    static constexpr qsizetype FrameCommandLimit = 30000;
     // A step stops after this many frames or commands from aliases and files, however it
     // goes on.
     static constexpr int FrameLimit = 1000;
@@ -178,8 +200,14 @@ class ConsoleSimulator {
     // more, and a long script runs several times faster so.
     void setOutcomesOnly(bool outcomesOnly) { m_recording = !outcomesOnly; }
 
+    // The game the names are read for: what a name is (a command, a variable, nothing) can
+    // differ from game to game and from version to version.
+    void setGame(const ScriptGame &game) { m_game = game; }
+    const ScriptGame &game() const { return m_game; }
+
     // Runs a script as the game runs a config file; `file` names it in places ("" = the
-    // script itself). Text is taken as this program saves it (ConsoleText::fromText).
+    // script itself). Text is taken as this program saves it (ConsoleText::fromText). A file
+    // too big for the command buffer runs line by line (readLineByLine()), as "exec" runs it.
     SimulationStep runScript(const QString &text, const QString &file = {});
     SimulationStep runScript(const ConsoleText &text, const QString &file = {});
     // The same, with the script's commands taken from `tree`, which was read from `text`: the
@@ -203,15 +231,32 @@ class ConsoleSimulator {
     };
     // Text waiting in the command buffer, read command by command.
     struct Segment {
-        Segment(QString body, const Origin &from, ConsoleEncoding encoding)
-            : text(std::move(body)), commands(text, from.place.line, encoding), origin(from) {}
+        // `split`: the commands are read from `text` here; a segment whose commands come from a
+        // tree reads nothing.
+        Segment(QString body, const Origin &from, ConsoleEncoding encoding, bool split = true)
+            : text(std::move(body)),
+              commands(split ? QStringView(text) : QStringView(), from.place.line, encoding),
+              origin(from) {}
         QString text; // never changed: `commands` reads it
         CommandSplitter commands;
         Origin origin;
         qsizetype size = text.size();     // counted in the buffer's size
         qsizetype remaining = size;       // of `size`, what is still to run
+        qsizetype base = 0;               // where in `text` the part in the buffer starts
         const ScriptTree *tree = nullptr; // the commands of `text` read already, or none
         qsizetype nextNode = 0;           // the tree's next top-level command
+        qsizetype endNode = -1;           // past the last of them; -1: the tree's last
+    };
+    // One line of a file too big for the buffer, as exec hands it over: with a line feed
+    // before and after it.
+    struct FileLine {
+        QString text; // the line, or the whole file when `tree` holds its commands
+        Origin origin;
+        qsizetype base = 0; // where in `text` the line feed before the line would stand
+        qsizetype size = 0; // the line and its two line feeds
+        const ScriptTree *tree = nullptr; // its commands read already, firstNode to endNode
+        qsizetype firstNode = 0;
+        qsizetype endNode = 0;
     };
     // The first value of everything a step changes, to tell what changed at its end.
     struct Before {
@@ -223,11 +268,14 @@ class ConsoleSimulator {
 
     SimulationStep keyEvent(SimulationStep::Kind kind, QStringView key);
     void addKeyText(const KeyBinding &binding, bool press, int key, SimulationStep &step);
+    void runLineByLine(const std::vector<FileLine> &lines);
+    static std::vector<FileLine> fileLines(const ConsoleText &text, const Origin &origin);
     bool addText(const QString &text, const ScriptPlace &place, bool atFront,
                  const Origin *from = nullptr, const QString &alias = {});
+    static Origin originOf(const ScriptPlace &place, const Origin *from, const QString &alias);
     void runFrames(SimulationStep &step);
     bool nextCommand(Segment &segment, CommandSpan &span);
-    bool runFrame(SimulationStep &step, int frame, qsizetype &nestedCommands);
+    bool runFrame();
     void execute(const Origin &from, const QList<QStringView> &args, SimulatedCommand &command);
     void executeAlias(const QList<QStringView> &args, const ScriptPlace &place,
                       SimulatedCommand &command);
@@ -237,7 +285,9 @@ class ConsoleSimulator {
     void executeExec(const Origin &from, const QList<QStringView> &args, SimulatedCommand &command);
     void setBinding(int key, const QString &text, const ScriptPlace &place);
     void executeSetinfo(const QList<QStringView> &args, SimulatedCommand &command);
-    void pressButton(QStringView button, const QList<QStringView> &args, bool down);
+    void executeSay(const QList<QStringView> &args, SimulatedCommand &command);
+    void pressButton(QStringView button, const QList<QStringView> &args, bool down,
+                     const Origin &from);
     void remember(StateChange::Kind kind, const QString &key, const QString &name,
                   const std::optional<QString> &value);
     std::optional<QString> currentValue(StateChange::Kind kind, const QString &key) const;
@@ -249,6 +299,14 @@ class ConsoleSimulator {
     qsizetype m_bufferSize = 0;
     ConsoleEncoding m_encoding = ConsoleEncoding::Windows1251;
     bool m_waiting = false;
+    ScriptGame m_game;
+    // The step running now, its frame and the commands aliases and files have put in it: an
+    // exec of a file too big for the buffer runs the buffer from inside a command.
+    SimulationStep *m_step = nullptr;
+    int m_frame = 0;
+    qsizetype m_nestedCommands = 0;
+    bool m_stopped = false;                   // the step ended inside a command (a freeze)
+    QStringView m_commandText;                // the command running, as the console read it
     bool m_recording = true;                  // false: outcomes only
     std::vector<ConsoleToken> m_tokens;       // the arguments of the command running, reused
     QList<QStringView> m_args;                // the same, as views

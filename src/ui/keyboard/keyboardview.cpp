@@ -53,6 +53,8 @@ QString outcomeWords(CommandOutcome outcome) {
         return KeyboardView::tr("file run");
     case CommandOutcome::Echoed:
         return KeyboardView::tr("printed");
+    case CommandOutcome::Said:
+        return KeyboardView::tr("said");
     case CommandOutcome::Refused:
         return KeyboardView::tr("refused");
     }
