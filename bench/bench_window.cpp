@@ -42,7 +42,7 @@ class ScriptedDialogs : public Dialogs {
     FileChoice openFile(QWidget *, const QString &, const QString &) override {
         return {true, files.at(next++ % files.size())};
     }
-    FileChoice saveFile(QWidget *, const QString &) override { return {}; }
+    FileChoice saveFile(QWidget *, const QString &, const QString &) override { return {}; }
     SaveChoice askSaveChanges(QWidget *) override { return SaveChoice::Discard; }
 };
 

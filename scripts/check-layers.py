@@ -24,6 +24,7 @@ CORE = [
     "console/running",
     "console/checking",
     "console/settingsreader",
+    "console/startup",
 ]
 
 # Folder -> the folders its files may include besides its own. Lower layers come first; a
@@ -43,6 +44,8 @@ ALLOWED = {
     "console/running": ["model", "console/reading"],
     # What the game will do differently from what the lines say: the checks and findings.
     "console/checking": ["model", "console/reading", "console/running"],
+    # The game's start-up: the files a game folder runs and what each key and setting ends with.
+    "console/startup": ["model", "console/reading", "console/running", "console/checking"],
     # A script read back into the form's settings.
     "console/settingsreader": ["model", "builder", "tools", "console/reading", "console/running"],
     # The sentences about the core's results, in each language.

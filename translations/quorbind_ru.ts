@@ -749,19 +749,19 @@
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>UTF-8 with BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 с BOM</translation>
     </message>
     <message>
         <source>UTF-16 LE with BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 LE с BOM</translation>
     </message>
     <message>
         <source>UTF-16 BE with BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 BE с BOM</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
@@ -1397,75 +1397,154 @@ ______________________________________________________________
     <name>SimulationWording</name>
     <message>
         <source>the command buffer is full</source>
-        <translation type="unfinished"></translation>
+        <translation>буфер команд полон</translation>
     </message>
     <message>
         <source>a server setting: it does nothing on someone else&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>настройка сервера: на чужом сервере она ничего не делает</translation>
     </message>
     <message>
         <source>a name of later versions of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>имя из более поздних версий игры</translation>
     </message>
     <message>
         <source>the alias name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>имя алиаса слишком длинное</translation>
     </message>
     <message>
         <source>a console variable has that name</source>
-        <translation type="unfinished"></translation>
+        <translation>так называется переменная консоли</translation>
     </message>
     <message>
         <source>bind takes a key and one command text</source>
-        <translation type="unfinished"></translation>
+        <translation>bind принимает клавишу и один текст команд</translation>
     </message>
     <message>
         <source>no key has that name</source>
-        <translation type="unfinished"></translation>
+        <translation>клавиши с таким именем нет</translation>
     </message>
     <message>
         <source>unbind takes one key</source>
-        <translation type="unfinished"></translation>
+        <translation>unbind принимает одну клавишу</translation>
     </message>
     <message>
         <source>exec takes one file name</source>
-        <translation type="unfinished"></translation>
+        <translation>exec принимает одно имя файла</translation>
     </message>
     <message>
         <source>no such file beside the script</source>
-        <translation type="unfinished"></translation>
+        <translation>рядом со скриптом нет такого файла</translation>
     </message>
     <message>
         <source>the file does not fit in the command buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не помещается в буфер команд</translation>
     </message>
     <message>
         <source>setinfo takes a key and a value</source>
-        <translation type="unfinished"></translation>
+        <translation>setinfo принимает ключ и значение</translation>
     </message>
     <message>
         <source>the info string holds no \ or &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>строка info не может содержать \ или &quot;</translation>
     </message>
     <message>
         <source>an info key or value is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ключ или значение info слишком длинные</translation>
     </message>
     <message>
         <source>the game refuses &quot;..&quot; in info without a word</source>
-        <translation type="unfinished"></translation>
+        <translation>игра молча отвергает &quot;..&quot; в info</translation>
     </message>
     <message>
         <source>keys starting with * are the server&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>ключи, начинающиеся с *, принадлежат серверу</translation>
     </message>
     <message>
         <source>the info string would pass its 255 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>строка info превысила бы свои 255 байт</translation>
     </message>
     <message>
         <source>no text: the server says nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>нет текста: сервер ничего не скажет</translation>
+    </message>
+</context>
+<context>
+    <name>StartupWording</name>
+    <message>
+        <source>the game&apos;s start</source>
+        <translation>запуск игры</translation>
+    </message>
+    <message>
+        <source>the start of a map</source>
+        <translation>начало карты</translation>
+    </message>
+    <message>
+        <source>the launch line (command %1)</source>
+        <translation>строка запуска (команда %1)</translation>
+    </message>
+    <message>
+        <source>The binding of %1 made here is replaced by %2.</source>
+        <translation>Назначение клавиши %1, сделанное здесь, заменяет %2.</translation>
+    </message>
+    <message>
+        <source>%1 is set here to &quot;%2&quot;, and %3 sets it to &quot;%4&quot;.</source>
+        <translation>%1 здесь получает значение «%2», а %3 ставит «%4».</translation>
+    </message>
+    <message>
+        <source>The binding of %1 made here is cleared by %2.</source>
+        <translation>Назначение клавиши %1, сделанное здесь, снимает %2.</translation>
+    </message>
+    <message>
+        <source>Nothing runs this file: %1 has no &quot;exec %2&quot; line.</source>
+        <translation>Этот файл ничто не запускает: в %1 нет строки «exec %2».</translation>
+    </message>
+    <message>
+        <source>This file does not run at this start: %1 has no &quot;exec %2&quot; line; the game writes it there when it next saves %1 on quitting.</source>
+        <translation>При этом запуске файл не выполняется: в %1 нет строки «exec %2»; игра допишет её туда, когда в следующий раз сохранит %1 при выходе.</translation>
+    </message>
+    <message>
+        <source>Nothing runs this file: the game runs it from %1, which is missing.</source>
+        <translation>Этот файл ничто не запускает: игра запускает его из %1, а того файла нет.</translation>
+    </message>
+    <message>
+        <source>The game runs %1, not a file of this name: rename it to %1.</source>
+        <translation>Игра запускает %1, а не файл с таким именем: переименуйте его в %1.</translation>
+    </message>
+    <message>
+        <source>The game looks for %1 and, where file names keep their case, does not find this file: rename it to %1.</source>
+        <translation>Игра ищет %1 и там, где в именах файлов важен регистр, этот файл не находит: переименуйте его в %1.</translation>
+    </message>
+    <message>
+        <source>&quot;exec %1&quot; runs nothing: the file is in none of the game&apos;s folders.</source>
+        <translation>«exec %1» ничего не запускает: такого файла нет ни в одной папке игры.</translation>
+    </message>
+    <message>
+        <source>&quot;exec %1&quot; runs nothing where file names keep their case: the file there is %2.</source>
+        <translation>«exec %1» ничего не запускает там, где в именах файлов важен регистр: файл называется %2.</translation>
+    </message>
+    <message>
+        <source>&quot;exec %1&quot; runs nothing: the game runs only .cfg and .rc files, and no name with \, :, ~ or &quot;..&quot;.</source>
+        <translation>«exec %1» ничего не запускает: игра выполняет только файлы .cfg и .rc и не принимает имён с \, :, ~ или «..».</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the game&apos;s command buffer: the oldest versions of the game run none of it, later ones run it line by line; what it sets is left out here.</source>
+        <translation>%1 не помещается в буфер команд игры: самые старые версии не выполняют из него ничего, более поздние выполняют его построчно; то, что он задаёт, здесь не учтено.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 — не папка.</translation>
+    </message>
+    <message>
+        <source>%1 is not a game folder: it holds no cstrike folder and none of the game&apos;s files.</source>
+        <translation>%1 — не папка игры: в ней нет ни папки cstrike, ни файлов игры.</translation>
+    </message>
+    <message>
+        <source>The game writes %1 again when it quits and keeps only what it writes itself; lines it does not write, from this one on: %2. Keep them in a file of your own.</source>
+        <translation>Игра заново записывает %1 при выходе и сохраняет только то, что пишет сама; строк, которые она не пишет, начиная с этой: %2. Держите их в своём файле.</translation>
+    </message>
+    <message>
+        <source>The launch line&apos;s commands never run: no file the game runs at start says &quot;%1&quot;, which %2 does as the game ships it.</source>
+        <translation>Команды строки запуска не выполняются никогда: ни один файл, который игра выполняет при запуске, не содержит «%1», а %2 в том виде, в каком его ставит игра, содержит.</translation>
     </message>
 </context>
 <context>
@@ -1571,7 +1650,7 @@ ______________________________________________________________
     <name>quorbind::HelpWindow</name>
     <message>
         <source>Help (Помощь)</source>
-        <translation type="unfinished"></translation>
+        <translation>Help (Помощь)</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1865,13 @@ ______________________________________________________________
     </message>
 </context>
 <context>
+    <name>quorbind::SharedKeyMarks</name>
+    <message>
+        <source>%1 is also picked for: %2</source>
+        <translation>Клавиша %1 выбрана также для: %2</translation>
+    </message>
+</context>
+<context>
     <name>quorbind::UndoOffer</name>
     <message>
         <source>&amp;Undo</source>
@@ -1802,6 +1888,14 @@ ______________________________________________________________
     <message>
         <source>Undo</source>
         <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Вернуть</translation>
+    </message>
+    <message>
+        <source>&amp;Redo </source>
+        <translation>&amp;Вернуть: </translation>
     </message>
 </context>
 </TS>

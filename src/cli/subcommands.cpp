@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 
+#include "cli/gamedircommand.h"
 #include "cli/gameoption.h"
 #include "cli/simulatecommand.h"
 #include "console/checking/scriptcheck.h"
@@ -57,6 +58,8 @@ struct FileFindings {
 };
 
 int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    if (namesGameFolder(arguments))
+        return runGameFolderCheck(arguments, out, err);
     bool json = false;
     Severity shown = Severity::Note;
     std::optional<GameVersion> game;
@@ -165,6 +168,8 @@ void explainCommands(QStringView text, int firstLine, ConsoleEncoding encoding, 
 }
 
 int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    if (namesGameFolder(arguments))
+        return runGameFolderExplain(arguments, out, err);
     QStringList files;
     // The version changes nothing yet in how the game reads the commands.
     std::optional<GameVersion> game;
@@ -198,14 +203,20 @@ int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
 const QList<Subcommand> &subcommands() {
     static const QList<Subcommand> table = {
         {"check",
-         "[--game 1.3|1.5|1.6|cz] [--format gcc|json] [--severity error|warning|note] FILE...",
+         "[--game 1.3|1.5|1.6|cz] [--format gcc|json] [--severity error|warning|note] FILE...\n"
+         "      or --game-dir DIR [--launch LINE] [--game 1.3|1.5|1.6|cz] [--match-case] "
+         "[--format gcc|json] [--severity error|warning|note]",
          "Reads each script file as the game does and lists what the game will do differently "
          "from what the lines say. Without --game the version is guessed from the file, and a "
-         "note says why.",
+         "note says why. With --game-dir, every file the game runs at start, in order, and what "
+         "the files undo of one another.",
          check},
-        {"explain", "[--game 1.3|1.5|1.6|cz] FILE",
+        {"explain",
+         "[--game 1.3|1.5|1.6|cz] FILE\n      or --game-dir DIR [--launch LINE] "
+         "[--game 1.3|1.5|1.6|cz] [--match-case] [--format text|json]",
          "Prints, as JSON Lines, every command the game runs from the file, in order, with its "
-         "arguments as the game reads them.",
+         "arguments as the game reads them; with --game-dir, every key and setting the game's "
+         "start leaves, with the file and line that set it and those it overrode.",
          explain},
         {"simulate",
          "FILE [--game 1.3|1.5|1.6|cz] [--press KEY]... [--release KEY]... [--format text|json] "

@@ -195,7 +195,11 @@ class CommandLineTest : public QObject {
             << QStringList{u"check"_s, u"--format"_s, u"xml"_s, u"clean.cfg"_s} << 2;
         QTest::newRow("bad severity")
             << QStringList{u"check"_s, u"--severity=fatal"_s, u"clean.cfg"_s} << 2;
-        QTest::newRow("unknown command") << QStringList{u"lint"_s, u"clean.cfg"_s} << 2;
+#ifndef Q_OS_WIN
+        // A first word that names no command is a file for the window, which cannot open
+        // without a display. (Windows always has a desktop: there the window opens.)
+        QTest::newRow("unknown command, no display") << QStringList{u"lint"_s, u"clean.cfg"_s} << 2;
+#endif
         QTest::newRow("unreadable file among good ones")
             << QStringList{u"check"_s, u"clean.cfg"_s, u"missing.cfg"_s} << 2;
     }

@@ -5,6 +5,7 @@
 #include "wording/findingwording.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +67,30 @@ class TestCheckScript : public testing::WindowTest {
             QVERIFY(!row.startsWith(u"2|"_s));
         // Checking never changes the text, no-break space included.
         QCOMPARE(script()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), text);
+    }
+
+    // A finding wider than the list reads whole, wrapped, in the line under it: the first
+    // until another is chosen.
+    void theCurrentFindingReadsWholeUnderTheList() {
+        script()->setPlainText(
+            u"bind ; slot1\n"
+            "unknown_command_with_a_name_long_enough_to_run_past_the_list 1\n"_s);
+        check();
+        auto *detail = control<QLabel>(u"CheckDetail"_s);
+        QVERIFY(detail->isVisible());
+        QVERIFY(results()->topLevelItemCount() >= 2);
+        QCOMPARE(detail->text(), results()->topLevelItem(0)->text(1));
+        QTreeWidgetItem *last = results()->topLevelItem(results()->topLevelItemCount() - 1);
+        results()->setCurrentItem(last);
+        QCOMPARE(detail->text(), last->text(1));
+        QVERIFY(results()->fontMetrics().horizontalAdvance(last->text(1)) >
+                results()->columnWidth(1));
+        QVERIFY2(detail->heightForWidth(detail->width()) <= detail->height(),
+                 qPrintable(detail->text()));
+        // A text checked again shows its own findings there.
+        script()->setPlainText(u"echo fine\n"_s);
+        check();
+        QCOMPARE(detail->text(), results()->topLevelItem(0)->text(1));
     }
 
     void generatedScriptChecksClean() {

@@ -3,6 +3,8 @@
 #include "ui/files/persistentsettings.h"
 #include "ui/files/qtdialogs.h"
 #include "ui/files/recentmenu.h"
+#include "ui/form/formsnapshot.h"
+#include "ui/form/keypicker.h"
 #include "ui/widgets/pictures.h"
 #include "windowtesting.h"
 
@@ -11,10 +13,15 @@
 #include <QFile>
 #include <QImage>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -144,9 +151,9 @@ class TestDesktop : public testing::WindowTest {
         QCOMPARE(form->windowTitle(), ProgramCaption + u" - mine.cfg"_s);
         open(u"buy.cs"_s);
         QCOMPARE(form->windowTitle(), ProgramCaption + u" - buy.cs"_s);
-        // The mark is the close question's: an emptied text loses nothing of the file.
+        // The mark is the close question's: an emptied text differs from the file too.
         control<QPushButton>(u"bbClear"_s)->click();
-        QCOMPARE(form->windowTitle(), ProgramCaption + u" - buy.cs"_s);
+        QCOMPARE(form->windowTitle(), ProgramCaption + u" - buy.cs*"_s);
         type(u"y"_s);
         QCOMPARE(form->windowTitle(), ProgramCaption + u" - buy.cs*"_s);
     }
@@ -276,6 +283,39 @@ class TestDesktop : public testing::WindowTest {
         QCOMPARE(form->pos(), place);
         // A file is opened by the player, never by the kept settings.
         QVERIFY(form->currentFileName().isEmpty());
+    }
+
+    // The form comes back as the player left it, picker text that names no key and the
+    // sensitivity included; after Clear all it comes back cleared.
+    void formIsKeptBetweenRuns() {
+        startKeeping();
+        const auto formState = [this] { return FormSnapshot::take(form->pages()).toValues(); };
+        const QMap<QString, QStringList> blank = formState();
+        auto *jump = control<KeyPicker>(u"ComboJump"_s);
+        jump->setCurrentIndex(jump->findText(u"SPACE"_s));
+        control<KeyPicker>(u"ComboForward"_s)->setEditText(u"zz"_s);
+        control<QLineEdit>(u"Edit2"_s)->setText(u"Игрок, \"1\""_s);
+        control<QScrollBar>(u"ScrollBar1"_s)->setValue(42);
+        control<QRadioButton>(u"RadioButton2"_s)->click();
+        QTest::keyClicks(control<QLineEdit>(u"N1"_s), u"1,5"_s);
+        const QMap<QString, QStringList> filled = formState();
+        QVERIFY(filled != blank);
+        QVERIFY(form->close());
+        endProgram();
+
+        startKeeping();
+        QCOMPARE(formState(), filled);
+        QCOMPARE(control<KeyPicker>(u"ComboJump"_s)->keyValue(), u"SPACE"_s);
+        QVERIFY(control<KeyPicker>(u"ComboForward"_s)->keyValue().isEmpty());
+        QCOMPARE(control<QLabel>(u"Label112"_s)->text(), QLocale().toString(4.2));
+        control<QPushButton>(u"BitBtn1"_s)->click();
+        const QMap<QString, QStringList> cleared = formState();
+        QVERIFY(cleared != filled);
+        QVERIFY(form->close());
+        endProgram();
+
+        startKeeping();
+        QCOMPARE(formState(), cleared);
     }
 
     void fileDialogsMemoryIsKept() {

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWindow>
 
 #ifdef Q_OS_UNIX
@@ -247,6 +248,33 @@ class TestFileCommands : public testing::WindowTest {
         QCOMPARE(dialogs.saveFilters, QStringList(ScriptFilter));
     }
 
+    // Save As and the keyboard picture's export propose the open file's folder: the script
+    // under its own name, the picture under the script's name with ".png". Without a file the
+    // dialog starts where it was last left.
+    void saveDialogsProposeTheOpenFile_data() {
+        QTest::addColumn<QStringList>("sequence");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("proposed");
+        const QString saveAs = u"SaveAs1"_s;
+        const QString picture = u"ExportKeyboardPicture1"_s;
+        QTest::newRow("save as, opened") << QStringList{u"open other"_s} << saveAs << u"c.cfg"_s;
+        QTest::newRow("save as, saved elsewhere")
+            << QStringList{u"open"_s, u"save as"_s} << saveAs << u"b.cs"_s;
+        QTest::newRow("save as, new script") << QStringList{u"type"_s} << saveAs << QString();
+        QTest::newRow("picture, opened") << QStringList{u"open other"_s} << picture << u"c.png"_s;
+        QTest::newRow("picture, new script") << QStringList{u"type"_s} << picture << QString();
+    }
+    void saveDialogsProposeTheOpenFile() {
+        QFETCH(QStringList, sequence);
+        QFETCH(QString, command);
+        QFETCH(QString, proposed);
+        run(sequence);
+        dialogs.saveSuggestions.clear();
+        control<QAction>(command)->trigger();
+        QCOMPARE(dialogs.saveSuggestions,
+                 QStringList(proposed.isEmpty() ? QString() : dir->filePath(proposed)));
+    }
+
     void openReplacesTheWholeText() {
         type(u"old"_s);
         openFile(u"a"_s);
@@ -456,8 +484,11 @@ class TestFileCommands : public testing::WindowTest {
                                  << C::Cancel << none << false << true << none;
             row("text as saved elsewhere") << command << QStringList{u"type"_s, u"save as"_s}
                                            << C::Cancel << none << false << true << none;
+            // Emptied, the text differs from the file on disk.
             row("cleared") << command << QStringList{u"open"_s, u"clear"_s} << C::Cancel << none
-                           << false << true << none;
+                           << true << false << none;
+            row("typed and cleared without a file") << command << QStringList{u"type"_s, u"clear"_s}
+                                                    << C::Cancel << none << false << true << none;
             // Discarded at "Clear", the text is still in the undo history.
             row("cleared unsaved text") << command << QStringList{u"open"_s, u"type"_s, u"clear"_s}
                                         << C::Cancel << none << true << false << none;
@@ -562,6 +593,13 @@ class TestFileCommands : public testing::WindowTest {
                                   << 2;
         QTest::newRow("no-break space")
             << QByteArray("a\xa0\xa0 b") << QByteArray("a\xa0\xa0 b") << 1;
+        // The text area breaks lines at U+2029, U+FDD0 and U+FDD1; a file's line does not.
+        QTest::newRow("UTF-8 paragraph separator in a line")
+            << QByteArray("say \xd0\xaf\xe2\x80\xa9x\r\n")
+            << QByteArray("say \xd0\xaf\xe2\x80\xa9x\r\n") << 2;
+        QTest::newRow("UTF-8 non-characters in a line")
+            << QByteArray("\xef\xb7\x90\xef\xb7\x91\xd0\xaf\xe2\x80\xa9\xef\xb7\x90")
+            << QByteArray("\xef\xb7\x90\xef\xb7\x91\xd0\xaf\xe2\x80\xa9\xef\xb7\x90") << 1;
         QByteArray all;
         QByteArray allSaved;
         for (int value = 0; value < 256; ++value) {
@@ -697,6 +735,54 @@ class TestFileCommands : public testing::WindowTest {
         run({u"undo"_s});
         QCOMPARE(heldText(area()), before);
         QCOMPARE(readBytes(path(u"a"_s)), ScriptA);
+    }
+
+    // Whatever differs from the file on disk is unsaved, an emptied text too; a new script
+    // only where it differs from nothing.
+    void emptiedTextIsUnsaved_data() {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("opened file") << true;
+        QTest::newRow("new script") << false;
+    }
+    void emptiedTextIsUnsaved() {
+        QFETCH(bool, opened);
+        if (opened)
+            run({u"open"_s});
+        else
+            type(u"bind x +jump"_s);
+        QTest::keyClick(area(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(area(), Qt::Key_Delete);
+        QCOMPARE(heldText(area()), QString());
+        QCOMPARE(form->windowTitle().endsWith(u'*'), opened);
+        dialogs.saveChangesAnswers = {Dialogs::SaveChoice::Cancel};
+        control<QAction>(u"Exit1"_s)->trigger();
+        QCOMPARE(dialogs.saveChangesAsked, opened ? 1 : 0);
+        QCOMPARE(form->isVisible(), opened);
+        QCOMPARE(readBytes(path(u"a"_s)), ScriptA);
+    }
+
+    // An opened file is shown on the script's tab, without the findings of the text before,
+    // whose line numbers no longer match; a failed open changes neither.
+    void openShowsTheScriptWithoutOldFindings_data() {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("another file") << u"open other"_s << true;
+        QTest::newRow("the same file again") << u"open"_s << true;
+        QTest::newRow("failed") << u"open failing"_s << false;
+    }
+    void openShowsTheScriptWithoutOldFindings() {
+        QFETCH(QString, open);
+        QFETCH(bool, shown);
+        run({u"open"_s});
+        click(u"bbCheck"_s);
+        auto *results = control<QTreeWidget>(u"CheckResults"_s);
+        QVERIFY(results->isVisible());
+        QVERIFY(results->topLevelItemCount() > 0);
+        form->pages()->setCurrentWidget(control<QWidget>(u"TabSheet3"_s));
+        run({open});
+        QCOMPARE(form->pages()->currentWidget() == control<QWidget>(u"TabSheet5"_s), shown);
+        QCOMPARE(results->isHidden(), shown);
+        QCOMPARE(results->topLevelItemCount() == 0, shown);
     }
 
     void encodingsShownAndKept_data() {

@@ -2,6 +2,7 @@
 #include "ui/form/keypicker.h"
 #include "windowtesting.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -127,6 +128,101 @@ class TestFormUndo : public testing::WindowTest {
         // One step: nothing is left to take back.
         QVERIFY(!undoCommand()->isEnabled());
         QVERIFY(!offer()->isVisible());
+    }
+
+    // Each form command is a step of its own: undo goes back through them, the last first,
+    // redo forward again, and a new command drops what was undone.
+    void historyGoesBackAndForward_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("menu") << u"menu"_s;
+        QTest::newRow("keys in a picker") << u"keys"_s;
+    }
+    void historyGoesBackAndForward() {
+        QFETCH(QString, keys);
+        auto *redoCommand = form->mainMenu().redoItem;
+        auto *jump = control<KeyPicker>(u"ComboJump"_s);
+        const auto step = [&](bool back) {
+            if (keys == u"menu") {
+                (back ? undoCommand() : redoCommand)->trigger();
+                return;
+            }
+            form->pages()->setCurrentIndex(0);
+            jump->setFocus();
+            QTest::keyClick(jump, Qt::Key_Z,
+                            back ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        };
+        fillEverything();
+        const QStringList filled = formState();
+        form->mainMenu().gameDefaultsItem->trigger();
+        const QStringList defaults = formState();
+        control<QPushButton>(u"BitBtn1"_s)->click();
+        const QStringList cleared = formState();
+        control<QPushButton>(u"BitBtn1"_s)->click();
+        QVERIFY(!redoCommand->isEnabled());
+        QCOMPARE(redoCommand->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+
+        // Clear all twice: the second takes nothing away, and is a step all the same.
+        step(true);
+        QCOMPARE(formState(), cleared);
+        step(true);
+        QCOMPARE(formState(), defaults);
+        QVERIFY(undoCommand()->text().contains(u"Game defaults"_s));
+        QVERIFY(redoCommand->text().contains(u"Clear all"_s));
+        step(true);
+        QCOMPARE(formState(), filled);
+        QVERIFY(!undoCommand()->isEnabled());
+        QVERIFY(!offer()->isVisible());
+
+        step(false);
+        QCOMPARE(formState(), defaults);
+        step(false);
+        QCOMPARE(formState(), cleared);
+        step(false);
+        QCOMPARE(formState(), cleared);
+        QVERIFY(!redoCommand->isEnabled());
+
+        // Undone and then a new command: nothing is left to do again.
+        step(true);
+        form->mainMenu().gameDefaultsItem->trigger();
+        QVERIFY(!redoCommand->isEnabled());
+        step(true);
+        QCOMPARE(formState(), cleared);
+    }
+
+    // Esc that closes a picker's list or takes back its completion does only that; Esc in the
+    // form otherwise clears it all, undoably.
+    void escapeClosesWhatIsOpenFirst_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("completion") << u"completion"_s << false;
+        QTest::newRow("open list") << u"list"_s << false;
+        QTest::newRow("picker") << u"picker"_s << true;
+    }
+    void escapeClosesWhatIsOpenFirst() {
+        QFETCH(QString, where);
+        QFETCH(bool, clears);
+        control<QLineEdit>(u"Edit2"_s)->setText(u"name"_s);
+        auto *picker = control<KeyPicker>(u"ComboJump"_s);
+        form->pages()->setCurrentIndex(0);
+        picker->setFocus();
+        QWidget *target = picker;
+        if (where == u"completion") {
+            QTest::keyClicks(picker, u"spa"_s);
+            QCOMPARE(picker->currentText(), u"SPACE"_s);
+        } else if (where == u"list") {
+            picker->showPopup();
+            QVERIFY(QTest::qWaitForWindowExposed(picker->view()->window()));
+            target = picker->view();
+        }
+        QTest::keyClick(target, Qt::Key_Escape);
+        if (where == u"list")
+            QTRY_VERIFY(!picker->view()->isVisible());
+        QCOMPARE(control<QLineEdit>(u"Edit2"_s)->text().isEmpty(), clears);
+        QCOMPARE(undoCommand()->isEnabled(), clears);
+        if (where == u"completion") {
+            QCOMPARE(picker->currentText().toLower(), u"spa"_s);
+            QVERIFY(picker->keyValue().isEmpty());
+        }
     }
 
     // Undo takes back what the command changed, never what the player changed after it.

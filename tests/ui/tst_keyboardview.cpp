@@ -28,7 +28,9 @@ class AnsweringDialogs : public Dialogs {
     void showMessage(QWidget *, const QString &) override {}
     void showError(QWidget *, const QString &text) override { errors << text; }
     FileChoice openFile(QWidget *, const QString &, const QString &) override { return {}; }
-    FileChoice saveFile(QWidget *, const QString &) override {
+    QStringList suggestions;
+    FileChoice saveFile(QWidget *, const QString &, const QString &suggested) override {
+        suggestions << suggested;
         return saveAnswers.isEmpty() ? FileChoice{} : saveAnswers.takeFirst();
     }
     SaveChoice askSaveChanges(QWidget *) override { return SaveChoice::Cancel; }

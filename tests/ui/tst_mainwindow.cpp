@@ -506,6 +506,47 @@ class TestMainWindow : public testing::WindowTest {
         QVERIFY(!windows->helpWindow->testAttribute(Qt::WA_QuitOnClose));
         QVERIFY(!windows->aboutWindow->testAttribute(Qt::WA_QuitOnClose));
     }
+
+    // A key picked for two actions shows on both pickers as it is picked, each naming the
+    // other action in the window's language; no longer once one of them takes another key.
+    void keyPickedTwiceIsMarkedOnBoth() {
+        auto *forward = control<KeyPicker>(u"ComboForward"_s);
+        auto *slot1 = control<KeyPicker>(u"ComboSlot1"_s);
+        const auto pick = [this](KeyPicker *picker, const QString &typed) {
+            for (QWidget *page = picker; page; page = page->parentWidget()) {
+                if (form->pages()->indexOf(page) >= 0)
+                    form->pages()->setCurrentWidget(page);
+            }
+            picker->setFocus();
+            picker->lineEdit()->selectAll();
+            QTest::keyClicks(picker, typed);
+        };
+        pick(forward, u"F2"_s);
+        QCOMPARE(forward->keyValue(), u"F2"_s);
+        QVERIFY(forward->lineEdit()->toolTip().isEmpty());
+        pick(slot1, u"f2"_s);
+        QCOMPARE(slot1->keyValue(), u"F2"_s);
+        const QString forwardCaption = control<QLabel>(u"Label14"_s)->text().trimmed();
+        const QString slotCaption = control<QLabel>(u"Label3"_s)->text().trimmed();
+        QVERIFY2(forward->lineEdit()->toolTip().contains(slotCaption),
+                 qPrintable(forward->lineEdit()->toolTip()));
+        QVERIFY2(slot1->lineEdit()->toolTip().contains(forwardCaption),
+                 qPrintable(slot1->lineEdit()->toolTip()));
+        QVERIFY(forward->lineEdit()->palette().color(QPalette::Base) !=
+                control<KeyPicker>(u"ComboBack"_s)->lineEdit()->palette().color(QPalette::Base));
+
+        QTest::mouseClick(control<QPushButton>(u"bbLang"_s), Qt::LeftButton);
+        const QString russianSlot = control<QLabel>(u"Label3"_s)->text().trimmed();
+        QVERIFY(russianSlot != slotCaption);
+        QVERIFY2(forward->lineEdit()->toolTip().contains(russianSlot),
+                 qPrintable(forward->lineEdit()->toolTip()));
+
+        pick(slot1, u"F3"_s);
+        QVERIFY(forward->lineEdit()->toolTip().isEmpty());
+        QVERIFY(slot1->lineEdit()->toolTip().isEmpty());
+        QCOMPARE(forward->lineEdit()->palette().color(QPalette::Base),
+                 control<KeyPicker>(u"ComboBack"_s)->lineEdit()->palette().color(QPalette::Base));
+    }
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -86,7 +87,9 @@ class TestQtDialogs : public QObject {
     void openDialog_data();
     void openDialog();
     void openCancelled();
-    void saveDialogAddsNoSuffix();
+    void saveDialogAddsTheFiltersExtension_data();
+    void saveDialogAddsTheFiltersExtension();
+    void saveDialogStartsAtTheProposedFile();
     void saveDialogAsksBeforeOverwriting_data();
     void saveDialogAsksBeforeOverwriting();
     void eachDialogRemembersItsLastChoice();
@@ -266,18 +269,59 @@ void TestQtDialogs::openCancelled() {
     QVERIFY(!dialogs.openFile(nullptr, ScriptFilter, u"cs"_s).accepted);
 }
 
-void TestQtDialogs::saveDialogAddsNoSuffix() {
+// A name typed without an extension gets the first one of the filter chosen; a name with one
+// keeps it, and the filter of every file adds none.
+void TestQtDialogs::saveDialogAddsTheFiltersExtension_data() {
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("both kinds") << 0 << u"mine"_s << u"mine.cfg"_s;
+    QTest::newRow("scripts") << 1 << u"mine"_s << u"mine.cs"_s;
+    QTest::newRow("every file") << 2 << u"mine"_s << u"mine"_s;
+    QTest::newRow("an extension typed") << 0 << u"mine.txt"_s << u"mine.txt"_s;
+}
+
+void TestQtDialogs::saveDialogAddsTheFiltersExtension() {
+    QFETCH(int, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    const QString filters = u"Config files|*.cfg;*.cs|Scripts|*.cs|All files|*"_s;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-        QCOMPARE(dialog->nameFilters(), ScriptNameFilters);
-        typeAndAccept(dialog, dir.path(), u"mine"_s);
+        // Chosen in the list, as a person would.
+        auto *list = dialog->findChild<QComboBox *>(u"fileTypeCombo"_s);
+        QVERIFY(list);
+        list->setCurrentIndex(filter);
+        Q_EMIT list->activated(filter);
+        Q_EMIT list->textActivated(list->itemText(filter));
+        typeAndAccept(dialog, dir.path(), typed);
     });
     QtDialogs dialogs;
-    const Dialogs::FileChoice choice = dialogs.saveFile(nullptr, ScriptFilter);
+    const Dialogs::FileChoice choice = dialogs.saveFile(nullptr, filters, QString());
     QVERIFY(choice.accepted);
-    QCOMPARE(choice.fileName, dir.filePath(u"mine"_s));
+    QCOMPARE(choice.fileName, dir.filePath(saved));
+}
+
+// A file proposed starts the dialog in its folder, under its name; the dialog's memory then
+// keeps what was chosen.
+void TestQtDialogs::saveDialogStartsAtTheProposedFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(u"other"_s));
+    QtDialogs dialogs;
+    dialogs.setMemory(QtDialogs::FileDialog::Save, {dir.path(), QString(), u"kept.cfg"_s});
+    const QString proposed = dir.filePath(u"other/autoexec.cfg"_s);
+    answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
+        QCOMPARE(dialog->directory().absolutePath(), QDir(dir.filePath(u"other"_s)).absolutePath());
+        QCOMPARE(dialog->selectedFiles(), QStringList(proposed));
+        typeAndAccept(dialog, dir.filePath(u"other"_s), u"autoexec.cfg"_s);
+    });
+    const Dialogs::FileChoice choice = dialogs.saveFile(nullptr, ScriptFilter, proposed);
+    QVERIFY(choice.accepted);
+    QCOMPARE(choice.fileName, proposed);
+    QCOMPARE(dialogs.memory(QtDialogs::FileDialog::Save).lastName, u"autoexec.cfg"_s);
 }
 
 void TestQtDialogs::saveDialogAsksBeforeOverwriting_data() {
@@ -304,7 +348,7 @@ void TestQtDialogs::saveDialogAsksBeforeOverwriting() {
         typeAndAccept(dialog, dir.path(), u"old.cfg"_s);
     });
     QtDialogs dialogs;
-    const Dialogs::FileChoice choice = dialogs.saveFile(nullptr, ScriptFilter);
+    const Dialogs::FileChoice choice = dialogs.saveFile(nullptr, ScriptFilter, QString());
     QVERIFY(asked);
     QCOMPARE(choice.accepted, overwrite);
     if (overwrite)
@@ -329,7 +373,7 @@ void TestQtDialogs::eachDialogRemembersItsLastChoice() {
         QVERIFY(selects(dialog, 0));
         dialog->reject();
     });
-    QVERIFY(!dialogs.saveFile(nullptr, ScriptFilter).accepted);
+    QVERIFY(!dialogs.saveFile(nullptr, ScriptFilter, QString()).accepted);
 
     for (int round = 0; round < 2; ++round) {
         answerNext<QFileDialog>(this, [&](QFileDialog *dialog) {
@@ -365,7 +409,7 @@ void TestQtDialogs::keptMemoryStartsTheDialog() {
         QCOMPARE(dialog->selectedFiles(), QStringList(dir.filePath(u"kept.cfg"_s)));
         typeAndAccept(dialog, dir.path(), u"kept.cfg"_s);
     });
-    const Dialogs::FileChoice choice = dialogs.saveFile(nullptr, ScriptFilter);
+    const Dialogs::FileChoice choice = dialogs.saveFile(nullptr, ScriptFilter, QString());
     QVERIFY(choice.accepted);
     QCOMPARE(dialogs.memory(QtDialogs::FileDialog::Save),
              (DialogMemory{QDir(dir.path()).absolutePath(), ScriptNameFilters.at(selected),

@@ -81,8 +81,10 @@ class FakeDialogs : public Dialogs {
         openSuffixes << suffix;
         return openAnswers.isEmpty() ? FileChoice{} : openAnswers.takeFirst();
     }
-    FileChoice saveFile(QWidget *, const QString &filter) override {
+    QStringList saveSuggestions;
+    FileChoice saveFile(QWidget *, const QString &filter, const QString &suggested) override {
         saveFilters << filter;
+        saveSuggestions << suggested;
         return saveAnswers.isEmpty() ? FileChoice{} : saveAnswers.takeFirst();
     }
     SaveChoice askSaveChanges(QWidget *) override {

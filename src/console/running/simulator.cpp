@@ -409,7 +409,7 @@ bool ConsoleSimulator::runFrame() {
         ++step.commandsRun;
         SimulatedCommand command;
         // Only the commands kept for showing need their text.
-        const bool kept = m_recording && step.commands.size() < CommandRecordLimit;
+        const bool kept = m_recording && step.commands.size() < m_recordLimit;
         if (kept)
             command.text = text.trimmed().toString();
         command.place = origin.place;

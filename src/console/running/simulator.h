@@ -199,6 +199,8 @@ class ConsoleSimulator {
     // values, info or bind counts; no command's course depends on those. The check needs no
     // more, and a long script runs several times faster so.
     void setOutcomesOnly(bool outcomesOnly) { m_recording = !outcomesOnly; }
+    // Keeps up to `limit` commands of a step instead of CommandRecordLimit.
+    void setCommandRecordLimit(qsizetype limit) { m_recordLimit = limit; }
 
     // The game the names are read for: what a name is (a command, a variable, nothing) can
     // differ from game to game and from version to version.
@@ -315,6 +317,8 @@ class ConsoleSimulator {
     const ScriptTree *m_treeOfNode = nullptr; // that tree
     QList<Before> m_before;
     std::array<QSet<QString>, 5> m_touched; // by StateChange::Kind: keys already in m_before
+
+    qsizetype m_recordLimit = CommandRecordLimit;
 };
 
 const char *commandOutcomeName(CommandOutcome outcome);

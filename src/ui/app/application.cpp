@@ -6,6 +6,7 @@
 #include "ui/app/mainwindow.h"
 #include "ui/files/qtdialogs.h"
 #include "ui/files/settingskeeper.h"
+#include "ui/form/formsnapshot.h"
 #include "ui/widgets/icons.h"
 #include "ui/widgets/pictures.h"
 
@@ -71,6 +72,14 @@ std::unique_ptr<ProgramWindows> createWindows(Dialogs *dialogs, StartOptions opt
     // The hidden windows come with the tabs that are not in front: after the first paint,
     // and before anything the player does is handled.
     const auto addHiddenWindows = [raw = windows.get()] {
+        // The form as the player left it last time; Clear all starts blank.
+        if (raw->keeper) {
+            QWidget *form = raw->mainWindow->pages();
+            raw->keeper->keepForm({[form] { return FormSnapshot::take(form).toValues(); },
+                                   [form](const QMap<QString, QStringList> &kept) {
+                                       FormSnapshot::restoreValues(form, kept);
+                                   }});
+        }
         raw->helpWindow = std::make_unique<HelpWindow>();
         raw->aboutWindow = std::make_unique<AboutWindow>();
         raw->mainWindow->setSecondaryWindows(raw->helpWindow.get(), raw->aboutWindow.get());

@@ -58,6 +58,7 @@ MainMenu makeMainMenu(QMainWindow *window, CaptionedControls &captions) {
                                                             QKeySequence(Qt::CTRL | Qt::Key_Q)));
     QMenu *edit = captions.add(Caption::EditMenu, addMenu(bar, u"Edit1"_s, u"&Edit"_s));
     menu.undoItem = addItem(edit, u"UndoForm1"_s, u"&Undo"_s);
+    menu.redoItem = addItem(edit, u"RedoForm1"_s, u"&Redo"_s);
     QMenu *presets = captions.add(Caption::PresetsMenu, addMenu(bar, u"Presets1"_s, u"&Presets"_s));
     menu.gameDefaultsItem = captions.add(Caption::GameDefaultsItem,
                                          addItem(presets, u"GameDefaults1"_s, u"Game defaults"_s));

@@ -20,6 +20,7 @@ struct MainMenu {
     QAction *exportKeyboardPictureItem = nullptr; // that view saved as a picture
     QAction *exitItem = nullptr;
     QAction *undoItem = nullptr;         // takes back the last command that changed the form
+    QAction *redoItem = nullptr;         // does the last command taken back again
     QAction *gameDefaultsItem = nullptr; // the game's own default keys in the pickers
     QAction *helpItem = nullptr;
     QAction *aboutItem = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/commands/keyboardcommands.h"
 #include "ui/commands/pickerrefusal.h"
 #include "ui/commands/readcommands.h"
+#include "ui/commands/sharedkeymarks.h"
 #include "ui/commands/undooffer.h"
 #include "ui/files/filedrop.h"
 #include "ui/files/recentmenu.h"
@@ -215,7 +216,7 @@ void MainWindow::connectCommands() {
     connect(m_config->createButton, &QPushButton::clicked, this, &MainWindow::appendCreatedScript);
     connect(m_config->clearButton, &QPushButton::clicked, m_files, &FileCommands::clearText);
     m_formUndo = new FormUndo(m_pages, this);
-    new UndoOffer(*m_formUndo, m_menu.undoItem, statusBar(), *m_language, this);
+    new UndoOffer(*m_formUndo, {m_menu.undoItem, m_menu.redoItem}, statusBar(), *m_language, this);
     connect(m_rightPanel->clearAllButton, &QPushButton::clicked, this, [this] {
         m_formUndo->run(QT_TRANSLATE_NOOP("FormUndo", "Clear all"),
                         [this] { clearAll(m_controls); });
@@ -243,18 +244,25 @@ void MainWindow::connectCommands() {
     new ChatCommands(m_chat, m_config->scriptArea, m_dialogs, this);
     new KeyboardCommands(this, m_menu.keyboardPictureItem, m_menu.exportKeyboardPictureItem,
                          {m_config->scriptArea, m_dialogs,
-                          [this] {
-                              const QString file = m_files->currentFileName();
-                              return file.isEmpty() ? QString() : QFileInfo(file).path();
-                          },
-                          *m_language});
+                          [this] { return m_files->currentFileName(); }, *m_language});
     new ReadCommands({m_controls, *m_cycle, *m_config, *m_pages, *m_formUndo},
                      m_menu.readSettingsItem, *m_language, this);
+    // A key picked for two actions shows on both pickers as it is picked.
+    QList<SharedKeyMarks::Row> rows;
+    for (const Action action : allActions())
+        rows << SharedKeyMarks::Row{m_controls.picker(action), m_controls.label(action)};
+    auto *sharedKeys = new SharedKeyMarks(rows, this);
+    connect(m_language, &WindowLanguage::changed, sharedKeys, &SharedKeyMarks::update);
     auto *checks = new CheckCommands(m_config, this);
     // Text in a picker that names no key is never taken as an empty picker.
     checks->setPrecondition(
         [this] { return !refuseUnknownKeys(findChildren<KeyPicker *>(), m_dialogs); });
     connect(m_language, &WindowLanguage::changed, checks, &CheckCommands::rewordFindings);
+    // A file opened is shown where the player reads it, without the findings of the text before.
+    connect(m_files, &FileCommands::fileShown, this, [this, checks] {
+        m_pages->setCurrentWidget(m_config);
+        checks->forgetFindings();
+    });
     connect(m_menu.checkScriptItem, &QAction::triggered, checks, [this, checks] {
         m_pages->setCurrentWidget(m_config);
         checks->runCheck();

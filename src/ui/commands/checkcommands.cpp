@@ -52,6 +52,12 @@ void CheckCommands::rewordFindings() {
         showFindings();
 }
 
+void CheckCommands::forgetFindings() {
+    m_checked = false;
+    m_findings.clear();
+    m_tab->hideCheckResults();
+}
+
 void CheckCommands::showFindings() {
     QTreeWidget *results = m_tab->checkResults();
     results->clear();

@@ -27,6 +27,9 @@ class CheckCommands : public QObject {
     void setPrecondition(std::function<bool()> mayCheck) { m_mayCheck = std::move(mayCheck); }
     // After a change of language: the findings shown are worded again at once.
     void rewordFindings();
+    // Another script is shown: the findings of the last check, whose line numbers belong to
+    // the text before, are put away.
+    void forgetFindings();
 
   private:
     void showFindings();

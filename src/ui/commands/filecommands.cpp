@@ -178,7 +178,6 @@ bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadedScrip
     m_storedText = loaded.text;
     m_identity = loaded.identity;
     m_reported.reset();
-    m_clearedWork = false;
     m_encoding = loaded.encoding;
     showEncoding();
     follow(path);
@@ -197,6 +196,7 @@ bool FileCommands::takeLoaded(const QString &path, const scriptfile::LoadedScrip
             setEncoding(read);
     }
     Q_EMIT stateChanged();
+    Q_EMIT fileShown();
     return true;
 }
 
@@ -209,7 +209,9 @@ bool FileCommands::save() {
 bool FileCommands::saveAs() {
     if (!m_dialogs)
         return false;
-    const Dialogs::FileChoice choice = m_dialogs->saveFile(m_window, scriptFilter());
+    // The open file's own name and folder first, for a copy beside it.
+    const Dialogs::FileChoice choice =
+        m_dialogs->saveFile(m_window, scriptFilter(), m_currentFileName);
     if (!choice.accepted || choice.fileName.isEmpty())
         return false;
     if (!writeTo(choice.fileName))
@@ -228,11 +230,9 @@ void FileCommands::updateSaveItem() {
 }
 
 void FileCommands::clearText() {
-    if (!mayDropText())
+    // An empty text has nothing to lose; its emptying may still be unsaved.
+    if (!m_area->document()->isEmpty() && !mayDropText())
         return;
-    // Whatever is still unsaved now was answered Discard: undo can bring it back, so closing
-    // asks once more.
-    m_clearedWork = hasUnsavedWork();
     const FlagScope replacing(m_replacing);
     QTextCursor all(m_area->document());
     all.select(QTextCursor::Document);
@@ -293,12 +293,9 @@ QString FileCommands::text() const {
 }
 
 bool FileCommands::hasUnsavedWork() const {
-    if (!m_editedSinceStored)
-        return false;
-    const QString current = text();
-    if (current.isEmpty())
-        return m_clearedWork;
-    return current != m_storedText;
+    // Unsaved is whatever differs from the file on disk, or from nothing for a new script:
+    // an emptied text is work lost too, since undo could still bring it back.
+    return m_editedSinceStored && text() != m_storedText;
 }
 
 bool FileCommands::writeTo(const QString &path) {
@@ -328,7 +325,6 @@ bool FileCommands::writeTo(const QString &path) {
     m_editedSinceStored = false;
     m_identity = saved.value();
     m_reported.reset();
-    m_clearedWork = false;
     m_save->setEnabled(false);
     if (path == m_currentFileName)
         follow(path);
@@ -361,7 +357,7 @@ void FileCommands::replaceText(const QString &text) {
         // eighth of the load. Either way the text goes in as one edit (one change event) with
         // the undo history cleared, so that an open cannot be undone into the text before.
         QTextDocument *document = m_area->document();
-        document->setPlainText(text);
+        setExactText(document, text);
         document->setModified(false);
         // As the area's setPlainText leaves it: the cursor at the start, the view on it.
         m_area->setTextCursor(QTextCursor(document));

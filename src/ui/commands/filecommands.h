@@ -74,8 +74,8 @@ class FileCommands : public QObject {
     bool mayDropText();
     // Looks at the open file now, as the file watcher does when the file changes.
     void checkFileOnDisk();
-    // Whether the text differs from the one last loaded or saved (or the text cleared
-    // unsaved could still be brought back).
+    // Whether the text differs from the file as last loaded or saved (from nothing, for a
+    // new script), whatever the text is: an empty text too.
     bool hasUnsavedWork() const;
     // The filter the Open and Save dialogs show, in "Description|masks|..." form.
     QString scriptFilter() const;
@@ -83,6 +83,8 @@ class FileCommands : public QObject {
   Q_SIGNALS:
     // A file was opened or saved under a name: File → Recent takes it.
     void fileUsed(const QString &path);
+    // A file's text was shown in place of the script before (opened or read again).
+    void fileShown();
     // The file name or whether the text is unsaved may have changed: the title follows.
     void stateChanged();
 
@@ -109,9 +111,8 @@ class FileCommands : public QObject {
     FileIdentity m_identity;                // the file as last loaded or saved
     std::optional<FileIdentity> m_reported; // a change already offered, not asked again
     ScriptEncoding m_encoding;
-    bool m_clearedWork = false; // "Clear" removed unsaved text; undo can bring it back
-    bool m_replacing = false;   // while the text is replaced, its change events are not edits
-    bool m_checking = false;    // while a change on disk is dealt with
+    bool m_replacing = false; // while the text is replaced, its change events are not edits
+    bool m_checking = false;  // while a change on disk is dealt with
     QFileSystemWatcher *m_watcher;
     QTimer *m_settle; // waits for a burst of change signals to end
     QToolButton *m_encodingButton;

@@ -4,6 +4,7 @@
 #include "ui/language/language.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,7 +25,11 @@ KeyboardView *KeyboardCommands::view() {
         m_view = new KeyboardView(m_window);
         m_view->setWindowFlag(Qt::Window);
         m_view->resize(1000, 620);
-        m_view->follow(m_sources.script, m_sources.folder);
+        // The script's exec commands read files from its folder.
+        m_view->follow(m_sources.script, [file = m_sources.scriptFile] {
+            const QString path = file();
+            return path.isEmpty() ? QString() : QFileInfo(path).path();
+        });
         m_view->runPendingScript();
         connect(&m_sources.language, &WindowLanguage::changed, m_view, &KeyboardView::retranslate);
     }
@@ -39,7 +44,7 @@ void KeyboardCommands::showKeyboard() {
 }
 
 void KeyboardCommands::exportPicture() {
-    view()->exportPicture(*m_sources.dialogs);
+    view()->exportPicture(*m_sources.dialogs, m_sources.scriptFile());
 }
 
 } // namespace quorbind

@@ -22,8 +22,8 @@ class KeyboardCommands : public QObject {
     struct Sources {
         QPlainTextEdit *script;
         Dialogs *dialogs;
-        std::function<QString()> folder; // where the script's exec files are, "" if unsaved
-        const WindowLanguage &language;  // the view follows it
+        std::function<QString()> scriptFile; // the script's file, "" if unsaved
+        const WindowLanguage &language;      // the view follows it
     };
 
     // `show` and `save` are the two menu commands.

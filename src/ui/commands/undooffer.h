@@ -13,14 +13,19 @@ namespace quorbind {
 class FormUndo;
 class WindowLanguage;
 
-// Shows the form's undo step where the player finds it: a message with an Undo button in
-// the status bar while there is a step, and the Edit menu's command, named after the
-// command it takes back. Ctrl+Z runs it while the focus is outside the text areas, fields
-// and pickers included: their own undo has nothing to take back after a form command.
+// Shows the form's history where the player finds it: a message with an Undo button in
+// the status bar while there is a step to undo, and the Edit menu's Undo and Redo, named
+// after the commands they take back and do again. Ctrl+Z and Ctrl+Shift+Z run them while the
+// focus is outside the text areas, fields and pickers included: their own undo has nothing to
+// take back after a form command.
 class UndoOffer : public QObject {
     Q_OBJECT
   public:
-    UndoOffer(FormUndo &undo, QAction *command, QStatusBar *bar, const WindowLanguage &language,
+    struct Commands {
+        QAction *undo;
+        QAction *redo;
+    };
+    UndoOffer(FormUndo &undo, Commands commands, QStatusBar *bar, const WindowLanguage &language,
               QObject *parent);
 
     QWidget *offer() const { return m_offer; }
@@ -32,7 +37,7 @@ class UndoOffer : public QObject {
     void showStep();
 
     FormUndo &m_undo;
-    QAction *m_command;
+    Commands m_commands;
     QWidget *m_offer;
     QLabel *m_message;
     QPushButton *m_button;

@@ -28,8 +28,11 @@ class Dialogs {
     // The system's open-file dialog; filter is in "Description|pattern|..." form.
     virtual FileChoice openFile(QWidget *parent, const QString &filter,
                                 const QString &defaultSuffix) = 0;
-    // The system's save-file dialog; it asks before it overwrites an existing file.
-    virtual FileChoice saveFile(QWidget *parent, const QString &filter) = 0;
+    // The system's save-file dialog; it asks before it overwrites an existing file. suggested
+    // is the file it proposes (folder and name), "" for the one last chosen in it. A name
+    // typed without an extension gets the first one of the filter chosen.
+    virtual FileChoice saveFile(QWidget *parent, const QString &filter,
+                                const QString &suggested) = 0;
     // "Save changes to the script?" with Save / Discard / Cancel.
     virtual SaveChoice askSaveChanges(QWidget *parent) = 0;
     // A yes-or-no question; "yes" names the action taken on yes ("Reload", "Open anyway").

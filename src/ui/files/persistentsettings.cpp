@@ -13,6 +13,7 @@ const QString LanguageKey = u"language"_s;
 const QString WindowX = u"window/x"_s;
 const QString WindowY = u"window/y"_s;
 const QString RecentKey = u"recentFiles"_s;
+const QString FormGroup = u"form"_s;
 
 QString dialogKey(const QString &dialogName, const char16_t *field) {
     return u"dialogs/"_s + dialogName + u'/' + QString::fromUtf16(field);
@@ -80,6 +81,29 @@ QStringList PersistentSettings::recentFiles() const {
 
 void PersistentSettings::setRecentFiles(const QStringList &paths) {
     m_settings.setValue(RecentKey, paths);
+}
+
+QMap<QString, QStringList> PersistentSettings::form() const {
+    QMap<QString, QStringList> controls;
+    const QString prefix = FormGroup + u'/';
+    for (const QString &key : m_settings.allKeys()) {
+        if (!key.startsWith(prefix))
+            continue;
+        const QVariant value = m_settings.value(key);
+        // One item is saved as a plain text, several as a list.
+        controls.insert(key.mid(prefix.size()), value.typeId() == QMetaType::QString
+                                                    ? QStringList{value.toString()}
+                                                    : value.toStringList());
+    }
+    return controls;
+}
+
+void PersistentSettings::setForm(const QMap<QString, QStringList> &controls) {
+    m_settings.remove(FormGroup);
+    m_settings.beginGroup(FormGroup);
+    for (auto control = controls.cbegin(); control != controls.cend(); ++control)
+        m_settings.setValue(control.key(), control.value());
+    m_settings.endGroup();
 }
 
 bool PersistentSettings::save() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QPoint>
 #include <QSettings>
 #include <QString>
@@ -49,6 +50,11 @@ class PersistentSettings {
     // File → Recent, most recent first, as RecentFiles keeps it.
     QStringList recentFiles() const;
     void setRecentFiles(const QStringList &paths);
+
+    // The form as the player left it: each control's state as text, by the control's object
+    // name; empty when none was kept.
+    QMap<QString, QStringList> form() const;
+    void setForm(const QMap<QString, QStringList> &controls);
 
     // Writes the values to the file; false if it could not be written.
     bool save();

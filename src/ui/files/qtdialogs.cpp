@@ -46,6 +46,18 @@ qsizetype indexOfFilter(const QStringList &nameFilters, const QString &selected)
     return 0;
 }
 
+// The extension of a name filter's first mask ("cfg" of "Config files (*.cfg *.cs)"); ""
+// where that mask names no extension ("*").
+QString firstExtension(const QString &nameFilter) {
+    const qsizetype open = nameFilter.lastIndexOf(u'(');
+    const QString masks = nameFilter.mid(open + 1).chopped(nameFilter.endsWith(u')') ? 1 : 0);
+    const QString first = masks.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    if (!first.startsWith(u"*."_s))
+        return QString();
+    const QString extension = first.mid(2);
+    return extension.contains(u'*') || extension.contains(u'?') ? QString() : extension;
+}
+
 } // namespace
 
 QString QtDialogs::dialogName(FileDialog which) {
@@ -94,8 +106,18 @@ Dialogs::FileChoice QtDialogs::openFile(QWidget *parent, const QString &filter,
     return chooseFile(parent, QFileDialog::AcceptOpen, filter, defaultSuffix, lastOpened_);
 }
 
-Dialogs::FileChoice QtDialogs::saveFile(QWidget *parent, const QString &filter) {
-    return chooseFile(parent, QFileDialog::AcceptSave, filter, QString(), lastSaved_);
+Dialogs::FileChoice QtDialogs::saveFile(QWidget *parent, const QString &filter,
+                                        const QString &suggested) {
+    DialogMemory start = lastSaved_;
+    if (!suggested.isEmpty()) {
+        const QFileInfo file(suggested);
+        start.folder = file.absolutePath();
+        start.lastName = file.fileName();
+    }
+    const FileChoice choice = chooseFile(parent, QFileDialog::AcceptSave, filter, QString(), start);
+    if (choice.accepted)
+        lastSaved_ = start;
+    return choice;
 }
 
 Dialogs::SaveChoice QtDialogs::askSaveChanges(QWidget *parent) {
@@ -156,6 +178,16 @@ Dialogs::FileChoice QtDialogs::chooseFile(QWidget *parent, QFileDialog::AcceptMo
     const QStringList nameFilters = toQtNameFilters(filter);
     dialog.setNameFilters(nameFilters);
     dialog.setDefaultSuffix(defaultSuffix);
+    if (mode == QFileDialog::AcceptSave) {
+        // A name typed without an extension gets the first of the chosen filter's, none
+        // under a filter of every file.
+        const auto followFilter = [&dialog, nameFilters](const QString &selected) {
+            const QString filter = nameFilters.value(indexOfFilter(nameFilters, selected));
+            dialog.setDefaultSuffix(firstExtension(filter));
+        };
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+        followFilter(nameFilters.value(0));
+    }
     if (!last.folder.isEmpty())
         dialog.setDirectory(last.folder);
     else if (const QString game = gameScriptFolder(); !game.isEmpty())
@@ -163,8 +195,11 @@ Dialogs::FileChoice QtDialogs::chooseFile(QWidget *parent, QFileDialog::AcceptMo
     if (!last.lastName.isEmpty())
         dialog.selectFile(last.lastName);
     // A filter of another list (the other language's) is not there: the first one shows.
-    if (nameFilters.contains(last.filter))
+    if (nameFilters.contains(last.filter)) {
         dialog.selectNameFilter(last.filter);
+        if (mode == QFileDialog::AcceptSave)
+            dialog.setDefaultSuffix(firstExtension(last.filter));
+    }
 
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -23,7 +23,7 @@ class QtDialogs : public Dialogs {
     void showError(QWidget *parent, const QString &text) override;
     FileChoice openFile(QWidget *parent, const QString &filter,
                         const QString &defaultSuffix) override;
-    FileChoice saveFile(QWidget *parent, const QString &filter) override;
+    FileChoice saveFile(QWidget *parent, const QString &filter, const QString &suggested) override;
     SaveChoice askSaveChanges(QWidget *parent) override;
     bool confirm(QWidget *parent, const QString &text, const QString &yes) override;
     ChangedFileChoice askChangedFile(QWidget *parent, const QString &text) override;

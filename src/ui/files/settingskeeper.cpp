@@ -56,6 +56,12 @@ std::optional<QPoint> SettingsKeeper::windowPosition() const {
     return position;
 }
 
+void SettingsKeeper::keepForm(FormKeeping form) {
+    m_form = std::move(form);
+    if (const QMap<QString, QStringList> kept = m_settings->form(); !kept.isEmpty())
+        m_form.restore(kept);
+}
+
 void SettingsKeeper::store() {
     m_settings->setLanguageCode(m_language.current().code());
     m_settings->setRecentFiles(m_recent.paths());
@@ -66,6 +72,8 @@ void SettingsKeeper::store() {
         for (const QtDialogs::FileDialog which : FileDialogs)
             m_settings->setDialog(QtDialogs::dialogName(which), m_dialogs->memory(which));
     }
+    if (m_form.take)
+        m_settings->setForm(m_form.take());
     m_settings->save();
 }
 

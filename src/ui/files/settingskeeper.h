@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QPoint>
+#include <QStringList>
+
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -34,6 +38,13 @@ class SettingsKeeper : public QObject {
     std::optional<QPoint> windowPosition() const;
     // Writes everything now.
     void store();
+    // The form kept between runs: put back now through `restore`, and from now on written
+    // with the rest, as `take` gives it.
+    struct FormKeeping {
+        std::function<QMap<QString, QStringList>()> take;
+        std::function<void(const QMap<QString, QStringList> &)> restore;
+    };
+    void keepForm(FormKeeping form);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,6 +56,7 @@ class SettingsKeeper : public QObject {
     RecentMenu &m_recent;
     QtDialogs *m_dialogs;
     bool m_shown = false;
+    FormKeeping m_form;
 };
 
 } // namespace quorbind

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace quorbind {
 namespace {
 
@@ -60,6 +62,75 @@ FormSnapshot FormSnapshot::take(const QWidget *root) {
         }
     }
     return snapshot;
+}
+
+namespace {
+
+const QString On = QStringLiteral("on");
+const QString Off = QStringLiteral("off");
+const QString Entry = QStringLiteral("entry");
+const QString Typed = QStringLiteral("typed");
+
+} // namespace
+
+QMap<QString, QStringList> FormSnapshot::toValues() const {
+    QMap<QString, QStringList> values;
+    for (const PickerState &state : m_pickers) {
+        if (state.picker && !state.picker->objectName().isEmpty())
+            values.insert(state.picker->objectName(),
+                          {state.index >= 0 ? Entry : Typed, state.text});
+    }
+    for (const FieldState &state : m_fields) {
+        if (state.field && !state.field->objectName().isEmpty())
+            values.insert(state.field->objectName(), {state.text, state.enabled ? On : Off});
+    }
+    for (const ButtonState &state : m_buttons) {
+        if (state.button && !state.button->objectName().isEmpty())
+            values.insert(state.button->objectName(), {state.checked ? On : Off});
+    }
+    for (const BarState &state : m_bars) {
+        if (state.bar && !state.bar->objectName().isEmpty())
+            values.insert(state.bar->objectName(),
+                          {state.set ? QString::number(state.value) : QString()});
+    }
+    return values;
+}
+
+void FormSnapshot::restoreValues(const QWidget *root, const QMap<QString, QStringList> &values) {
+    FormSnapshot snapshot = take(root);
+    const auto valueOf = [&values](const QObject *control) {
+        return control ? values.value(control->objectName()) : QStringList();
+    };
+    for (PickerState &state : snapshot.m_pickers) {
+        const QStringList value = valueOf(state.picker);
+        if (value.size() != 2)
+            continue;
+        state.text = value.at(1);
+        state.index = value.at(0) == Entry ? state.picker->findText(state.text) : -1;
+    }
+    for (FieldState &state : snapshot.m_fields) {
+        const QStringList value = valueOf(state.field);
+        if (value.size() != 2)
+            continue;
+        state.text = value.at(0);
+        state.enabled = value.at(1) == On;
+    }
+    for (ButtonState &state : snapshot.m_buttons) {
+        const QStringList value = valueOf(state.button);
+        if (value.size() == 1 && (value.at(0) == On || value.at(0) == Off))
+            state.checked = value.at(0) == On;
+    }
+    for (BarState &state : snapshot.m_bars) {
+        const QStringList value = valueOf(state.bar);
+        if (value.size() != 1)
+            continue;
+        bool number = false;
+        const int read = value.at(0).toInt(&number);
+        state.set = number;
+        if (number)
+            state.value = std::clamp(read, state.bar->minimum(), state.bar->maximum());
+    }
+    snapshot.restore();
 }
 
 void FormSnapshot::restoreWhereUnchanged(const FormSnapshot &since, const FormSnapshot &now) const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class QLineEdit;
@@ -26,6 +28,14 @@ class FormSnapshot {
     // The same for the controls that stand in `now` as they stood in `since`, both taken of
     // the same controls later: a control changed in between keeps its change.
     void restoreWhereUnchanged(const FormSnapshot &since, const FormSnapshot &now) const;
+
+    // The named controls' states as text, by object name, to keep between runs: a picker's
+    // entry or the text typed in it, a field's text and whether it is enabled, a button's
+    // check, the bar's value or "" for never moved.
+    QMap<QString, QStringList> toValues() const;
+    // The controls under root that values names, set as toValues() gave them; a control it
+    // does not name, and a name or value no control takes, are left as they are.
+    static void restoreValues(const QWidget *root, const QMap<QString, QStringList> &values);
 
   private:
     struct PickerState {

@@ -288,6 +288,17 @@ void KeyPicker::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
+    // Esc on a completion takes back the completed part only: the window behind never sees
+    // it, where it would clear the whole form.
+    QLineEdit *edit = lineEdit();
+    if (event->keyCombination() == QKeyCombination(Qt::Key_Escape) && edit->hasSelectedText() &&
+        edit->selectionStart() > 0 && edit->selectionEnd() == edit->text().size()) {
+        const QString typed = edit->text().left(edit->selectionStart());
+        setCurrentIndex(-1);
+        edit->setText(typed);
+        event->accept();
+        return;
+    }
     // Erasing never completes: the text left after Backspace or Delete selects nothing.
     m_erasing = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
     QComboBox::keyPressEvent(event);

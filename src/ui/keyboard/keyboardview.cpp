@@ -7,6 +7,8 @@
 #include "ui/widgets/textareas.h"
 #include "wording/simulationwording.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -226,8 +228,14 @@ QImage KeyboardView::renderPicture(int width) const {
     return image;
 }
 
-bool KeyboardView::exportPicture(Dialogs &dialogs) {
-    const Dialogs::FileChoice choice = dialogs.saveFile(this, tr("PNG picture|*.png"));
+bool KeyboardView::exportPicture(Dialogs &dialogs, const QString &scriptFile) {
+    // The picture of a saved script is proposed beside it, named after it.
+    const QString suggested =
+        scriptFile.isEmpty() ? QString()
+                             : QFileInfo(scriptFile)
+                                   .dir()
+                                   .filePath(QFileInfo(scriptFile).completeBaseName() + u".png"_s);
+    const Dialogs::FileChoice choice = dialogs.saveFile(this, tr("PNG picture|*.png"), suggested);
     if (!choice.accepted || choice.fileName.isEmpty())
         return false;
     QString fileName = choice.fileName;

@@ -45,8 +45,9 @@ class KeyboardView : public QWidget {
     void reset();
 
     // Asks for a file name and saves the picture there as PNG; false when nothing was saved
-    // (cancelled, or an error that was shown).
-    bool exportPicture(Dialogs &dialogs);
+    // (cancelled, or an error that was shown). The dialog proposes the script file's name
+    // with ".png", in its folder.
+    bool exportPicture(Dialogs &dialogs, const QString &scriptFile = {});
     // The picture as exported.
     QImage renderPicture(int width = 1400) const;
 

@@ -69,23 +69,64 @@ ConfigTab::ConfigTab(QWidget *parent) : QWidget(parent) {
 QTreeWidget *ConfigTab::checkResults() {
     if (m_checkResults)
         return m_checkResults;
-    m_checkResults = new QTreeWidget(this);
+    m_resultsPanel = new QWidget(this);
+    auto *panel = new QVBoxLayout(m_resultsPanel);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->setSpacing(2);
+    m_checkResults = new QTreeWidget(m_resultsPanel);
     m_checkResults->setObjectName(u"CheckResults"_s);
     m_checkResults->setColumnCount(2);
     m_checkResults->setHeaderHidden(true);
     m_checkResults->setRootIsDecorated(false);
     m_checkResults->setUniformRowHeights(true);
     m_checkResults->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_checkResults->setFixedSize(ScriptWidth, ResultsHeight);
+    m_detail = new QLabel(m_resultsPanel);
+    m_detail->setObjectName(u"CheckDetail"_s);
+    m_detail->setWordWrap(true);
+    m_detail->setTextFormat(Qt::PlainText);
+    m_detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Two lines: a finding longer than the list is wide reads whole here.
+    const int detailHeight = 2 * m_detail->fontMetrics().lineSpacing() + 2;
+    m_detail->setFixedSize(ScriptWidth, detailHeight);
+    m_checkResults->setFixedSize(ScriptWidth, ResultsHeight - detailHeight - panel->spacing());
+    panel->addWidget(m_checkResults);
+    panel->addWidget(m_detail);
+    connect(m_checkResults, &QTreeWidget::currentItemChanged, this, &ConfigTab::showDetail);
+    connect(m_checkResults->model(), &QAbstractItemModel::rowsInserted, this,
+            &ConfigTab::showDetail);
+    connect(m_checkResults->model(), &QAbstractItemModel::rowsRemoved, this,
+            &ConfigTab::showDetail);
+    connect(m_checkResults->model(), &QAbstractItemModel::modelReset, this, &ConfigTab::showDetail);
     m_checkResults->hide();
+    m_resultsPanel->hide();
     // Under the script, in the row kept for it.
-    m_grid->addWidget(m_checkResults, 1, 0);
+    m_grid->addWidget(m_resultsPanel, 1, 0);
     return m_checkResults;
 }
 
 void ConfigTab::showCheckResults() {
     scriptArea->setFixedHeight(ScriptHeight - ResultsHeight - 6);
     checkResults()->show();
+    m_resultsPanel->show();
+}
+
+void ConfigTab::showDetail() {
+    const QTreeWidgetItem *item = m_checkResults->currentItem();
+    if (!item)
+        item = m_checkResults->topLevelItem(0);
+    const QString text = item ? item->text(1) : QString();
+    if (m_detail->text() != text)
+        m_detail->setText(text);
+}
+
+void ConfigTab::hideCheckResults() {
+    if (!m_checkResults)
+        return;
+    m_checkResults->clear();
+    m_checkResults->hide();
+    m_resultsPanel->hide();
+    scriptArea->setFixedHeight(ScriptHeight);
 }
 
 } // namespace quorbind

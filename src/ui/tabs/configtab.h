@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QGridLayout;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
@@ -23,14 +24,22 @@ class ConfigTab : public QWidget {
     QPushButton *readButton = nullptr;        // "Read": the form's settings from the script
 
     // The list of the last check's findings (or of what Read could not take), hidden until
-    // then. It is made when first asked for, not with the tab in front at start.
+    // then, with a line under it that shows the current finding whole. It is made when first
+    // asked for, not with the tab in front at start.
     QTreeWidget *checkResults();
     // Shows the findings under the script, which gives up some height for them.
     void showCheckResults();
+    // The findings put away, the script its full height again.
+    void hideCheckResults();
 
   private:
+    // The current finding (the first, before one is chosen) whole, wrapped, under the list.
+    void showDetail();
+
     QGridLayout *m_grid = nullptr;
+    QWidget *m_resultsPanel = nullptr; // the list and its detail line
     QTreeWidget *m_checkResults = nullptr;
+    QLabel *m_detail = nullptr;
 };
 
 } // namespace quorbind
