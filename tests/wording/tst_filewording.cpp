@@ -37,8 +37,9 @@ class FileWordingTest : public QObject {
         cannotOpen.systemReason = u"Permission denied."_s;
         QTest::newRow("cannot open")
             << cannotOpen << QStringList{u": Permission denied. "_s} << false;
+        // The program's own "Unknown error" stands in, in the window's language, as the reason.
         QTest::newRow("no reason from the system")
-            << problem(Kind::CannotOpen) << QStringList{u"Unknown error"_s} << false;
+            << problem(Kind::CannotOpen) << QStringList() << false;
         QTest::newRow("folder") << problem(Kind::IsFolder) << QStringList() << false;
         QTest::newRow("device") << problem(Kind::IsDevice) << QStringList() << false;
         QTest::newRow("broken link") << problem(Kind::IsBrokenLink) << QStringList() << false;
@@ -118,6 +119,14 @@ class FileWordingTest : public QObject {
         const testing::InstalledTranslation translation(u"ru"_s);
         QCOMPARE(fileProblemText(noFile).endsWith(fileSentence(FileSentence::NothingWritten)),
                  saving);
+    }
+
+    // Where the system gives no reason, the program's own stands in, in the window's language.
+    void missingSystemReasonIsWorded() {
+        const FileProblem noReason = problem(FileProblem::Kind::CannotOpen);
+        QCOMPARE(fileProblemReason(noReason), u"Unknown error"_s);
+        const testing::InstalledTranslation translation(u"ru"_s);
+        QCOMPARE(fileProblemReason(noReason), u"Неизвестная ошибка"_s);
     }
 
     // The question Save asks before it writes what Open would refuse names the file and why.
