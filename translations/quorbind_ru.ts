@@ -990,10 +990,6 @@
         <translation>Не удалось открыть %1: %2. Скрипт в окне не изменён.</translation>
     </message>
     <message>
-        <source>Cannot open %1: it is %2, not a regular file. The script in the window was not changed.</source>
-        <translation>Не удалось открыть %1: это %2, а не обычный файл. Скрипт в окне не изменён.</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>папка</translation>
     </message>
@@ -1004,18 +1000,6 @@
     <message>
         <source>a link that leads to no file, or to itself in a loop</source>
         <translation>ссылка, которая не ведёт ни к какому файлу или ведёт по кругу к себе</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: the file is %2 bytes, and the program opens scripts of up to %3 bytes. The script in the window was not changed.</source>
-        <translation>Не удалось открыть %1: в файле %2 байт, а программа открывает скрипты не больше %3 байт. Скрипт в окне не изменён.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: it has %2 lines, and the program opens scripts of up to %3 lines. The script in the window was not changed.</source>
-        <translation>Не удалось открыть %1: в нём %2 строк, а программа открывает скрипты не больше %3 строк. Скрипт в окне не изменён.</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: line %2 is %3 characters long, and the program opens lines of up to %4 characters (the game cuts a command at 1,023 bytes). The script in the window was not changed.</source>
-        <translation>Не удалось открыть %1: строка %2 длиной %3 символов, а программа открывает строки не длиннее %4 символов (игра обрезает команду на 1023 байтах). Скрипт в окне не изменён.</translation>
     </message>
     <message>
         <source>Cannot save the script to %1: %2.</source>
@@ -1092,6 +1076,58 @@
     <message>
         <source>UTF-16 BE with BOM</source>
         <translation>UTF-16 BE с BOM</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>это %1, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>the file is %1 bytes, and the program opens scripts of up to %2 bytes</source>
+        <translation>в файле %1 байт, а программа открывает скрипты не больше %2 байт</translation>
+    </message>
+    <message>
+        <source>it has %1 lines, and the program opens scripts of up to %2 lines</source>
+        <translation>в нём %1 строк, а программа открывает скрипты не больше %2 строк</translation>
+    </message>
+    <message>
+        <source>line %1 is %2 characters long, and the program opens lines of up to %3 characters (the game cuts a command at 1,023 bytes)</source>
+        <translation>строка %1 длиной %2 символов, а программа открывает строки не длиннее %3 символов (игра обрезает команду на 1023 байтах)</translation>
+    </message>
+    <message>
+        <source>Nothing was written; the script is still in the window.</source>
+        <translation>Ничего не записано; скрипт остался в окне.</translation>
+    </message>
+    <message>
+        <source>Another program put a folder in the place of %1. The script is still in the window; Save As writes it to another file.</source>
+        <translation>Другая программа поставила папку на место %1. Скрипт остался в окне; «Сохранить как» запишет его в другой файл.</translation>
+    </message>
+    <message>
+        <source>The folder %2 that held %1 was deleted or moved by another program. The script is still in the window; Save As writes it to another folder.</source>
+        <translation>Папку %2, в которой был %1, удалила или переместила другая программа. Скрипт остался в окне; «Сохранить как» запишет его в другую папку.</translation>
+    </message>
+    <message>
+        <source>line %1 holds the character %2, which the Windows-1251 code page does not have</source>
+        <translation>в строке %1 есть символ %2, которого нет в кодовой странице Windows-1251</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not let this user make files in it (%2)</source>
+        <translation>папка %1 не разрешает этому пользователю создавать в ней файлы (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>папки %1 нет</translation>
+    </message>
+    <message>
+        <source>another program changed the file while it was being saved</source>
+        <translation>другая программа изменила файл, пока он сохранялся</translation>
+    </message>
+    <message>
+        <source>Once saved, %1 would not open here again: %2. Save it anyway?</source>
+        <translation>После сохранения %1 больше не откроется здесь: %2. Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Всё равно сохранить</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1335,14 @@
     <message>
         <source>Note</source>
         <translation>Замечание</translation>
+    </message>
+    <message>
+        <source>Running this line sets off files that run one another with exec without end (%1), and the game hangs.</source>
+        <translation>Эта строка запускает файлы, которые бесконечно выполняют друг друга через exec (%1), и игра зависает.</translation>
+    </message>
+    <message>
+        <source>Pressing or letting go %1 sets off files that run one another with exec without end (%2), and the game hangs.</source>
+        <translation>Нажатие или отпускание %1 запускает файлы, которые бесконечно выполняют друг друга через exec (%2), и игра зависает.</translation>
     </message>
     <message>
         <source>The file takes %1 bytes, more than the game&apos;s command buffer of %2 bytes holds, so the game runs it line by line; here that changes nothing.</source>

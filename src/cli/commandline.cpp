@@ -1,15 +1,22 @@
 #include "cli/commandline.h"
 
+#include "script/scriptfile.h"
 #include "version.h"
+#include "wording/filewording.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
+#include <new>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
+
+using namespace Qt::StringLiterals;
 
 namespace quorbind::cli {
 namespace {
@@ -23,8 +30,18 @@ void printHelp(QTextStream &out) {
             << command.summary << '\n';
     out << "  quorbind --help\n      Shows this text.\n"
            "  quorbind --version\n      Shows the program's version.\n\n"
-           "Exit status: 0 when nothing at or above warning was found, 1 when something was,\n"
+           "Exit status: 0 when nothing at or above warning was printed, 1 when something was,\n"
            "2 for a usage problem or a file that cannot be read.\n";
+}
+
+// Whether the word after the program's name is a script for the window to open ("quorbind
+// config.cfg") rather than a command mistyped ("quorbind chek x.cfg", "quorbind help"): a
+// name that is there, or one written as a file's name is.
+bool namesAFile(const QString &word) {
+    if (word == u"help")
+        return false;
+    return QFileInfo::exists(word) || word.contains(u'.') || word.contains(u'/') ||
+           word.contains(u'\\');
 }
 
 bool isOption(const QString &argument, const char *longName, const char *shortName) {
@@ -39,11 +56,10 @@ bool wantsCommandLine(int argc, char **argv) {
     const QString first = QString::fromLocal8Bit(argv[1]);
     if (isOption(first, "--help", "-h") || isOption(first, "--version", "-v"))
         return true;
-    for (const Subcommand &command : subcommands()) {
-        if (first == QLatin1StringView(command.name))
-            return true;
-    }
-    return false;
+    // Other options are Qt's own, for the window ("-style fusion").
+    if (first.startsWith(u'-'))
+        return false;
+    return !namesAFile(first);
 }
 
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err) {
@@ -58,10 +74,36 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     }
     for (const Subcommand &command : subcommands()) {
         if (arguments.first() == QLatin1StringView(command.name))
-            return command.run(arguments.mid(1), out, err);
+            return runWithinMemory(arguments.first(), err,
+                                   [&] { return command.run(arguments.mid(1), out, err); });
     }
-    err << "quorbind: unknown command \"" << arguments.first() << "\"; see quorbind --help.\n";
+    complain(err, arguments.first(), u"unknown command"_s);
+    printHelp(err);
     return UsageOrFileError;
+}
+
+void complain(QTextStream &err, const QString &command, const QString &what) {
+    err << "quorbind: " << command << ": " << what << '\n';
+}
+
+std::optional<QByteArray> readScriptFile(const QString &path, const QString &command,
+                                         QTextStream &err) {
+    Result<QByteArray, FileProblem> bytes = scriptfile::loadBytes(path);
+    if (bytes.ok())
+        return std::move(bytes).value();
+    complain(err, command,
+             QDir::toNativeSeparators(path) + u": "_s + fileProblemReason(bytes.reason()));
+    return std::nullopt;
+}
+
+int runWithinMemory(const QString &command, QTextStream &err, const std::function<int()> &body) {
+    try {
+        return body();
+    } catch (const std::bad_alloc &) {
+        complain(err, command, u"the program ran out of memory and stopped"_s);
+        err.flush();
+        return UsageOrFileError;
+    }
 }
 
 #ifdef Q_OS_WIN

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 class QTextStream;
 
@@ -10,7 +14,10 @@ namespace quorbind::cli {
 // "quorbind explain FILE", "--help", "--version". Runs on Qt Core alone, so it works where
 // there is no display.
 
-// Whether the arguments (argv[1] on) ask for the command line rather than the window.
+// Whether the arguments (argv[1] on) ask for the command line rather than the window: a
+// command, --help or --version, and any other word that names no file ("quorbind help",
+// "quorbind chek x.cfg"), which gets the usage and status 2. The window takes no arguments,
+// Qt's options ("-style fusion") or a script to open.
 bool wantsCommandLine(int argc, char **argv);
 
 // Runs the command line and returns the exit status: 0 when nothing at or above warning was
@@ -34,5 +41,19 @@ struct Subcommand {
 
 // Every subcommand, in the order --help lists them.
 const QList<Subcommand> &subcommands();
+
+// Says on `err` why `command` cannot go on, in the one shape of the command line's errors:
+// "quorbind: COMMAND: what".
+void complain(QTextStream &err, const QString &command, const QString &what);
+
+// The bytes of a script file named on the command line, read as the window's Open reads a file
+// (scriptfile::loadBytes(): regular files only, the same limits); a refusal is said on `err` in
+// Open's words, "quorbind: COMMAND: FILE: why", and gives nothing.
+std::optional<QByteArray> readScriptFile(const QString &path, const QString &command,
+                                         QTextStream &err);
+
+// Runs `body`, the work of `command`. Should memory run out all the same, says so on `err` and
+// gives UsageOrFileError, rather than letting the exception end the program.
+int runWithinMemory(const QString &command, QTextStream &err, const std::function<int()> &body);
 
 } // namespace quorbind::cli

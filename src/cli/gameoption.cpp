@@ -21,7 +21,7 @@ OptionRead readGameOption(const QStringList &arguments, qsizetype &at,
     }
     version = parseGameVersion(value);
     if (!version) {
-        err << "quorbind " << command << ": " << option << " takes 1.3, 1.5, 1.6 or cz.\n";
+        err << "quorbind: " << command << ": " << option << " takes 1.3, 1.5, 1.6 or cz.\n";
         return OptionRead::Bad;
     }
     return OptionRead::Read;

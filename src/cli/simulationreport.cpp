@@ -274,12 +274,17 @@ QString formatSimulationJson(const QList<SimulationStep> &steps, const ConsoleSt
     return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
-QString formatSimulationText(const QList<SimulationStep> &steps, const ConsoleState &state) {
+QString formatStepsText(const QList<SimulationStep> &steps) {
     QString text;
     for (const SimulationStep &step : steps) {
         writeStepText(step, text);
         text += u'\n';
     }
+    return text;
+}
+
+QString formatSimulationText(const QList<SimulationStep> &steps, const ConsoleState &state) {
+    QString text = formatStepsText(steps);
     text += u"state:\n  binds:\n"_s;
     for (auto it = state.binds.cbegin(); it != state.binds.cend(); ++it)
         text += u"    "_s + engineKeyName(it.key()) + u" = \""_s + it->text + u"\"\n"_s;

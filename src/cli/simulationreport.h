@@ -14,6 +14,8 @@ namespace quorbind::cli {
 // button.
 
 QString formatSimulationText(const QList<SimulationStep> &steps, const ConsoleState &state);
+// The steps alone, as formatSimulationText() writes them, without the state.
+QString formatStepsText(const QList<SimulationStep> &steps);
 QString formatSimulationJson(const QList<SimulationStep> &steps, const ConsoleState &state);
 
 QJsonObject simulationStepJson(const SimulationStep &step);

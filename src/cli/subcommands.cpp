@@ -11,7 +11,6 @@
 #include "model/gameversion.h"
 #include "wording/findingwording.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,16 +36,6 @@ std::optional<Severity> severityFromWord(const QString &word) {
             return severity;
     }
     return std::nullopt;
-}
-
-// Reads the file whole; on failure says why on `err`.
-std::optional<QByteArray> readFile(const QString &path, QTextStream &err) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "quorbind: cannot read " << path << ": " << file.errorString() << '\n';
-        return std::nullopt;
-    }
-    return file.readAll();
 }
 
 // "--name value" or "--name=value"; advances `at` past what it takes.
@@ -94,7 +83,7 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
                 return UsageOrFileError;
         } else if (const auto format = optionValue(arguments, at, u"--format"_s, missing)) {
             if (missing || (*format != u"gcc" && *format != u"json")) {
-                err << "quorbind check: --format takes gcc or json.\n";
+                complain(err, u"check"_s, u"--format takes gcc or json."_s);
                 return UsageOrFileError;
             }
             json = *format == u"json";
@@ -102,17 +91,18 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             const std::optional<Severity> severity =
                 missing ? std::nullopt : severityFromWord(*level);
             if (!severity) {
-                err << "quorbind check: --severity takes error, warning or note.\n";
+                complain(err, u"check"_s, u"--severity takes error, warning or note."_s);
                 return UsageOrFileError;
             }
             shown = *severity;
         } else {
-            err << "quorbind check: unknown option \"" << argument << "\"; see quorbind --help.\n";
+            complain(err, u"check"_s,
+                     u"unknown option \""_s + argument + u"\"; see quorbind --help."_s);
             return UsageOrFileError;
         }
     }
     if (files.isEmpty()) {
-        err << "quorbind check: no file given; see quorbind --help.\n";
+        complain(err, u"check"_s, u"no file given; see quorbind --help."_s);
         return UsageOrFileError;
     }
 
@@ -120,7 +110,7 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     bool problems = false;
     std::vector<FileFindings> results;
     for (const QString &path : std::as_const(files)) {
-        const std::optional<QByteArray> bytes = readFile(path, err);
+        const std::optional<QByteArray> bytes = readScriptFile(path, u"check"_s, err);
         if (!bytes) {
             unreadable = true;
             continue;
@@ -128,19 +118,18 @@ int check(const QStringList &arguments, QTextStream &out, QTextStream &err) {
         CheckOptions options;
         options.version = game;
         options.fileName = QFileInfo(path).fileName();
-        FileFindings result{path, checkConsoleText(ConsoleText::fromFileBytes(*bytes),
-                                                   execFilesBeside(path), options)};
-        for (const Finding &finding : std::as_const(result.findings))
-            problems = problems || finding.severity != Severity::Note;
-        results.push_back(std::move(result));
+        results.push_back(FileFindings{path, checkConsoleText(ConsoleText::fromFileBytes(*bytes),
+                                                              execFilesBeside(path), options)});
     }
 
-    // Severity counts from Error (0) up, so "shown" is the least severe one printed.
+    // Severity counts from Error (0) up, so "shown" is the least severe one printed. The exit
+    // code follows what is printed: a warning left out by --severity error does not count.
     QJsonArray array;
     for (const FileFindings &result : results) {
         for (const Finding &finding : result.findings) {
             if (int(finding.severity) > int(shown))
                 continue;
+            problems = problems || finding.severity != Severity::Note;
             if (json)
                 array.append(QJsonObject{{u"file"_s, result.file},
                                          {u"line"_s, finding.line},
@@ -193,10 +182,10 @@ int explain(const QStringList &arguments, QTextStream &out, QTextStream &err) {
             files << arguments.at(at);
     }
     if (files.size() != 1 || (files.first().startsWith(u'-') && files.first() != u"-")) {
-        err << "quorbind explain: give exactly one file; see quorbind --help.\n";
+        complain(err, u"explain"_s, u"give exactly one file; see quorbind --help."_s);
         return UsageOrFileError;
     }
-    const std::optional<QByteArray> bytes = readFile(files.first(), err);
+    const std::optional<QByteArray> bytes = readScriptFile(files.first(), u"explain"_s, err);
     if (!bytes)
         return UsageOrFileError;
     const ConsoleText text = ConsoleText::fromFileBytes(*bytes);
@@ -231,10 +220,11 @@ const QList<Subcommand> &subcommands() {
          "start leaves, with the file and line that set it and those it overrode.",
          explain},
         {"simulate",
-         "FILE [--game 1.3|1.5|1.6|cz] [--press KEY]... [--release KEY]... [--format text|json]",
+         "FILE [--game 1.3|1.5|1.6|cz] [--press KEY]... [--release KEY]... [--format text|json] "
+         "[--verbose]",
          "Runs the script and then each key press and release in order, as the game's console "
-         "does, and prints the commands each step ran, what it bought for each team and the "
-         "state at the end.",
+         "does, and prints the commands each key ran and what it bought for each team; with no "
+         "key, or with --verbose or JSON, the script's own run and the state at the end too.",
          runSimulateCommand},
         {"convert",
          "--to 1.3|1.5|1.6|cz [--from 1.3|1.5|1.6|cz] [-o OUT] [--format text|json] FILE",

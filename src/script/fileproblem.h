@@ -21,6 +21,12 @@ struct FileProblem {
         CannotSave,     // the system refused to write it: systemReason
         SaveOverFolder, // the path to save to names a folder
         Unencodable,    // character: the first one the file's encoding cannot hold
+        // The folder to save in does not let this user make a file there: systemReason.
+        FolderNotWritable,
+        FolderMissing, // the folder to save in is not there (deleted, moved, never made)
+        // Another program changed the file, or made one, while it was being saved; the
+        // bytes of the save were not put in its place.
+        ChangedWhileSaving,
     };
 
     Kind kind = Kind::CannotOpen;
@@ -31,6 +37,8 @@ struct FileProblem {
     qint64 limit = 0;
     qsizetype line = 0; // from 1
     UnencodableCharacter character;
+    // A failed save: whether a file stood at `path`, and so was left as it was.
+    bool fileKept = true;
 
     friend bool operator==(const FileProblem &, const FileProblem &) = default;
 };

@@ -1,6 +1,7 @@
 #include "script/scriptfile.h"
 
 #include "script/codepage.h"
+#include "script/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -52,60 +53,99 @@ QFileDevice::Permissions storedPermissions(const QString &path) {
     return QFile::permissions(path) & OwnerGroupOther;
 }
 
-// Why path, which exists in some form, is not a regular file to read; empty when it is one
-// (or is missing, which opening will report).
-std::optional<Kind> notRegularReason(const QString &path) {
-    const QFileInfo info(path);
-    if (info.isSymLink() && !info.exists())
-        return Kind::IsBrokenLink;
-    if (!info.exists() || info.isFile())
-        return {};
-    return info.isDir() ? Kind::IsFolder : Kind::IsDevice;
-}
+// A file's text as Open takes it.
+struct OpenedText {
+    QString text;
+    ScriptEncoding encoding;
+};
 
-} // namespace
-
-Result<LoadedScript, FileProblem> load(const QString &path) {
-    if (const std::optional<Kind> kind = notRegularReason(path))
-        return problem(*kind, path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return systemProblem(Kind::CannotOpen, path, systemReason(file.errorString()));
-    if (file.size() > MaxScriptBytes)
-        return tooMuch(Kind::TooBig, path, file.size(), MaxScriptBytes);
-    // One byte more than allowed tells a file that grew after its size was taken.
-    const QByteArray bytes = file.read(MaxScriptBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return systemProblem(Kind::CannotOpen, path, systemReason(file.errorString()));
-    if (bytes.size() > MaxScriptBytes) {
-        Failure<FileProblem> grew = tooMuch(Kind::TooBig, path, bytes.size(), MaxScriptBytes);
-        grew.reason.atLeast = true;
-        return grew;
-    }
-    LoadedScript loaded;
-    loaded.encoding = detectScriptEncoding(bytes);
-    loaded.text = decodeScript(bytes, loaded.encoding);
-    const TextLines lines = measureLines(loaded.text);
-    if (lines.count > MaxScriptLines)
-        return tooMuch(Kind::TooManyLines, path, lines.count, MaxScriptLines);
-    if (const LongLine longLine = lines.firstTooLong; longLine.line > 0) {
+// What Open makes of a file's bytes: its text, or the reason it refuses it.
+Result<OpenedText, FileProblem> openBytes(const QString &path, const QByteArray &bytes) {
+    if (bytes.size() > MaxScriptBytes)
+        return tooMuch(Kind::TooBig, path, bytes.size(), MaxScriptBytes);
+    OpenedText opened;
+    opened.encoding = detectScriptEncoding(bytes);
+    opened.text = decodeScript(bytes, opened.encoding);
+    if (const qsizetype lines = fileLineCount(opened.text); lines > MaxScriptLines)
+        return tooMuch(Kind::TooManyLines, path, lines, MaxScriptLines);
+    if (const LongLine longLine = measureLines(opened.text).firstTooLong; longLine.line > 0) {
         Failure<FileProblem> tooLong =
             tooMuch(Kind::LineTooLong, path, longLine.length, MaxLineLength);
         tooLong.reason.line = longLine.line;
         return tooLong;
     }
-    loaded.likeness = judgeScriptLikeness(bytes, loaded.encoding);
-    loaded.identity = FileIdentity::ofBytes(path, bytes);
+    return opened;
+}
+
+// Why a save that the system refused failed: the folder, when that is what stops it, else
+// the system's reason about the file.
+Failure<FileProblem> saveRefused(const QString &path, const QString &reason, int error) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.exists())
+        return problem(Kind::FolderMissing, path);
+    if ((error == EACCES || error == EPERM) && folder.isDir() && !folder.isWritable())
+        return systemProblem(Kind::FolderNotWritable, path, reason);
+    return systemProblem(Kind::CannotSave, path, reason);
+}
+
+} // namespace
+
+qsizetype fileLineCount(const QString &text) {
+    if (text.isEmpty())
+        return 0;
+    return text.count(u'\n') + (text.endsWith(u'\n') ? 0 : 1);
+}
+
+Result<LoadedScript, FileProblem> load(const QString &path) {
+    const Result<QByteArray, FileProblem> bytes = readRegularFile(path, MaxScriptBytes);
+    if (!bytes.ok())
+        return Failure(bytes.reason());
+    Result<OpenedText, FileProblem> opened = openBytes(path, bytes.value());
+    if (!opened.ok())
+        return Failure(opened.reason());
+    LoadedScript loaded;
+    loaded.text = std::move(opened.value().text);
+    loaded.encoding = opened.value().encoding;
+    loaded.likeness = judgeScriptLikeness(bytes.value(), loaded.encoding);
+    loaded.identity = FileIdentity::ofBytes(path, bytes.value());
     return loaded;
 }
 
+Result<QByteArray, FileProblem> loadBytes(const QString &path) {
+    Result<QByteArray, FileProblem> bytes = readRegularFile(path, MaxScriptBytes);
+    if (!bytes.ok())
+        return bytes;
+    if (const Result<OpenedText, FileProblem> opened = openBytes(path, bytes.value()); !opened.ok())
+        return Failure(opened.reason());
+    return bytes;
+}
+
+Result<void, FileProblem> checkReopenable(const QString &path, const QString &text,
+                                          ScriptEncoding encoding) {
+    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(text, encoding);
+    if (!encoded.ok())
+        return {};
+    if (const Result<OpenedText, FileProblem> opened = openBytes(path, encoded.value());
+        !opened.ok())
+        return Failure(opened.reason());
+    return {};
+}
+
 Result<FileIdentity, FileProblem> save(const QString &path, const QString &text,
-                                       ScriptEncoding encoding) {
+                                       ScriptEncoding encoding,
+                                       const std::optional<FileIdentity> &unchangedSince) {
+    const QFileInfo before(path);
+    const bool existed = before.isFile();
+    // Every refusal says whether a file stands there, kept as it was.
+    const auto refused = [existed](Failure<FileProblem> found) {
+        found.reason.fileKept = existed;
+        return found;
+    };
     const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(text, encoding);
     if (!encoded.ok()) {
-        Failure<FileProblem> refused = problem(Kind::Unencodable, path);
-        refused.reason.character = encoded.reason();
-        return refused;
+        Failure<FileProblem> unencodable = problem(Kind::Unencodable, path);
+        unencodable.reason.character = encoded.reason();
+        return refused(std::move(unencodable));
     }
     return saveBytes(path, encoded.value());
 }
@@ -114,17 +154,23 @@ Result<FileIdentity, FileProblem> saveBytes(const QString &path, const QByteArra
     // QSaveFile writes to a temporary file beside the target and renames it over the target
     // only on commit(); until then the old file stays whole. It refuses to write in place.
     QSaveFile file(path);
-    const bool existed = QFile::exists(path);
     const QFileDevice::Permissions permissions = storedPermissions(path);
-    if (QFileInfo(path).isDir())
-        return problem(Kind::SaveOverFolder, path);
+    if (before.isDir())
+        return refused(problem(Kind::SaveOverFolder, path));
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return systemProblem(Kind::CannotSave, path, systemReason(file.errorString(), errno));
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int error = errno;
+        return refused(saveRefused(path, systemReason(file.errorString(), error), error));
+    }
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = systemReason(file.errorString(), errno);
         file.cancelWriting();
-        return systemProblem(Kind::CannotSave, path, reason);
+        return refused(systemProblem(Kind::CannotSave, path, reason));
+    }
+    // The last look before the temporary file takes the file's place.
+    if (unchangedSince && !unchangedSince->sameContent(FileIdentity::ofFile(path))) {
+        file.cancelWriting();
+        return refused(problem(Kind::ChangedWhileSaving, path));
     }
     // Everything is flushed, so commit() has only to close and rename. Qt 6.4 still returns
     // true from it when the closing flush fails (QTBUG-75077): error() tells the truth.
@@ -136,7 +182,8 @@ Result<FileIdentity, FileProblem> saveBytes(const QString &path, const QByteArra
             QFile::setPermissions(path, permissions);
         return FileIdentity::ofBytes(path, bytes);
     }
-    return systemProblem(Kind::CannotSave, path, systemReason(file.errorString(), errno));
+    const int error = errno;
+    return refused(saveRefused(path, systemReason(file.errorString(), error), error));
 }
 
 } // namespace quorbind::scriptfile

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -20,37 +21,30 @@ constexpr Row Sentences[] = {
     Row{FileSentence::CannotOpen,
         QT_TRANSLATE_NOOP("FileWording",
                           "Cannot open %1: %2. The script in the window was not changed.")},
-    Row{FileSentence::NotRegular,
-        QT_TRANSLATE_NOOP(
-            "FileWording",
-            "Cannot open %1: it is %2, not a regular file. The script in the window was not "
-            "changed.")},
+    Row{FileSentence::NotRegular, QT_TRANSLATE_NOOP("FileWording", "it is %1, not a regular file")},
     Row{FileSentence::AFolder, QT_TRANSLATE_NOOP("FileWording", "a folder")},
     Row{FileSentence::ADevice, QT_TRANSLATE_NOOP("FileWording", "a pipe, a device or a socket")},
     Row{FileSentence::ABrokenLink,
         QT_TRANSLATE_NOOP("FileWording", "a link that leads to no file, or to itself in a loop")},
     Row{FileSentence::TooBig,
-        QT_TRANSLATE_NOOP("FileWording", "Cannot open %1: the file is %2 bytes, and the program "
-                                         "opens scripts of up to %3 bytes. "
-                                         "The script in the window was not changed.")},
+        QT_TRANSLATE_NOOP("FileWording",
+                          "the file is %1 bytes, and the program opens scripts of up to %2 bytes")},
     Row{FileSentence::TooManyLines,
-        QT_TRANSLATE_NOOP(
-            "FileWording",
-            "Cannot open %1: it has %2 lines, and the program opens scripts of up to %3 lines. The "
-            "script in the window was not changed.")},
+        QT_TRANSLATE_NOOP("FileWording",
+                          "it has %1 lines, and the program opens scripts of up to %2 lines")},
     Row{FileSentence::LineTooLong,
-        QT_TRANSLATE_NOOP(
-            "FileWording",
-            "Cannot open %1: line %2 is %3 characters long, and the program opens lines of up to "
-            "%4 "
-            "characters (the game cuts a command at 1,023 bytes). The script in the window was not "
-            "changed.")},
+        QT_TRANSLATE_NOOP("FileWording",
+                          "line %1 is %2 characters long, and the program opens lines of up to %3 "
+                          "characters (the game cuts a command at 1,023 bytes)")},
     Row{FileSentence::CannotSave,
         QT_TRANSLATE_NOOP("FileWording", "Cannot save the script to %1: %2.")},
     Row{FileSentence::ItIsAFolder, QT_TRANSLATE_NOOP("FileWording", "it is a folder")},
     Row{FileSentence::KeptAfterFailedSave,
         QT_TRANSLATE_NOOP("FileWording",
                           "The file on disk was not changed; the script is still in the window.")},
+    Row{FileSentence::NothingWritten,
+        QT_TRANSLATE_NOOP("FileWording",
+                          "Nothing was written; the script is still in the window.")},
     Row{FileSentence::ChangedBeforeSave,
         QT_TRANSLATE_NOOP(
             "FileWording",
@@ -72,6 +66,16 @@ constexpr Row Sentences[] = {
             "FileWording",
             "%1 was deleted or moved by another program. The script is still in the window; Save "
             "writes the file again.")},
+    Row{FileSentence::ReplacedByFolder,
+        QT_TRANSLATE_NOOP(
+            "FileWording",
+            "Another program put a folder in the place of %1. The script is still in the window; "
+            "Save As writes it to another file.")},
+    Row{FileSentence::FolderDeleted,
+        QT_TRANSLATE_NOOP(
+            "FileWording",
+            "The folder %2 that held %1 was deleted or moved by another program. The script is "
+            "still in the window; Save As writes it to another folder.")},
     Row{FileSentence::NotAScript,
         QT_TRANSLATE_NOOP("FileWording",
                           "%1 does not look like a console script: %2. Open it anyway?")},
@@ -92,6 +96,22 @@ constexpr Row Sentences[] = {
             "FileWording",
             "Cannot save the script: line %1 holds the character %2, which the Windows-1251 code "
             "page does not have.")},
+    Row{FileSentence::UnencodableReason,
+        QT_TRANSLATE_NOOP(
+            "FileWording",
+            "line %1 holds the character %2, which the Windows-1251 code page does not have")},
+    Row{FileSentence::FolderNotWritable,
+        QT_TRANSLATE_NOOP("FileWording",
+                          "the folder %1 does not let this user make files in it (%2)")},
+    Row{FileSentence::FolderMissing,
+        QT_TRANSLATE_NOOP("FileWording", "the folder %1 does not exist")},
+    Row{FileSentence::ChangedWhileSaving,
+        QT_TRANSLATE_NOOP("FileWording",
+                          "another program changed the file while it was being saved")},
+    Row{FileSentence::WouldNotOpenAgain,
+        QT_TRANSLATE_NOOP("FileWording",
+                          "Once saved, %1 would not open here again: %2. Save it anyway?")},
+    Row{FileSentence::SaveAnyway, QT_TRANSLATE_NOOP("FileWording", "Save anyway")},
 };
 
 QString native(const QString &path) {
@@ -120,25 +140,35 @@ bool isShowable(char32_t c) {
            category != QChar::Separator_Paragraph;
 }
 
-// An error of opening, with the file and its details. One arg() call for all: a "%" in the
-// path is never taken for a place.
-QString openError(FileSentence sentence, const FileProblem &problem, const QString &second,
-                  const QString &third = {}, const QString &fourth = {}) {
+// The sentence with %1 and the rest filled in one arg() call: a "%" in a value (a path) is
+// never taken for a place.
+QString filled(FileSentence sentence, const QString &first, const QString &second = {},
+               const QString &third = {}) {
     const QString text = fileSentence(sentence);
-    if (!fourth.isEmpty())
-        return text.arg(native(problem.path), second, third, fourth);
     if (!third.isEmpty())
-        return text.arg(native(problem.path), second, third);
-    return text.arg(native(problem.path), second);
+        return text.arg(first, second, third);
+    if (!second.isEmpty())
+        return text.arg(first, second);
+    return text.arg(first);
 }
 
-QString notRegular(const FileProblem &problem, FileSentence what) {
-    return openError(FileSentence::NotRegular, problem, fileSentence(what));
+QString folderOf(const QString &path) {
+    return native(QFileInfo(path).absolutePath());
 }
 
-// An error of saving: what failed, then that nothing was lost.
-QString saveError(const QString &failed) {
-    return failed + u' ' + keptAfterFailedSave();
+bool isSaveProblem(FileProblem::Kind kind) {
+    using Kind = FileProblem::Kind;
+    switch (kind) {
+    case Kind::CannotSave:
+    case Kind::SaveOverFolder:
+    case Kind::Unencodable:
+    case Kind::FolderNotWritable:
+    case Kind::FolderMissing:
+    case Kind::ChangedWhileSaving:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -151,38 +181,55 @@ QString fileSentence(FileSentence sentence) {
     return {};
 }
 
-QString fileProblemText(const FileProblem &problem) {
+QString fileProblemReason(const FileProblem &problem) {
     using Kind = FileProblem::Kind;
     switch (problem.kind) {
     case Kind::CannotOpen:
-        return openError(FileSentence::CannotOpen, problem,
-                         reasonWithoutStop(problem.systemReason));
-    case Kind::IsFolder:
-        return notRegular(problem, FileSentence::AFolder);
-    case Kind::IsDevice:
-        return notRegular(problem, FileSentence::ADevice);
-    case Kind::IsBrokenLink:
-        return notRegular(problem, FileSentence::ABrokenLink);
-    case Kind::TooBig:
-        return openError(FileSentence::TooBig, problem,
-                         number(problem.amount) + (problem.atLeast ? u"+"_s : QString()),
-                         number(problem.limit));
-    case Kind::TooManyLines:
-        return openError(FileSentence::TooManyLines, problem, number(problem.amount),
-                         number(problem.limit));
-    case Kind::LineTooLong:
-        return openError(FileSentence::LineTooLong, problem, number(problem.line),
-                         number(problem.amount), number(problem.limit));
     case Kind::CannotSave:
-        return saveError(fileSentence(FileSentence::CannotSave)
-                             .arg(native(problem.path), reasonWithoutStop(problem.systemReason)));
+        return reasonWithoutStop(problem.systemReason);
+    case Kind::IsFolder:
+        return filled(FileSentence::NotRegular, fileSentence(FileSentence::AFolder));
+    case Kind::IsDevice:
+        return filled(FileSentence::NotRegular, fileSentence(FileSentence::ADevice));
+    case Kind::IsBrokenLink:
+        return filled(FileSentence::NotRegular, fileSentence(FileSentence::ABrokenLink));
+    case Kind::TooBig:
+        return filled(FileSentence::TooBig,
+                      number(problem.amount) + (problem.atLeast ? u"+"_s : QString()),
+                      number(problem.limit));
+    case Kind::TooManyLines:
+        return filled(FileSentence::TooManyLines, number(problem.amount), number(problem.limit));
+    case Kind::LineTooLong:
+        return filled(FileSentence::LineTooLong, number(problem.line), number(problem.amount),
+                      number(problem.limit));
     case Kind::SaveOverFolder:
-        return saveError(fileSentence(FileSentence::CannotSave)
-                             .arg(native(problem.path), fileSentence(FileSentence::ItIsAFolder)));
+        return fileSentence(FileSentence::ItIsAFolder);
     case Kind::Unencodable:
-        return saveError(unencodableText(problem.character));
+        return filled(FileSentence::UnencodableReason, QString::number(problem.character.line),
+                      shownCharacter(problem.character.codePoint));
+    case Kind::FolderNotWritable:
+        return filled(FileSentence::FolderNotWritable, folderOf(problem.path),
+                      reasonWithoutStop(problem.systemReason));
+    case Kind::FolderMissing:
+        return filled(FileSentence::FolderMissing, folderOf(problem.path));
+    case Kind::ChangedWhileSaving:
+        return fileSentence(FileSentence::ChangedWhileSaving);
     }
     return {};
+}
+
+QString fileProblemText(const FileProblem &problem) {
+    const QString reason = fileProblemReason(problem);
+    if (!isSaveProblem(problem.kind))
+        return filled(FileSentence::CannotOpen, native(problem.path), reason);
+    return filled(FileSentence::CannotSave, native(problem.path), reason) + u' ' +
+           fileSentence(problem.fileKept ? FileSentence::KeptAfterFailedSave
+                                         : FileSentence::NothingWritten);
+}
+
+QString wouldNotOpenAgainText(const FileProblem &problem) {
+    return filled(FileSentence::WouldNotOpenAgain, native(problem.path),
+                  fileProblemReason(problem));
 }
 
 QString unencodableText(const UnencodableCharacter &character) {

@@ -13,29 +13,38 @@ namespace quorbind {
 // line, which speaks English). %1 is the file's path, as the system writes paths, except
 // where said.
 enum class FileSentence {
-    CannotOpen, // %2: the system's reason
-    NotRegular, // %2: what it is (one of the "A..." below)
+    CannotOpen, // %2: why (the system's reason, or one of the reasons below)
+    NotRegular, // the reason: %1: what it is (one of the "A..." below)
     AFolder,
     ADevice,
     ABrokenLink,
-    TooBig,              // %2: the file's size, %3: the limit, in bytes
-    TooManyLines,        // %2: its lines, %3: the limit
-    LineTooLong,         // %2: the line, %3: its length, %4: the limit
-    CannotSave,          // %2: the system's reason
+    TooBig,              // the reason: %1: the file's size, %2: the limit, in bytes
+    TooManyLines,        // the reason: %1: its lines, %2: the limit
+    LineTooLong,         // the reason: %1: the line, %2: its length, %3: the limit
+    CannotSave,          // %2: why (the system's reason, or one of the reasons below)
     ItIsAFolder,         // the reason a folder cannot be saved over
-    KeptAfterFailedSave, // the sentence after every failed save
+    KeptAfterFailedSave, // the sentence after a failed save where a file stood
+    NothingWritten,      // ... where no file stood
     ChangedBeforeSave,
     ChangedReload,
     ChangedReloadUnsaved,
     Deleted,
-    NotAScript, // %2: why (one of the two below)
+    ReplacedByFolder,
+    FolderDeleted, // %2: the folder
+    NotAScript,    // %2: why (one of the two below)
     NulBytes,
     ControlCharacters,
     Utf16, // %2: the encoding's name
     Reload,
     OpenAnyway,
     SaveAsWindows1251,
-    Unencodable, // %1: the line, %2: the character
+    Unencodable,        // %1: the line, %2: the character
+    UnencodableReason,  // the reason: %1: the line, %2: the character
+    FolderNotWritable,  // the reason: %1: the folder, %2: the system's reason
+    FolderMissing,      // the reason: %1: the folder
+    ChangedWhileSaving, // the reason
+    WouldNotOpenAgain,  // %2: why (TooBig, TooManyLines or LineTooLong)
+    SaveAnyway,
 };
 
 QString fileSentence(FileSentence sentence);
@@ -44,6 +53,15 @@ QString fileSentence(FileSentence sentence);
 // failed, on which file, why, and that nothing was lost.
 QString fileProblemText(const FileProblem &problem);
 
+// Why, alone, as the command line says it after the file's name ("quorbind: check: FILE:
+// why"): the words fileProblemText() gives after the file's name.
+QString fileProblemReason(const FileProblem &problem);
+
+// The question Save asks before it writes a file that Open would refuse (`problem` from
+// scriptfile::checkReopenable()): "Once saved, FILE would not open here again: why. Save it
+// anyway?"
+QString wouldNotOpenAgainText(const FileProblem &problem);
+
 // "Cannot save the script: line 3 holds the character U+4E2D '中', which the Windows-1251 code
 // page does not have."
 QString unencodableText(const UnencodableCharacter &character);
@@ -51,7 +69,7 @@ QString unencodableText(const UnencodableCharacter &character);
 // "U+4E2D '中'"; the quoted character is left out when it cannot be shown.
 QString shownCharacter(char32_t codePoint);
 
-// The sentence that ends every failed save: nothing was lost.
+// The sentence that ends a failed save where a file stood: nothing was lost.
 QString keptAfterFailedSave();
 
 // "Windows-1251", "UTF-8", "UTF-8 with BOM", "UTF-16 LE", ...

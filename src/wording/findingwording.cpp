@@ -66,8 +66,20 @@ constexpr std::array<Row, FindingTextCount> Rows = {{
      QT_TRANSLATE_NOOP("FindingWording", "Pressing or letting go %1 sets off aliases calling each "
                                          "other without end (%2), and the game hangs.")},
     {FindingText::FreezeOnKeyTooMany,
-     QT_TRANSLATE_NOOP("FindingWording", "Pressing or letting go %1 runs so many commands in one "
-                                         "frame (aliases %2), and the game hangs.")},
+     QT_TRANSLATE_NOOP(
+         "FindingWording",
+         "Pressing or letting go %1 runs so many commands in one frame (aliases %2), and the game "
+         "hangs.")},
+    {FindingText::ExecLoopOnLine,
+     QT_TRANSLATE_NOOP(
+         "FindingWording",
+         "Running this line sets off files that run one another with exec without end (%1), and "
+         "the game hangs.")},
+    {FindingText::ExecLoopOnKey,
+     QT_TRANSLATE_NOOP(
+         "FindingWording",
+         "Pressing or letting go %1 sets off files that run one another with exec without end "
+         "(%2), and the game hangs.")},
     {FindingText::HeldButton,
      QT_TRANSLATE_NOOP("FindingWording", "When %1 is let go, %2 stays pressed.")},
     {FindingText::HeldButtons,

@@ -88,7 +88,7 @@ class SimulateCommandTest : public QObject {
     }
 
     void textShowsFramesChangesAndState() {
-        const Run run = simulate({m_script, u"--press"_s, u"SPACE"_s});
+        const Run run = simulate({m_script, u"--press"_s, u"SPACE"_s, u"--verbose"_s});
         QCOMPARE(run.status, 0);
         const QStringList lines = run.out.split(u'\n');
         QVERIFY(lines.contains(u"press SPACE (key 32):"_s));
@@ -96,6 +96,21 @@ class SimulateCommandTest : public QObject {
         QVERIFY(lines.contains(u"  changed button +duck: (none) -> \"held\""_s));
         QVERIFY(lines.contains(u"    F5 = \"buyak\""_s));
         QVERIFY(lines.contains(u"  held: +duck +jump"_s));
+    }
+
+    // Without --verbose, a key's step comes first and alone: no script run, no state.
+    void pressIsConciseUnlessVerbose() {
+        const Run run = simulate({m_script, u"--press"_s, u"SPACE"_s});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith(u"press SPACE (key 32):\n"_s), qPrintable(run.out));
+        QVERIFY(run.out.contains(u"    4: +jd 32  [ran-alias: +jump;+duck]"_s));
+        QVERIFY(!run.out.contains(u"script:"_s));
+        QVERIFY(!run.out.contains(u"state:"_s));
+        QVERIFY(!run.out.contains(u"F5 = "_s));
+        // With no key, the script's run and the state are what there is to show.
+        const Run script = simulate({m_script});
+        QVERIFY(script.out.startsWith(u"script:"_s));
+        QVERIFY(script.out.contains(u"    F5 = \"buyak\""_s));
     }
 
     void freezeIsReported() {
@@ -173,10 +188,12 @@ class SimulateCommandTest : public QObject {
             << QStringList{u"a.cfg"_s, u"b.cfg"_s} << 2 << u"unexpected argument b.cfg"_s;
         QTest::newRow("unknown key") << QStringList{u"x.cfg"_s, u"--press"_s, u"NOKEY"_s} << 2
                                      << u"The game knows no key named \"NOKEY\"."_s;
+        // The reason, as check gives it.
         QTest::newRow("missing file")
-            << QStringList{u"/nonexistent/x.cfg"_s} << 2 << u"Cannot open file"_s;
+            << QStringList{u"/nonexistent/x.cfg"_s} << 2
+            << u"quorbind: simulate: /nonexistent/x.cfg: No such file or directory\n"_s;
         QTest::newRow("unknown game") << QStringList{u"x.cfg"_s, u"--game"_s, u"1.4"_s} << 2
-                                      << u"--game takes 1.3, 1.5, 1.6 or cz"_s;
+                                      << u"quorbind: simulate: --game takes 1.3, 1.5, 1.6 or cz"_s;
     }
 
     void badInvocations() {

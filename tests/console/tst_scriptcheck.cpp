@@ -2,10 +2,15 @@
 #include "console/reading/knownnames.h"
 #include "wording/findingwording.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -386,15 +391,16 @@ class ScriptCheckTest : public QObject {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QStringList>("findings");
 
+        // The two files run each other: a loop, found where it starts.
         QTest::newRow("aliases of the files it runs, and of the files they run")
             << lines({u"bind k buyak"_s, u"bind j jt"_s, u"exec userconfig.cfg"_s})
-            << QStringList{};
+            << QStringList{u"3:Error:ExecLoop"_s};
         QTest::newRow("a file that is not there")
             << lines({u"exec missing.cfg"_s, u"bind k nowhere"_s})
             << QStringList{u"1:Note:ExecMissing"_s, u"2:Note:UnknownCommand"_s};
         QTest::newRow("a name no file defines")
             << lines({u"exec userconfig.cfg"_s, u"bind k nowhere"_s})
-            << QStringList{u"2:Warning:UnknownCommand"_s};
+            << QStringList{u"1:Error:ExecLoop"_s, u"2:Warning:UnknownCommand"_s};
     }
 
     void followsExecIntoOtherFiles() {
@@ -416,6 +422,40 @@ class ScriptCheckTest : public QObject {
         QVERIFY(reads <= 2);
     }
 
+    // Files that run one another with exec never let the frame end: the game hangs, as the
+    // simulator shows, and the check says so where the chain starts.
+    void execLoopsAreErrors_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("findings");
+        QTest::newRow("a file that runs itself")
+            << lines({u"echo start"_s, u"exec self.cfg"_s}) << QStringList{u"2:Error:ExecLoop"_s};
+        QTest::newRow("two files that run each other")
+            << u"exec first.cfg"_s << QStringList{u"1:Error:ExecLoop"_s};
+        QTest::newRow("set off by a key")
+            << u"bind k \"exec first.cfg\""_s << QStringList{u"1:Error:ExecLoop"_s};
+        QTest::newRow("a file run twice, one after the other")
+            << lines({u"exec plain.cfg"_s, u"exec plain.cfg"_s}) << QStringList{};
+    }
+    void execLoopsAreErrors() {
+        QFETCH(QString, script);
+        QFETCH(QStringList, findings);
+        const QHash<QString, QByteArray> files = {
+            {u"self.cfg"_s, "echo again\r\nexec self.cfg\r\n"},
+            {u"first.cfg"_s, "exec second.cfg\r\n"},
+            {u"second.cfg"_s, "echo back\r\nexec first.cfg\r\n"},
+            {u"plain.cfg"_s, "echo plain\r\n"},
+        };
+        const ExecFileReader reader = [&](const QString &name) -> std::optional<QByteArray> {
+            const auto found = files.constFind(name.toLower());
+            return found == files.cend() ? std::nullopt : std::optional<QByteArray>(*found);
+        };
+        const QList<Finding> found = checkConsoleText(ConsoleText::fromText(script), reader);
+        QCOMPARE(describe(found).join(u", "), findings.join(u", "));
+        for (const Finding &finding : found)
+            QVERIFY2(findingSentence(finding).contains(u"exec"_s),
+                     qPrintable(findingSentence(finding)));
+    }
+
     void findsExecFilesBesideTheScriptIgnoringCase() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
@@ -426,6 +466,52 @@ class ScriptCheckTest : public QObject {
         const ExecFileReader reader = execFilesBeside(folder.filePath(u"config.cfg"_s));
         QCOMPARE(reader(u"userconfig.cfg"_s), std::optional<QByteArray>("alias buyak buy\r\n"));
         QVERIFY(!reader(u"autoexec.cfg"_s));
+    }
+
+    // Whatever way a name is found, only a regular file is read, and no more of it than asked:
+    // all of one that fits, or for the simulator the start of one that does not.
+    void execReadersAreBounded_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");      // execFilesBeside() gives it whole
+        QTest::addColumn<qsizetype>("start"); // what execFileStartsBeside(10) gives; -1: nothing
+        QTest::newRow("small file") << u"small.cfg"_s << true << qsizetype(5);
+        QTest::newRow("file over the start") << u"long.cfg"_s << true << qsizetype(11);
+        QTest::newRow("file over the script limit") << u"huge.cfg"_s << false << qsizetype(11);
+        QTest::newRow("found ignoring case") << u"HUGE.CFG"_s << false << qsizetype(11);
+        QTest::newRow("folder") << u"folder.cfg"_s << false << qsizetype(-1);
+#ifdef Q_OS_UNIX
+        QTest::newRow("link to /dev/zero") << u"zero.cfg"_s << false << qsizetype(-1);
+        QTest::newRow("link to it ignoring case") << u"Zero.Cfg"_s << false << qsizetype(-1);
+        QTest::newRow("pipe") << u"pipe.cfg"_s << false << qsizetype(-1);
+#endif
+    }
+    void execReadersAreBounded() {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        QFETCH(qsizetype, start);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const auto write = [&](const QString &file, const QByteArray &bytes) {
+            QFile out(folder.filePath(file));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        };
+        write(u"small.cfg"_s, "echo\n");
+        write(u"long.cfg"_s, QByteArray("echo long\n").repeated(10));
+        QFile huge(folder.filePath(u"huge.cfg"_s));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64{1} << 30)); // sparse: a gigabyte that costs no disk
+        huge.close();
+        QVERIFY(QDir(folder.path()).mkdir(u"folder.cfg"_s));
+#ifdef Q_OS_UNIX
+        QVERIFY(QFile::link(u"/dev/zero"_s, folder.filePath(u"zero.cfg"_s)));
+        QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(u"pipe.cfg"_s)).constData(), 0600) == 0);
+#endif
+        const QString script = folder.filePath(u"config.cfg"_s);
+        const std::optional<QByteArray> read = execFilesBeside(script)(name);
+        QCOMPARE(read.has_value(), whole);
+        const std::optional<QByteArray> begun = execFileStartsBeside(script, 10)(name);
+        QCOMPARE(begun ? begun->size() : -1, start);
     }
 
     // docs/checks.md has one entry for every check the checker can report, and no other.

@@ -16,12 +16,15 @@ using namespace Qt::StringLiterals;
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
 
 using namespace quorbind;
+
+Q_DECLARE_METATYPE(FileIdentity::Presence)
 
 namespace {
 
@@ -65,12 +68,16 @@ QByteArray readBytes(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-// A failed save names the file and the system's reason, and says nothing was lost.
-void verifySaveError(const QString &error, const QString &path, const QString &reason) {
+// A failed save names the file and the system's reason, and says nothing was lost: the file
+// that stood there was kept, or nothing was written where none stood.
+void verifySaveError(const QString &error, const QString &path, const QString &reason,
+                     bool fileKept = true) {
     QVERIFY2(error.startsWith(u"Cannot save the script to "_s + QDir::toNativeSeparators(path) +
                               u": "_s + reason),
              qPrintable(error));
-    QVERIFY2(error.endsWith(keptAfterFailedSave()), qPrintable(error));
+    QVERIFY2(error.endsWith(fileKept ? keptAfterFailedSave()
+                                     : fileSentence(FileSentence::NothingWritten)),
+             qPrintable(error));
 }
 
 void verifyOpenError(const QString &error, const QString &path, const QString &reason) {
@@ -103,6 +110,35 @@ class FileSizeLimit {
     bool active_ = false;
 };
 #endif
+
+// Root acts as an unprivileged user that owns `file` while this lives; anyone else stays
+// who they are. Real and effective ids both change, as Qt asks access() about permissions;
+// the saved ones stay root's, so that root comes back.
+class Unprivileged {
+  public:
+    explicit Unprivileged(const QString &file) {
+#ifdef Q_OS_UNIX
+        constexpr uid_t Nobody = 65534;
+        if (::geteuid() != 0)
+            return;
+        m_active = ::chown(QFile::encodeName(file).constData(), Nobody, Nobody) == 0 &&
+                   ::setresgid(Nobody, Nobody, 0) == 0 && ::setresuid(Nobody, Nobody, 0) == 0;
+#else
+        Q_UNUSED(file);
+#endif
+    }
+    ~Unprivileged() {
+#ifdef Q_OS_UNIX
+        if (m_active)
+            (void)(::setresuid(0, 0, 0) == 0 && ::setresgid(0, 0, 0) == 0);
+#endif
+    }
+    Unprivileged(const Unprivileged &) = delete;
+    Unprivileged &operator=(const Unprivileged &) = delete;
+
+  private:
+    bool m_active = false;
+};
 
 // A small tmpfs of its own, mounted over a temporary folder while this lives; root only.
 class SmallFileSystem {
@@ -155,6 +191,12 @@ class TestScriptFile : public QObject {
     void encodingsKeptThroughSave_data();
     void encodingsKeptThroughSave();
     void identityTellsAChange();
+    void identityTellsWhatStandsThere_data();
+    void identityTellsWhatStandsThere();
+    void reopenAgreesWithOpen_data();
+    void reopenAgreesWithOpen();
+    void changedWhileSavingIsKept_data();
+    void changedWhileSavingIsKept();
     void unencodableTextLeavesFileUntouched();
     void saveFails_data();
     void saveFails();
@@ -236,6 +278,7 @@ void TestScriptFile::loadFails_data() {
 #ifdef Q_OS_UNIX
     QTest::newRow("pipe") << u"pipe"_s << u"it is a pipe, a device or a socket"_s;
     QTest::newRow("link to a device") << u"zero"_s << u"it is a pipe, a device or a socket"_s;
+    QTest::newRow("link to a pipe") << u"pipelink"_s << u"it is a pipe, a device or a socket"_s;
     QTest::newRow("link in a loop") << u"loop"_s << u"it is a link that leads to no file"_s;
 #endif
 }
@@ -252,12 +295,17 @@ void TestScriptFile::loadFails() {
     QVERIFY(mkfifo(QFile::encodeName(dir.filePath(u"pipe"_s)).constData(), 0600) == 0);
     QVERIFY(QFile::link(u"/dev/zero"_s, dir.filePath(u"zero"_s)));
     QVERIFY(QFile::link(dir.filePath(u"loop"_s), dir.filePath(u"loop"_s)));
+    QVERIFY(QFile::link(dir.filePath(u"pipe"_s), dir.filePath(u"pipelink"_s)));
 #endif
     const QString path = dir.filePath(name);
 
     const Loaded loaded = scriptfile::load(path);
     verifyOpenError(errorOf(loaded), path, reason);
     QVERIFY(textOf(loaded).isEmpty());
+    // The command line's reading refuses the same, for the same reason.
+    const Result<QByteArray, FileProblem> bytes = scriptfile::loadBytes(path);
+    QVERIFY(!bytes.ok());
+    QCOMPARE(bytes.reason(), loaded.reason());
 }
 
 void TestScriptFile::tooLongFileRefused() {
@@ -298,16 +346,20 @@ void TestScriptFile::shapeRefused_data() {
     QTest::newRow("line too long") << "echo a\r\n" + QByteArray(MaxLineLength, 'x') + "\r\n" +
                                           QByteArray(MaxLineLength + 1, 'y') + "\r\n"
                                    << u"line 3 is %1 characters long"_s.arg(MaxLineLength + 1);
-    QByteArray lines;
-    for (qsizetype i = 0; i < scriptfile::MaxScriptLines; ++i)
-        lines += "\n";
-    QTest::newRow("too many lines")
-        << lines
-        << u"it has %1 lines, and the program opens scripts of up to %2 lines"_s
-               .arg(scriptfile::MaxScriptLines + 1)
-               .arg(scriptfile::MaxScriptLines);
-    lines.chop(1);
-    QTest::newRow("as many lines as allowed") << lines << QString();
+    // A final line break ends the last line: it starts no other.
+    const QByteArray lines = QByteArray("x\n").repeated(scriptfile::MaxScriptLines);
+    const QString tooMany = u"it has %1 lines, and the program opens scripts of up to %2 lines"_s
+                                .arg(scriptfile::MaxScriptLines + 1)
+                                .arg(scriptfile::MaxScriptLines);
+    QTest::newRow("as many lines as allowed, each ended by LF") << lines << QString();
+    QTest::newRow("as many lines as allowed, each ended by CR LF")
+        << QByteArray("x\r\n").repeated(scriptfile::MaxScriptLines) << QString();
+    QTest::newRow("as many empty lines as allowed")
+        << QByteArray("\n").repeated(scriptfile::MaxScriptLines) << QString();
+    QTest::newRow("as many lines as allowed, the last unended") << lines.chopped(1) << QString();
+    QTest::newRow("one line more, ended") << lines + "x\n" << tooMany;
+    QTest::newRow("one line more, unended") << lines + "x" << tooMany;
+    QTest::newRow("one empty line more") << lines + "\n" << tooMany;
 }
 
 // Text the window could not take in or edit smoothly is refused, naming why.
@@ -338,6 +390,13 @@ void TestScriptFile::encodingsKeptThroughSave_data() {
                                                       14)
                                         << u"echo\n"_s;
     QTest::newRow("UTF-16 BE") << QByteArray("\0e\0c\0h\0o", 8) << u"echo"_s;
+    // Only CR, LF and CR LF break a line; every other separator is a character of its line.
+    const QString separators = u"say a\u2029b\u2028c\u0085d\uFDD0e\u000Bf\u000Cg\r\n"_s;
+    QTest::newRow("UTF-8 separators inside lines")
+        << separators.toUtf8() << u"say a\u2029b\u2028c\u0085d\uFDD0e\u000Bf\u000Cg\n"_s;
+    QTest::newRow("Windows-1251 controls inside lines") << QByteArray("say a\x85\x0B\x0C\x1C"
+                                                                      "b\r\n")
+                                                        << u"say a\u2026\u000B\u000C\u001Cb\n"_s;
 }
 
 // A file is read in its encoding and an unchanged text saved gives back its bytes; an
@@ -378,6 +437,136 @@ void TestScriptFile::identityTellsAChange() {
     QVERIFY(!FileIdentity::ofFile(path).exists);
 }
 
+void TestScriptFile::identityTellsWhatStandsThere_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<FileIdentity::Presence>("presence");
+    using Presence = FileIdentity::Presence;
+    QTest::newRow("file") << u"config.cfg"_s << Presence::File;
+    QTest::newRow("nothing") << u"gone.cfg"_s << Presence::Missing;
+    QTest::newRow("folder in the file's place") << u"folder"_s << Presence::Folder;
+    QTest::newRow("folder gone") << u"gone/config.cfg"_s << Presence::FolderMissing;
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe in the file's place") << u"pipe"_s << Presence::Other;
+    QTest::newRow("link to nothing") << u"broken"_s << Presence::Other;
+#endif
+}
+
+// What another program left at the path, for the window to say.
+void TestScriptFile::identityTellsWhatStandsThere() {
+    QFETCH(QString, name);
+    QFETCH(FileIdentity::Presence, presence);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeBytes(dir.filePath(u"config.cfg"_s), "bind a b\r\n"));
+    QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+#ifdef Q_OS_UNIX
+    QVERIFY(mkfifo(QFile::encodeName(dir.filePath(u"pipe"_s)).constData(), 0600) == 0);
+    QVERIFY(QFile::link(dir.filePath(u"nowhere"_s), dir.filePath(u"broken"_s)));
+#endif
+    const FileIdentity identity = FileIdentity::ofFile(dir.filePath(name));
+    QCOMPARE(identity.presence, presence);
+    QCOMPARE(identity.exists, presence == FileIdentity::Presence::File);
+}
+
+void TestScriptFile::reopenAgreesWithOpen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("charset");
+    QTest::addColumn<int>("refusal"); // a FileProblem::Kind, or -1: it opens again
+    QTest::addColumn<qint64>("amount");
+    using Kind = FileProblem::Kind;
+    const qint64 limit = scriptfile::MaxScriptBytes;
+    const auto lines = [](qsizetype count, qsizetype length) {
+        return QString(length, u'x').append(u'\n').repeated(count);
+    };
+    const int cp1251 = int(ScriptCharset::Windows1251);
+    const int utf8 = int(ScriptCharset::Utf8);
+    const int utf16 = int(ScriptCharset::Utf16LE);
+    // Lines of 1,022 characters: with CR LF, 1,024 bytes each.
+    QTest::newRow("as big as Open takes") << lines(limit / 1024, 1022) << cp1251 << -1 << qint64(0);
+    QTest::newRow("two characters more")
+        << lines(limit / 1024, 1022) + u"ab"_s << cp1251 << int(Kind::TooBig) << limit + 2;
+    // Every line break grows by a byte when saved as CR LF.
+    QTest::newRow("line breaks made CR LF")
+        << lines(limit / 1023, 1022) << cp1251 << int(Kind::TooBig) << limit / 1023 * 1024;
+    QTest::newRow("each Cyrillic letter two bytes in UTF-8")
+        << QString(limit / 2 + 1, u'ж') << utf8 << int(Kind::TooBig) << limit + 2;
+    QTest::newRow("every character two bytes in UTF-16")
+        << lines(limit / 2048, 1022) + u'x' << utf16 << int(Kind::TooBig) << limit + 2;
+    QTest::newRow("as many lines as Open takes")
+        << lines(scriptfile::MaxScriptLines, 0) << cp1251 << -1 << qint64(0);
+    QTest::newRow("a line more") << lines(scriptfile::MaxScriptLines, 0) + u'x' << cp1251
+                                 << int(Kind::TooManyLines)
+                                 << qint64(scriptfile::MaxScriptLines + 1);
+    QTest::newRow("a line too long") << u"a\n"_s + QString(MaxLineLength + 1, u'x') << cp1251
+                                     << int(Kind::LineTooLong) << qint64(MaxLineLength + 1);
+}
+
+// What Save says of a text is what Open then says of the file: the one place that judges
+// both.
+void TestScriptFile::reopenAgreesWithOpen() {
+    QFETCH(QString, text);
+    QFETCH(int, charset);
+    QFETCH(int, refusal);
+    QFETCH(qint64, amount);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"config.cfg"_s);
+    const ScriptEncoding encoding{ScriptCharset(charset), false};
+
+    const Result<void, FileProblem> reopen = scriptfile::checkReopenable(path, text, encoding);
+    QCOMPARE(reopen.ok(), refusal < 0);
+    if (!reopen.ok()) {
+        QCOMPARE(int(reopen.reason().kind), refusal);
+        QCOMPARE(reopen.reason().amount, amount);
+    }
+    const Saved saved = scriptfile::save(path, text, encoding);
+    QVERIFY2(saved.ok(), qPrintable(errorOf(saved)));
+    const Loaded loaded = scriptfile::load(path);
+    QCOMPARE(loaded.ok(), reopen.ok());
+    if (!loaded.ok())
+        QCOMPARE(loaded.reason(), reopen.reason());
+    else
+        QCOMPARE(loaded.value().text, text);
+}
+
+void TestScriptFile::changedWhileSavingIsKept_data() {
+    QTest::addColumn<QByteArray>("before");    // empty: no file
+    QTest::addColumn<QByteArray>("meanwhile"); // empty: deleted
+    QTest::newRow("rewritten") << QByteArray("bind a b\r\n") << QByteArray("bind a c\r\n");
+    QTest::newRow("deleted") << QByteArray("bind a b\r\n") << QByteArray();
+    QTest::newRow("made where none was") << QByteArray() << QByteArray("echo game\r\n");
+}
+
+// Another program's write between the last look and the save is not overwritten unasked.
+void TestScriptFile::changedWhileSavingIsKept() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, meanwhile);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"config.cfg"_s);
+    if (!before.isEmpty())
+        QVERIFY(writeBytes(path, before));
+    const FileIdentity seen = FileIdentity::ofFile(path);
+    if (meanwhile.isEmpty())
+        QVERIFY(QFile::remove(path));
+    else
+        QVERIFY(writeBytes(path, meanwhile));
+
+    const Saved refused = scriptfile::save(path, u"bind a mine\n"_s, {}, seen);
+    QVERIFY(!refused.ok());
+    QCOMPARE(refused.reason().kind, FileProblem::Kind::ChangedWhileSaving);
+    QCOMPARE(QFile::exists(path), !meanwhile.isEmpty());
+    if (!meanwhile.isEmpty())
+        QCOMPARE(readBytes(path), meanwhile);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+             meanwhile.isEmpty() ? 0 : 1);
+
+    // Asked again with the file as it is now, the save goes through.
+    const Saved saved = scriptfile::save(path, u"bind a mine\n"_s, {}, FileIdentity::ofFile(path));
+    QVERIFY2(saved.ok(), qPrintable(errorOf(saved)));
+    QCOMPARE(readBytes(path), QByteArray("bind a mine\r\n"));
+}
+
 void TestScriptFile::unencodableTextLeavesFileUntouched() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -386,14 +575,16 @@ void TestScriptFile::unencodableTextLeavesFileUntouched() {
     QVERIFY(writeBytes(path, old));
 
     const Saved result = scriptfile::save(path, u"bind a b\nsay 中\n"_s);
-    QCOMPARE(errorOf(result), u"Cannot save the script: line 2 holds the character U+4E2D '中', "
-                              u"which the Windows-1251 code page does not have. "_s +
+    QCOMPARE(errorOf(result), u"Cannot save the script to "_s + QDir::toNativeSeparators(path) +
+                                  u": line 2 holds the character U+4E2D '中', which the "
+                                  u"Windows-1251 code page does not have. "_s +
                                   keptAfterFailedSave());
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(u"config.cfg"_s));
 
     const QString fresh = dir.filePath(u"new.cs"_s);
-    QVERIFY(!scriptfile::save(fresh, u"中"_s).ok());
+    const Saved refused = scriptfile::save(fresh, u"中"_s);
+    QVERIFY(errorOf(refused).endsWith(fileSentence(FileSentence::NothingWritten)));
     QVERIFY(!QFile::exists(fresh));
 }
 
@@ -401,12 +592,12 @@ void TestScriptFile::saveFails_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
     QTest::newRow("folder in place of the file") << u"folder"_s << u"it is a folder"_s;
+    QTest::newRow("missing folder")
+        << u"missing/config.cs"_s << u"the folder {missing} does not exist"_s;
 #ifdef Q_OS_WIN
-    QTest::newRow("missing folder") << u"missing/config.cs"_s << systemWords(ERROR_PATH_NOT_FOUND);
     QTest::newRow("file in place of the folder")
         << u"plain.cfg/config.cs"_s << systemWords(ERROR_PATH_NOT_FOUND);
 #else
-    QTest::newRow("missing folder") << u"missing/config.cs"_s << u"No such file or directory"_s;
     QTest::newRow("file in place of the folder")
         << u"plain.cfg/config.cs"_s << u"Not a directory"_s;
 #endif
@@ -422,9 +613,11 @@ void TestScriptFile::saveFails() {
     QVERIFY(writeBytes(dir.filePath(u"folder/inside.cfg"_s), "inside"));
     QVERIFY(writeBytes(dir.filePath(u"plain.cfg"_s), "plain"));
     const QString path = dir.filePath(name);
+    reason.replace(u"{missing}"_s, QDir::toNativeSeparators(dir.filePath(u"missing"_s)));
 
+    // No file stood there: none was kept, nothing was written.
     const Saved result = scriptfile::save(path, u"bind a b\n"_s);
-    verifySaveError(errorOf(result), path, reason);
+    verifySaveError(errorOf(result), path, reason, false);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({u"folder"_s, u"plain.cfg"_s}));
     QCOMPARE(QDir(dir.filePath(u"folder"_s))
@@ -441,14 +634,22 @@ void TestScriptFile::readOnlyFolder() {
     const QByteArray old("old\r\n");
     QVERIFY(writeBytes(path, old));
     const QFileDevice::Permissions writable = QFile::permissions(dir.path());
-    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool stillWritable = writeBytes(dir.filePath(u"probe"_s), "probe");
-
-    const Saved result = scriptfile::save(path, u"new\n"_s);
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readOnly));
+    std::optional<Saved> result;
+    {
+        // Folder permissions do not stop root: an unprivileged user owns the file then.
+        const Unprivileged user(path);
+        result = scriptfile::save(path, u"new\n"_s);
+    }
     QFile::setPermissions(dir.path(), writable);
-    if (stillWritable)
-        QSKIP("Folder permissions do not stop this user (root)");
-    verifySaveError(errorOf(result), path, u"Permission denied"_s);
+    if (result->ok())
+        QSKIP("Folder permissions do not stop this user");
+    // The folder is what refuses, and the sentence names it.
+    verifySaveError(errorOf(*result), path,
+                    u"the folder "_s + QDir::toNativeSeparators(dir.path()) +
+                        u" does not let this user make files in it (Permission denied)"_s);
     QCOMPARE(readBytes(path), old);
 }
 

@@ -396,33 +396,38 @@ class TestFileCommands : public testing::WindowTest {
     void writeFailureKeepsFileAndState_data() {
         QTest::addColumn<QStringList>("sequence");
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("error"); // {name} stands for that file's path
+        QTest::addColumn<QString>("error");  // {name} stands for that file's path
+        QTest::addColumn<bool>("fileStood"); // a file of that name was there to keep
         QTest::addColumn<QByteArray>("aAfterwards");
 
         const QString cannotCreate = u"Cannot save the script to {%1}: "_s;
+        const QString unencodable =
+            u"line 3 holds the character U+4E2D '中', which the Windows-1251 code page does not "
+            u"have."_s;
         QTest::newRow("save as onto a folder")
             << QStringList{u"open"_s, u"type"_s} << u"save as folder"_s
-            << cannotCreate.arg(u"folder") << ScriptA;
+            << cannotCreate.arg(u"folder") + u"it is a folder."_s << false << ScriptA;
         QTest::newRow("save as onto a folder, save disabled")
-            << QStringList{u"open"_s} << u"save as folder"_s << cannotCreate.arg(u"folder")
-            << ScriptA;
+            << QStringList{u"open"_s} << u"save as folder"_s
+            << cannotCreate.arg(u"folder") + u"it is a folder."_s << false << ScriptA;
         QTest::newRow("save as into a missing folder")
             << QStringList{u"open"_s, u"type"_s} << u"save as missing folder"_s
-            << cannotCreate.arg(u"none") << ScriptA;
+            << cannotCreate.arg(u"none") << false << ScriptA;
         QTest::newRow("save onto a folder that took the file's place")
             << QStringList{u"open"_s, u"type"_s, u"folder in place of a"_s} << u"save"_s
-            << cannotCreate.arg(u"a") << QByteArray("<unreadable>");
+            << cannotCreate.arg(u"a") + u"it is a folder."_s << false << QByteArray("<unreadable>");
         QTest::newRow("save of a character the file cannot hold")
-            << QStringList{u"open"_s, u"type unencodable"_s} << u"save"_s << u"{refusal}"_s
-            << ScriptA;
+            << QStringList{u"open"_s, u"type unencodable"_s} << u"save"_s
+            << cannotCreate.arg(u"a") + unencodable << true << ScriptA;
         QTest::newRow("save as of a character the file cannot hold")
-            << QStringList{u"open"_s, u"type unencodable"_s} << u"save as"_s << u"{refusal}"_s
-            << ScriptA;
+            << QStringList{u"open"_s, u"type unencodable"_s} << u"save as"_s
+            << cannotCreate.arg(u"b") + unencodable << false << ScriptA;
     }
     void writeFailureKeepsFileAndState() {
         QFETCH(QStringList, sequence);
         QFETCH(QString, command);
         QFETCH(QString, error);
+        QFETCH(bool, fileStood);
         QFETCH(QByteArray, aAfterwards);
         run(sequence);
         const bool enabled = save1()->isEnabled();
@@ -430,14 +435,15 @@ class TestFileCommands : public testing::WindowTest {
         const QString text = area()->toPlainText();
         run({command});
 
-        for (const QString &name : {u"a"_s, u"folder"_s, u"none"_s})
+        for (const QString &name : {u"a"_s, u"b"_s, u"folder"_s, u"none"_s})
             error.replace(u'{' + name + u'}', QDir::toNativeSeparators(path(name)));
-        if (const auto encoded = encodeScript(text); !encoded.ok())
-            error.replace(u"{refusal}"_s, unencodableText(encoded.reason()));
         QCOMPARE(dialogs.errors.size(), 1);
-        QVERIFY2(dialogs.errors.constFirst().startsWith(error),
-                 qPrintable(dialogs.errors.constFirst()));
-        QVERIFY(dialogs.errors.constFirst().endsWith(keptAfterFailedSave()));
+        const QString shown = dialogs.errors.constFirst();
+        QVERIFY2(shown.startsWith(error), qPrintable(shown));
+        // It says whether the file on disk is as it was, or that no file was written at all.
+        QVERIFY2(shown.endsWith(fileStood ? keptAfterFailedSave()
+                                          : fileSentence(FileSentence::NothingWritten)),
+                 qPrintable(shown));
         QCOMPARE(save1()->isEnabled(), enabled);
         QCOMPARE(form->currentFileName(), current);
         QCOMPARE(area()->toPlainText(), text);

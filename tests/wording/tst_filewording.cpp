@@ -2,11 +2,8 @@
 #include "support/translation.h"
 #include "wording/filewording.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTest>
-
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -40,8 +37,9 @@ class FileWordingTest : public QObject {
         cannotOpen.systemReason = u"Permission denied."_s;
         QTest::newRow("cannot open")
             << cannotOpen << QStringList{u": Permission denied. "_s} << false;
+        // The program's own "Unknown error" stands in, in the window's language, as the reason.
         QTest::newRow("no reason from the system")
-            << problem(Kind::CannotOpen) << QStringList{u"Unknown error"_s} << false;
+            << problem(Kind::CannotOpen) << QStringList() << false;
         QTest::newRow("folder") << problem(Kind::IsFolder) << QStringList() << false;
         QTest::newRow("device") << problem(Kind::IsDevice) << QStringList() << false;
         QTest::newRow("broken link") << problem(Kind::IsBrokenLink) << QStringList() << false;
@@ -72,6 +70,14 @@ class FileWordingTest : public QObject {
         unencodable.character = {U'中', 7};
         QTest::newRow("character the file cannot hold")
             << unencodable << QStringList{u" 7 "_s, u"U+4E2D '中'"_s} << true;
+        FileProblem folder = problem(Kind::FolderNotWritable);
+        folder.systemReason = u"Permission denied"_s;
+        QTest::newRow("folder not writable")
+            << folder << QStringList{u"/games/cstrike"_s, u"(Permission denied)"_s} << true;
+        QTest::newRow("folder missing")
+            << problem(Kind::FolderMissing) << QStringList{u"/games/cstrike"_s} << true;
+        QTest::newRow("changed while saving")
+            << problem(Kind::ChangedWhileSaving) << QStringList() << true;
     }
     void bothLanguagesSayTheValues() {
         QFETCH(FileProblem, problem);
@@ -79,30 +85,62 @@ class FileWordingTest : public QObject {
         QFETCH(bool, saving);
         const QString english = fileProblemText(problem);
         const QString englishKept = keptAfterFailedSave();
+        const QString englishReason = fileProblemReason(problem);
         QString russian;
         QString russianKept;
-        QStringList russianValues; // a value the wording says itself comes in its language
+        QString russianReason;
         {
             const testing::InstalledTranslation translation(u"ru"_s);
             russian = fileProblemText(problem);
             russianKept = keptAfterFailedSave();
-            for (const QString &value : std::as_const(values))
-                russianValues << QCoreApplication::translate("FileWording", qPrintable(value));
+            russianReason = fileProblemReason(problem);
         }
         QVERIFY2(english != russian, qPrintable(english));
-        for (const auto &[sentence, shown] :
-             {std::pair{english, values}, std::pair{russian, russianValues}}) {
-            // The file is named, except where the character is: the save names no file.
-            if (problem.kind != FileProblem::Kind::Unencodable)
-                QVERIFY2(sentence.contains(QDir::toNativeSeparators(problem.path)),
-                         qPrintable(sentence));
-            for (const QString &value : shown)
+        for (const bool inRussian : {false, true}) {
+            const QString sentence = inRussian ? russian : english;
+            // Every sentence names the file, and says the reason the command line gives.
+            QVERIFY2(sentence.contains(QDir::toNativeSeparators(problem.path)),
+                     qPrintable(sentence));
+            const QString reason = inRussian ? russianReason : englishReason;
+            QVERIFY2(sentence.contains(QDir::toNativeSeparators(problem.path) + u": "_s + reason),
+                     qPrintable(sentence + u" lacks "_s + reason));
+            for (const QString &value : values)
                 QVERIFY2(sentence.contains(value), qPrintable(sentence + u" lacks "_s + value));
             QVERIFY2(!sentence.contains(u"%2"_s), qPrintable(sentence));
         }
         // A failed save ends saying that nothing was lost, in its own language.
         QCOMPARE(english.endsWith(englishKept), saving);
         QCOMPARE(russian.endsWith(russianKept), saving);
+        // Where no file stood, none was kept: nothing was written.
+        FileProblem noFile = problem;
+        noFile.fileKept = false;
+        QCOMPARE(fileProblemText(noFile).endsWith(fileSentence(FileSentence::NothingWritten)),
+                 saving);
+        const testing::InstalledTranslation translation(u"ru"_s);
+        QCOMPARE(fileProblemText(noFile).endsWith(fileSentence(FileSentence::NothingWritten)),
+                 saving);
+    }
+
+    // Where the system gives no reason, the program's own stands in, in the window's language.
+    void missingSystemReasonIsWorded() {
+        const FileProblem noReason = problem(FileProblem::Kind::CannotOpen);
+        QCOMPARE(fileProblemReason(noReason), u"Unknown error"_s);
+        const testing::InstalledTranslation translation(u"ru"_s);
+        QCOMPARE(fileProblemReason(noReason), u"Неизвестная ошибка"_s);
+    }
+
+    // The question Save asks before it writes what Open would refuse names the file and why.
+    void wouldNotOpenAgainNamesFileAndReason() {
+        FileProblem tooBig = problem(FileProblem::Kind::TooBig);
+        tooBig.amount = 2097154;
+        tooBig.limit = 2097152;
+        QCOMPARE(wouldNotOpenAgainText(tooBig),
+                 u"Once saved, /games/cstrike/100%1 config.cfg would not open here again: the "
+                 u"file is 2097154 bytes, and the program opens scripts of up to 2097152 bytes. "
+                 u"Save it anyway?"_s.replace(u'/', QDir::separator()));
+        const testing::InstalledTranslation translation(u"ru"_s);
+        QVERIFY(wouldNotOpenAgainText(tooBig).contains(u"2097154"_s));
+        QVERIFY(!wouldNotOpenAgainText(tooBig).contains(u"Once saved"_s));
     }
 };
 

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace quorbind {
 
 QString checkIdName(CheckId check) {
-    static constexpr std::array<const char16_t *, 46> names = {
+    static constexpr std::array<const char16_t *, 47> names = {
         u"UnmatchedQuote",
         u"CommandTooLong",
         u"TooManyArguments",
@@ -42,6 +42,7 @@ QString checkIdName(CheckId check) {
         u"LaterVersion",
         u"ValueCut",
         u"ExecMissing",
+        u"ExecLoop",
         u"EssentialUnbound",
         u"SensitivityZero",
         u"MissingSemicolon",

@@ -47,6 +47,7 @@ enum class CheckId {
     LaterVersion,     // only other versions of the game know the name
     ValueCut,         // a variable set from its first argument only
     ExecMissing,      // exec of a file that is not beside the script
+    ExecLoop,         // files that run one another with exec without end: the game hangs
     EssentialUnbound, // after unbindall, no key for an action a player needs
     SensitivityZero,
     MissingSemicolon,     // a command word standing as an argument

@@ -21,6 +21,8 @@ enum class FindingText {
     FreezeOnKey,                // %1 key
     FreezeOnKeyLoop,            // %1 key, %2 the aliases
     FreezeOnKeyTooMany,         // %1 key, %2 the aliases
+    ExecLoopOnLine,             // %1 the files (and aliases)
+    ExecLoopOnKey,              // %1 key, %2 the files (and aliases)
     HeldButton,                 // %1 key, %2 the button
     HeldButtons,                // %1 key, %2 the buttons
     ExecMissing,                // %1 file

@@ -148,12 +148,20 @@ void checkWrittenCommand(const ScriptNode &node, const std::vector<LineQuotes> &
     }
 }
 
+// The files a script runs with exec are followed up to as many bytes in all as the biggest
+// script the program opens: however many files a script names, the check reads no more.
+constexpr qsizetype FollowedExecBytes = qsizetype{2} * 1024 * 1024;
+
 // What the files a script runs with exec define, followed from file to file.
 struct ExecutedFiles {
-    QSet<QString> aliases; // lower case
-    bool missing = false;
+    QSet<QString> aliases;    // lower case
+    bool missing = false;     // or not followed
     int firstMissingLine = 0; // the first exec of a missing file run at load, or 0
     int firstReadLine = 0;    // the first exec of a file read run at load, or 0
+    // By lower-case name, the start of each file read: all the simulator runs of it, since no
+    // more fits the command buffer. Running the script reads them from here, not from disk.
+    QHash<QString, QByteArray> starts;
+    qsizetype bytesRead = 0;
 };
 
 // The file names the script's exec commands are given.
@@ -170,11 +178,18 @@ void collectExecs(const ScriptTree &tree, QStringList &names) {
 // Reads one file that exec runs: its aliases, and the files it runs in turn.
 bool readExecuted(const QString &name, const ExecFileReader &readExec, ConsoleEncoding encoding,
                   ExecutedFiles &executed, QStringList &nested) {
+    if (executed.bytesRead >= FollowedExecBytes) {
+        executed.missing = true; // not followed: what it defines is not known
+        return true;
+    }
     const std::optional<QByteArray> bytes = readExec(name);
     if (!bytes) {
         executed.missing = true;
         return false;
     }
+    executed.bytesRead += bytes->size();
+    executed.starts.insert(name.toLower(),
+                           bytes->first(qMin(bytes->size(), CommandBufferSize + 1)));
     const ConsoleText text = ConsoleText::fromBytes(*bytes, encoding);
     const ScriptTree tree(text.text, text.encoding);
     collectExecs(tree, nested);
@@ -219,10 +234,22 @@ ExecutedFiles followExec(const ScriptTree &tree, const ExecFileReader &readExec,
     return executed;
 }
 
+// Files that run one another with exec: the chain comes back to a file it ran before. The
+// simulator names a file in a chain "exec NAME".
+bool isExecLoop(const QStringList &chain) {
+    return chain.size() > 1 && chain.last().startsWith(u"exec "_s) &&
+           chain.first(chain.size() - 1).contains(chain.last(), Qt::CaseInsensitive);
+}
+
 // What only running the script and pressing its keys shows: the binds in force at its end,
-// pressed and let go one by one.
-void checkSimulation(const ConsoleText &text, const ScriptTree &tree, FindingList &findings) {
-    const ScriptSimulation simulation = simulateScriptAndKeys(text, tree);
+// pressed and let go one by one. The files it runs come from those exec followed.
+void checkSimulation(const ConsoleText &text, const ScriptTree &tree, const ExecutedFiles &executed,
+                     FindingList &findings) {
+    const ExecFileReader readStart = [&executed](const QString &name) {
+        const auto found = executed.starts.constFind(name.toLower());
+        return found == executed.starts.cend() ? std::nullopt : std::optional<QByteArray>(*found);
+    };
+    const ScriptSimulation simulation = simulateScriptAndKeys(text, tree, readStart);
     for (const SimulatedFreeze &freeze : simulation.freezes) {
         // A chain that comes back to its start is a loop; one that does not ran so many
         // commands in one frame (aliases each calling the next twice over) that it never ends
@@ -233,6 +260,13 @@ void checkSimulation(const ConsoleText &text, const ScriptTree &tree, FindingLis
             values << quotedForSentence(freeze.key);
         if (!freeze.chain.isEmpty())
             values << freeze.chain.join(u" → "_s);
+        if (isExecLoop(freeze.chain)) {
+            findings.add(freeze.place.line, Severity::Error, CheckId::ExecLoop,
+                         freeze.key.isEmpty() ? FindingText::ExecLoopOnLine
+                                              : FindingText::ExecLoopOnKey,
+                         std::move(values));
+            continue;
+        }
         static constexpr FindingText Wordings[2][3] = {
             {FindingText::FreezeOnLine, FindingText::FreezeOnLineLoop,
              FindingText::FreezeOnLineTooMany},
@@ -339,7 +373,7 @@ QList<Finding> checkConsoleText(const ConsoleText &text, const ExecFileReader &r
     flow.setUnreadFiles(executed.missing, executed.firstMissingLine);
     flow.run();
     reporter.finish();
-    checkSimulation(text, tree, findings);
+    checkSimulation(text, tree, executed, findings);
     return findings.take();
 }
 

@@ -19,9 +19,11 @@ void noteFreeze(const SimulationStep &step, const QString &key, ScriptSimulation
 }
 
 // Runs the script, its commands taken from `tree` when there is one, then each key it binds.
-ScriptSimulation simulateKeys(const ConsoleText &text, const ScriptTree *tree) {
+ScriptSimulation simulateKeys(const ConsoleText &text, const ScriptTree *tree,
+                              const ExecFileReader &readExec) {
     ScriptSimulation result;
     ConsoleSimulator afterScript;
+    afterScript.setFileReader(readExec);
     afterScript.setOutcomesOnly(true); // only how each step ends counts here
     if (tree)
         afterScript.setGame(tree->game());
@@ -62,11 +64,12 @@ ScriptSimulation simulateScriptAndKeys(const QString &text) {
 }
 
 ScriptSimulation simulateScriptAndKeys(const ConsoleText &text) {
-    return simulateKeys(text, nullptr);
+    return simulateKeys(text, nullptr, {});
 }
 
-ScriptSimulation simulateScriptAndKeys(const ConsoleText &text, const ScriptTree &tree) {
-    return simulateKeys(text, &tree);
+ScriptSimulation simulateScriptAndKeys(const ConsoleText &text, const ScriptTree &tree,
+                                       const ExecFileReader &readExec) {
+    return simulateKeys(text, &tree, readExec);
 }
 
 } // namespace quorbind

@@ -41,11 +41,13 @@ struct ScriptSimulation {
 };
 
 // Runs the script, then presses and releases every key it has bound by its end, each from the
-// state the script left. Files the script runs with exec are not read. The lists are in line
-// order.
+// state the script left. Files the script runs with exec are not read, unless a reader is
+// given. The lists are in line order.
 ScriptSimulation simulateScriptAndKeys(const QString &text);
 ScriptSimulation simulateScriptAndKeys(const ConsoleText &text);
-// The same, with the script's commands taken from `tree`, read from `text` already.
-ScriptSimulation simulateScriptAndKeys(const ConsoleText &text, const ScriptTree &tree);
+// The same, with the script's commands taken from `tree`, read from `text` already, and the
+// files exec runs read by `readExec`, when there is one.
+ScriptSimulation simulateScriptAndKeys(const ConsoleText &text, const ScriptTree &tree,
+                                       const ExecFileReader &readExec = {});
 
 } // namespace quorbind

@@ -111,7 +111,9 @@ QStringList ConsoleState::heldButtons() const {
 }
 
 ConsoleSimulator::FileReader ConsoleSimulator::filesIn(const QString &folder) {
-    const ExecFileReader beside = execFilesBeside(QDir(folder).filePath(u"script"_s));
+    // The simulator runs no file that does not fit the command buffer, so no more is read.
+    const ExecFileReader beside =
+        execFileStartsBeside(QDir(folder).filePath(u"script"_s), CommandBufferSize);
     return [beside](const QString &name) -> std::optional<QByteArray> {
         // The game reads no file outside its folders; neither does this.
         if (name.contains(u"..") || name.contains(u'\\') || name.contains(u':') ||
