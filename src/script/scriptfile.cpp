@@ -134,6 +134,18 @@ Result<void, FileProblem> checkReopenable(const QString &path, const QString &te
 Result<FileIdentity, FileProblem> save(const QString &path, const QString &text,
                                        ScriptEncoding encoding,
                                        const std::optional<FileIdentity> &unchangedSince) {
+    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(text, encoding);
+    if (!encoded.ok()) {
+        Failure<FileProblem> unencodable = problem(Kind::Unencodable, path);
+        unencodable.reason.character = encoded.reason();
+        unencodable.reason.fileKept = QFileInfo(path).isFile();
+        return unencodable;
+    }
+    return saveBytes(path, encoded.value(), unchangedSince);
+}
+
+Result<FileIdentity, FileProblem> saveBytes(const QString &path, const QByteArray &bytes,
+                                            const std::optional<FileIdentity> &unchangedSince) {
     const QFileInfo before(path);
     const bool existed = before.isFile();
     // Every refusal says whether a file stands there, kept as it was.
@@ -141,16 +153,6 @@ Result<FileIdentity, FileProblem> save(const QString &path, const QString &text,
         found.reason.fileKept = existed;
         return found;
     };
-    const Result<QByteArray, UnencodableCharacter> encoded = encodeScript(text, encoding);
-    if (!encoded.ok()) {
-        Failure<FileProblem> unencodable = problem(Kind::Unencodable, path);
-        unencodable.reason.character = encoded.reason();
-        return refused(std::move(unencodable));
-    }
-    return saveBytes(path, encoded.value());
-}
-
-Result<FileIdentity, FileProblem> saveBytes(const QString &path, const QByteArray &bytes) {
     // QSaveFile writes to a temporary file beside the target and renames it over the target
     // only on commit(); until then the old file stays whole. It refuses to write in place.
     QSaveFile file(path);

@@ -73,7 +73,9 @@ Result<FileIdentity, FileProblem> save(const QString &path, const QString &text,
                                        const std::optional<FileIdentity> &unchangedSince = {});
 
 // Writes the bytes, exactly as given, as the file's whole content, the same safe way: a
-// temporary file beside it replaces the file only when every byte is written.
-Result<FileIdentity, FileProblem> saveBytes(const QString &path, const QByteArray &bytes);
+// temporary file beside it replaces the file only when every byte is written, and not when
+// `unchangedSince` is given and the file no longer matches it.
+Result<FileIdentity, FileProblem> saveBytes(const QString &path, const QByteArray &bytes,
+                                            const std::optional<FileIdentity> &unchangedSince = {});
 
 } // namespace quorbind::scriptfile
