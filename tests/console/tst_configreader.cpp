@@ -96,6 +96,12 @@ class TestConfigReader : public QObject {
         helpers.keys.insert(Action::RiflePistolSwitch, u"q"_s);
         helpers.ticked.insert(InfoOption::LeftHand);
         QTest::newRow("helpers shared") << helpers;
+        // BACKSPACE repeats while held, the other keys do not: the switch reads the same on both.
+        for (const QString &key : {u"BACKSPACE"_s, u"F5"_s}) {
+            Settings weaponSwitch;
+            weaponSwitch.keys.insert(Action::RiflePistolSwitch, key);
+            QTest::newRow(qPrintable(u"rifle and pistol switch on "_s + key)) << weaponSwitch;
+        }
     }
     void roundTrip() {
         QFETCH(Settings, settings);

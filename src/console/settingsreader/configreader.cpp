@@ -35,6 +35,9 @@ QString keyBehaviour(ConsoleSimulator &console, const QString &key, QStringList 
         }
         for (const bool press : {true, false}) {
             if (!press && !button) {
+                // Runs nothing, but lets the key go: the game ignores a second press of a key
+                // still held, BACKSPACE's and PAUSE's aside.
+                console.release(key);
                 out += u'|';
                 continue;
             }
