@@ -98,6 +98,7 @@ const KnownBehaviours &knownBehaviours() {
             byKey.insert(key, action.id);
         }
         ConsoleSimulator console;
+        console.setShiftedRelease(false);
         console.runScript(buildConfig(all).join(u'\n'));
         const ConsoleState state = console.state();
         for (auto it = state.binds.cbegin(); it != state.binds.cend(); ++it) {
@@ -400,6 +401,8 @@ void readName(const ConsoleState &state, ReadSettings &out) {
 ReadSettings readSettingsFromScript(const QString &text) {
     ReadSettings out;
     ConsoleSimulator console;
+    // What each key's own binding does: a release of "8" does not also stand for "*"'s.
+    console.setShiftedRelease(false);
     console.runScript(text);
     // As the script leaves it: pressing the keys below may change variables and aliases.
     const ConsoleState state = console.state();
