@@ -2,6 +2,7 @@
 
 #include "cli/commandline.h"
 #include "cli/gameoption.h"
+#include "cli/options.h"
 #include "console/checking/scriptcheck.h"
 #include "console/reading/tokenizer.h"
 #include "console/startup/gamefolder.h"
@@ -34,26 +35,6 @@ struct Options {
     Severity shown = Severity::Note;
 };
 
-// "--name value" or "--name=value"; advances `at` past what it takes. Nothing when the
-// argument is another option; an empty value with `missing` set when the value is not there.
-std::optional<QString> optionValue(const QStringList &arguments, qsizetype &at, const QString &name,
-                                   bool &missing) {
-    const QString &argument = arguments.at(at);
-    if (argument.startsWith(name + u'='))
-        return argument.sliced(name.size() + 1);
-    if (argument != name)
-        return std::nullopt;
-    if (at + 1 >= arguments.size()) {
-        missing = true;
-        return QString();
-    }
-    return arguments.at(++at);
-}
-
-QString severityOption(Severity severity) {
-    return severityWord(severity).toLower();
-}
-
 // Reads the options of `command` ("check" or "explain"); says what is wrong on `err`.
 std::optional<Options> readOptions(const QStringList &arguments, const char *command,
                                    QTextStream &err) {
@@ -76,35 +57,30 @@ std::optional<Options> readOptions(const QStringList &arguments, const char *com
         } else if (const auto format = optionValue(arguments, at, u"--format"_s, missing)) {
             const QString other = check ? u"gcc"_s : u"text"_s;
             if (*format != other && *format != u"json") {
-                err << "quorbind " << command << ": --format takes " << other << " or json.\n";
+                err << "quorbind: " << command << ": --format takes " << other << " or json.\n";
                 return std::nullopt;
             }
             options.json = *format == u"json";
         } else if (const auto level = check ? optionValue(arguments, at, u"--severity"_s, missing)
                                             : std::optional<QString>()) {
-            bool known = false;
-            for (Severity severity : {Severity::Error, Severity::Warning, Severity::Note}) {
-                if (*level == severityOption(severity)) {
-                    options.shown = severity;
-                    known = true;
-                }
-            }
-            if (!known) {
-                err << "quorbind check: --severity takes error, warning or note.\n";
+            const std::optional<Severity> severity = severityFromWord(*level);
+            if (!severity) {
+                err << "quorbind: check: --severity takes error, warning or note.\n";
                 return std::nullopt;
             }
+            options.shown = *severity;
         } else {
-            err << "quorbind " << command << ": \"" << arguments.at(at)
+            err << "quorbind: " << command << ": \"" << arguments.at(at)
                 << "\" does not go with --game-dir; see quorbind --help.\n";
             return std::nullopt;
         }
         if (missing) {
-            err << "quorbind " << command << ": " << arguments.at(at) << " takes a value.\n";
+            err << "quorbind: " << command << ": " << arguments.at(at) << " takes a value.\n";
             return std::nullopt;
         }
     }
     if (options.dir.isEmpty()) {
-        err << "quorbind " << command << ": --game-dir takes a folder.\n";
+        err << "quorbind: " << command << ": --game-dir takes a folder.\n";
         return std::nullopt;
     }
     return options;
@@ -116,7 +92,7 @@ std::optional<StartupChain> runChain(const Options &options, const char *command
         options.version.value_or(likelyGameVersion(options.dir, DefaultGameVersion));
     const auto folder = findGameFolder(options.dir, version, options.names);
     if (!folder) {
-        err << "quorbind " << command << ": " << gameFolderProblemText(folder.reason()) << '\n';
+        err << "quorbind: " << command << ": " << gameFolderProblemText(folder.reason()) << '\n';
         return std::nullopt;
     }
     return runStartupChain(*folder, StartupOptions{version, options.launch});

@@ -3,6 +3,7 @@
 #include "cli/convertcommand.h"
 #include "cli/gamedircommand.h"
 #include "cli/gameoption.h"
+#include "cli/options.h"
 #include "cli/simulatecommand.h"
 #include "console/checking/scriptcheck.h"
 #include "console/reading/execfiles.h"
@@ -24,34 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace quorbind::cli {
 namespace {
-
-// "error", "warning" or "note".
-QString severityOption(Severity severity) {
-    return severityWord(severity).toLower();
-}
-
-std::optional<Severity> severityFromWord(const QString &word) {
-    for (Severity severity : {Severity::Error, Severity::Warning, Severity::Note}) {
-        if (word == severityOption(severity))
-            return severity;
-    }
-    return std::nullopt;
-}
-
-// "--name value" or "--name=value"; advances `at` past what it takes.
-std::optional<QString> optionValue(const QStringList &arguments, qsizetype &at, const QString &name,
-                                   bool &missing) {
-    const QString &argument = arguments.at(at);
-    if (argument.startsWith(name + u'='))
-        return argument.sliced(name.size() + 1);
-    if (argument != name)
-        return std::nullopt;
-    if (at + 1 >= arguments.size()) {
-        missing = true;
-        return QString();
-    }
-    return arguments.at(++at);
-}
 
 struct FileFindings {
     QString file;

@@ -107,6 +107,17 @@ class TestConfigReader : public QObject {
             QTest::addRow("every action of %s", qPrintable(gameVersionInfo(game).shown.toString()))
                 << every;
         }
+        // BACKSPACE repeats while held, the other keys do not: the switch reads the same on both.
+        for (const QString &key : {u"BACKSPACE"_s, u"F5"_s}) {
+            Settings weaponSwitch;
+            weaponSwitch.keys.insert(Action::RiflePistolSwitch, key);
+            QTest::newRow(qPrintable(u"rifle and pistol switch on "_s + key)) << weaponSwitch;
+        }
+        // Letting go of 8 lets go of "*" too, in the game; each key still reads as its own.
+        Settings shiftedPair;
+        shiftedPair.keys.insert(Action::Forward, u"8"_s);
+        shiftedPair.keys.insert(Action::Jump, u"*"_s);
+        QTest::newRow("a key and its shifted key") << shiftedPair;
     }
     void roundTrip() {
         QFETCH(Settings, settings);

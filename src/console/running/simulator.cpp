@@ -311,7 +311,7 @@ SimulationStep ConsoleSimulator::keyEvent(SimulationStep::Kind kind, QStringView
     if (kind != SimulationStep::Kind::Press) {
         m_state.keysDown.remove(number);
         addKeyText(binding, false, number, step);
-        if (const int shifted = shiftedKey(number); shifted != number) {
+        if (const int shifted = shiftedKey(number); m_shiftedRelease && shifted != number) {
             const KeyBinding shiftedBinding = m_state.binds.value(shifted);
             if (shiftedBinding.text.startsWith(u'+'))
                 addKeyText(shiftedBinding, false, number, step);

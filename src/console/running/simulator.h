@@ -212,6 +212,10 @@ class ConsoleSimulator {
     // values, info or bind counts; no command's course depends on those. The check needs no
     // more, and a long script runs several times faster so.
     void setOutcomesOnly(bool outcomesOnly) { m_recording = !outcomesOnly; }
+    // Whether letting a key go also lets go the "+" binding of its shifted key ("*" for "8"),
+    // as the game does. Off, a release runs only the key's own binding: what reading a key's
+    // action back asks.
+    void setShiftedRelease(bool on) { m_shiftedRelease = on; }
     // Keeps up to `limit` commands of a step instead of CommandRecordLimit.
     void setCommandRecordLimit(qsizetype limit) { m_recordLimit = limit; }
 
@@ -325,9 +329,10 @@ class ConsoleSimulator {
     SimulationStep *m_step = nullptr;
     int m_frame = 0;
     qsizetype m_nestedCommands = 0;
-    bool m_stopped = false;                   // the step ended inside a command (a freeze)
-    QStringView m_commandText;                // the command running, as the console read it
-    bool m_recording = true;                  // false: outcomes only
+    bool m_stopped = false;    // the step ended inside a command (a freeze)
+    QStringView m_commandText; // the command running, as the console read it
+    bool m_recording = true;   // false: outcomes only
+    bool m_shiftedRelease = true;
     std::vector<ConsoleToken> m_tokens;       // the arguments of the command running, reused
     QList<QStringView> m_args;                // the same, as views
     QString m_lower;                          // the command word in lower case, reused

@@ -35,7 +35,8 @@ QString keyBehaviour(ConsoleSimulator &console, const QString &key, QStringList 
         }
         for (const bool press : {true, false}) {
             if (!press && !button) {
-                // Runs nothing, but lets the key go: the game ignores a press of a key held.
+                // Runs nothing, but lets the key go: the game ignores a second press of a key
+                // still held, BACKSPACE's and PAUSE's aside.
                 console.release(key);
                 out += u'|';
                 continue;
@@ -101,6 +102,7 @@ KnownBehaviours makeKnownBehaviours(GameVersion game) {
         byKey.insert(key, action.id);
     }
     ConsoleSimulator console;
+    console.setShiftedRelease(false);
     console.setGame(ScriptGame{GoldSrcGame::CounterStrike, game});
     console.runScript(buildConfig(all).join(u'\n'));
     const ConsoleState state = console.state();
@@ -463,6 +465,8 @@ ReadSettings readSettingsFromScript(const QString &text, GameVersion game) {
     out.settings.game = game;
     ConsoleSimulator console;
     console.setGame(ScriptGame{GoldSrcGame::CounterStrike, game});
+    // What each key's own binding does: a release of "8" does not also stand for "*"'s.
+    console.setShiftedRelease(false);
     // What a bind means: its menu keys whatever the player's "_vgui_menus", and its direct
     // buy commands in any version, so that a script of another version reads too.
     BuyingModel::Options reading = console.buying().options();

@@ -111,6 +111,13 @@ void ConfigTab::showCheckResults() {
     m_resultsPanel->show();
 }
 
+ConfigTab::~ConfigTab() {
+    // The list of findings dies with this tab's children, after this tab has stopped being a
+    // ConfigTab; its model tells of the rows it drops then, which must not call back here.
+    m_checkResults->model()->disconnect(this);
+    m_checkResults->disconnect(this);
+}
+
 void ConfigTab::showDetail() {
     const QTreeWidgetItem *item = m_checkResults->currentItem();
     if (!item)

@@ -15,6 +15,7 @@ class ConfigTab : public QWidget {
     Q_OBJECT
   public:
     explicit ConfigTab(QWidget *parent);
+    ~ConfigTab() override;
 
     QPlainTextEdit *scriptArea = nullptr;     // the script that the file commands open and save
     QPushButton *createButton = nullptr;      // "Create"
