@@ -134,17 +134,20 @@ SimulationStep ConsoleSimulator::runScript(const QString &text, const QString &f
     return runScript(ConsoleText::fromText(text), file);
 }
 
-std::vector<ConsoleSimulator::FileLine> ConsoleSimulator::fileLines(const ConsoleText &text,
-                                                                    const Origin &origin) {
-    std::vector<FileLine> lines;
-    for (const ReadLine &line : readLineByLine(text.text, text.encoding)) {
-        FileLine fileLine{u'\n' + line.text.toString() + u'\n', origin};
+ConsoleSimulator::FileLines ConsoleSimulator::fileLines(const ConsoleText &text,
+                                                       const Origin &origin) {
+    FileLines file{origin, {}, nullptr, {}};
+    const std::vector<ReadLine> read = readLineByLine(text.text, text.encoding);
+    file.lines.reserve(read.size());
+    for (const ReadLine &line : read) {
+        FileLine fileLine;
+        fileLine.text = u'\n' + line.text.toString() + u'\n';
         // The line feed before the line counts as a line of its own.
-        fileLine.origin.place.line = line.line - 1;
+        fileLine.line = line.line - 1;
         fileLine.size = fileLine.text.size();
-        lines.push_back(std::move(fileLine));
+        file.lines.push_back(std::move(fileLine));
     }
-    return lines;
+    return file;
 }
 
 SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const QString &file) {
@@ -182,18 +185,18 @@ SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const Script
     if (tree.loading() == FileLoading::LineByLine) {
         const std::vector<ReadLine> read = readLineByLine(text.text, text.encoding);
         const std::vector<qsizetype> &starts = tree.lineStarts();
-        std::vector<FileLine> lines;
+        FileLines file{origin, text.text, &tree, {}};
+        file.lines.reserve(qMin(read.size(), starts.size()));
         for (size_t at = 0; at < read.size() && at < starts.size(); ++at) {
-            FileLine line{text.text, origin};
-            line.origin.place.line = read[at].line;
+            FileLine line;
+            line.line = read[at].line;
             line.base = read[at].text.data() - text.text.constData() - 1;
             line.size = read[at].text.size() + 2;
-            line.tree = &tree;
             line.firstNode = starts[at];
             line.endNode = at + 1 < starts.size() ? starts[at + 1] : tree.topLevelCount();
-            lines.push_back(std::move(line));
+            file.lines.push_back(line);
         }
-        runLineByLine(lines);
+        runLineByLine(file);
     } else {
         Segment segment(text.text, origin, m_encoding, false);
         segment.size = text.text.size() + 1; // the line feed the game adds after the file
@@ -209,8 +212,9 @@ SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const Script
 // What exec does with a file too big for the buffer: for each line, it runs what the buffer
 // holds (up to a wait, which ends only that run) and then puts the line in front of what is
 // left. The last line is left in the buffer for the frame to go on with.
-void ConsoleSimulator::runLineByLine(const std::vector<FileLine> &lines) {
-    for (const FileLine &line : lines) {
+void ConsoleSimulator::runLineByLine(const FileLines &file) {
+    Origin origin = file.origin;
+    for (const FileLine &line : file.lines) {
         if (m_stopped)
             return;
         runFrame();
@@ -220,12 +224,13 @@ void ConsoleSimulator::runLineByLine(const std::vector<FileLine> &lines) {
         // Cbuf_InsertTextLines: the line with a line feed before and after it.
         if (m_bufferSize + line.size >= CommandBufferSize)
             continue; // the game says "overflow" and drops the line
-        Segment segment(line.text, line.origin, m_encoding, line.tree == nullptr);
+        origin.place.line = line.line;
+        Segment segment(file.tree ? file.text : line.text, origin, m_encoding, file.tree == nullptr);
         segment.size = line.size;
         segment.remaining = line.size;
         segment.base = line.base;
-        if (line.tree) {
-            segment.tree = line.tree;
+        if (file.tree) {
+            segment.tree = file.tree;
             segment.nextNode = line.firstNode;
             segment.endNode = line.endNode;
         }

@@ -271,15 +271,21 @@ class ConsoleSimulator {
         qsizetype endNode = -1;           // past the last of them; -1: the tree's last
     };
     // One line of a file too big for the buffer, as exec hands it over: with a line feed
-    // before and after it.
+    // before and after it. Kept small: a big file has tens of thousands of them.
     struct FileLine {
-        QString text; // the line, or the whole file when `tree` holds its commands
-        Origin origin;
-        qsizetype base = 0; // where in `text` the line feed before the line would stand
+        QString text; // the line with its two line feeds; empty when `tree` holds its commands
+        int line = 0; // where it starts in the file
+        qsizetype base = 0; // where in the file's text the line feed before the line would stand
         qsizetype size = 0; // the line and its two line feeds
-        const ScriptTree *tree = nullptr; // its commands read already, firstNode to endNode
-        qsizetype firstNode = 0;
+        qsizetype firstNode = 0; // with a tree: its commands, firstNode to endNode
         qsizetype endNode = 0;
+    };
+    // The lines of one file, and where they come from.
+    struct FileLines {
+        Origin origin;
+        QString text;                     // the whole file, when `tree` holds its commands
+        const ScriptTree *tree = nullptr; // the commands of `text` read already, or none
+        std::vector<FileLine> lines;
     };
     // The first value of everything a step changes, to tell what changed at its end.
     struct Before {
@@ -291,8 +297,8 @@ class ConsoleSimulator {
 
     SimulationStep keyEvent(SimulationStep::Kind kind, QStringView key);
     void addKeyText(const KeyBinding &binding, bool press, int key, SimulationStep &step);
-    void runLineByLine(const std::vector<FileLine> &lines);
-    static std::vector<FileLine> fileLines(const ConsoleText &text, const Origin &origin);
+    void runLineByLine(const FileLines &file);
+    static FileLines fileLines(const ConsoleText &text, const Origin &origin);
     bool addText(const QString &text, const ScriptPlace &place, bool atFront,
                  const Origin *from = nullptr, const QString &alias = {});
     static Origin originOf(const ScriptPlace &place, const Origin *from, const QString &alias);
