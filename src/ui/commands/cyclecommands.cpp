@@ -38,6 +38,10 @@ CycleCommands::CycleCommands(CycleTab *cycle, QPlainTextEdit *script, Dialogs *d
     });
     // The field labels speak the window's language in either mode.
     connect(&language, &WindowLanguage::changed, this, [this] { setCaptions(selectedMode()); });
+    // A language kept from the last run was set before the tab was built; in English the
+    // labels stay as they were laid out.
+    if (!(language.current() == Language::english()))
+        setCaptions(selectedMode());
 }
 
 void CycleCommands::generate() {

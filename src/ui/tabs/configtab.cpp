@@ -114,6 +114,9 @@ void ConfigTab::showCheckResults() {
 ConfigTab::~ConfigTab() {
     // The list of findings dies with this tab's children, after this tab has stopped being a
     // ConfigTab; its model tells of the rows it drops then, which must not call back here.
+    // A window closed before its first check has no list.
+    if (!m_checkResults)
+        return;
     m_checkResults->model()->disconnect(this);
     m_checkResults->disconnect(this);
 }
