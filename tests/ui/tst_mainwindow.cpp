@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -266,6 +267,57 @@ class TestMainWindow : public testing::WindowTest {
         QTest::mouseClick(control<QPushButton>(u"bbCompile"_s), Qt::LeftButton);
         QVERIFY2(form->scriptArea()->toPlainText().split(u'\n').contains(line),
                  qPrintable(form->scriptArea()->toPlainText()));
+    }
+
+    // Typed into the number box, the sensitivity moves the bar, and "Create" writes the line
+    // that moving the bar there writes.
+    void sensitivityTypedAsANumber_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("two and a half") << 2.5 << u"sensitivity \"2.5\""_s;
+        QTest::newRow("nought") << 0.0 << u"sensitivity \"0\""_s;
+        QTest::newRow("highest") << 30.0 << u"sensitivity \"30\""_s;
+    }
+    void sensitivityTypedAsANumber() {
+        QFETCH(double, value);
+        QFETCH(QString, line);
+        showTab(u"TabSheet2"_s);
+        auto *box = control<QDoubleSpinBox>(u"SensitivityValue"_s);
+        auto *bar = control<QScrollBar>(u"ScrollBar1"_s);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, box->locale().toString(value, 'f', 1));
+        QCOMPARE(bar->value(), qRound(value * 10));
+        QTest::mouseClick(control<QPushButton>(u"bbCompile"_s), Qt::LeftButton);
+        const QString typed = form->scriptArea()->toPlainText();
+        QVERIFY2(typed.split(u'\n').contains(line), qPrintable(typed));
+
+        endProgram();
+        startProgram(nullptr);
+        // Moved there: from elsewhere, since a bar set to where it stands has not moved.
+        control<QScrollBar>(u"ScrollBar1"_s)->setValue(value == 0 ? 1 : 0);
+        control<QScrollBar>(u"ScrollBar1"_s)->setValue(qRound(value * 10));
+        QCOMPARE(control<QDoubleSpinBox>(u"SensitivityValue"_s)->value(), value);
+        QTest::mouseClick(control<QPushButton>(u"bbCompile"_s), Qt::LeftButton);
+        QCOMPARE(form->scriptArea()->toPlainText(), typed);
+    }
+
+    // The box's lowest step is the bar never moved: "not set", and no line.
+    void sensitivityBoxStepsBackToNotSet() {
+        showTab(u"TabSheet2"_s);
+        auto *box = control<QDoubleSpinBox>(u"SensitivityValue"_s);
+        QCOMPARE(box->text(), u"not set"_s);
+        control<QScrollBar>(u"ScrollBar1"_s)->setValue(1);
+        QCOMPARE(box->value(), 0.1);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(control<QScrollBar>(u"ScrollBar1"_s)->value(), 0);
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->text(), u"not set"_s);
+        QTest::mouseClick(control<QPushButton>(u"bbCompile"_s), Qt::LeftButton);
+        QVERIFY(!form->scriptArea()->toPlainText().contains(u"sensitivity"_s));
+        QTest::mouseClick(control<QPushButton>(u"bbLang"_s), Qt::LeftButton);
+        QCOMPARE(box->text(), u"не задана"_s);
     }
 
     // The first Enter of a new window runs no command: the focus starts in the shown tab.

@@ -4,6 +4,7 @@
 #include "ui/form/sensitivitybar.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,8 +48,10 @@ FormSnapshot FormSnapshot::take(const QWidget *root) {
     for (KeyPicker *picker : root->findChildren<KeyPicker *>())
         snapshot.m_pickers << PickerState{picker, picker->currentIndex(), picker->currentText()};
     for (QLineEdit *field : root->findChildren<QLineEdit *>()) {
-        // A picker's own edit field is its text, kept with the picker.
-        if (!qobject_cast<QComboBox *>(field->parentWidget()))
+        // A picker's own edit field is its text, kept with the picker; a number box's is the
+        // number, which follows the setting it shows.
+        if (!qobject_cast<QComboBox *>(field->parentWidget()) &&
+            !qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
             snapshot.m_fields << FieldState{field, field->text(), field->isEnabled()};
     }
     for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {

@@ -6,6 +6,7 @@
 #include "ui/language/language.h"
 #include "ui/widgets/namedwidgets.h"
 
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,6 +41,8 @@ constexpr Action TeamRows[] = {Action::ChooseTeam, Action::ShowScores, Action::N
 } // namespace
 
 void GeneralControlsTab::retranslate() {
+    if (sensitivityBox)
+        sensitivityBox->setSpecialValueText(tr(NotSet));
     showSensitivity();
 }
 
@@ -48,6 +52,18 @@ void GeneralControlsTab::showSensitivity() {
     const std::optional<int> tenths = sensitivityBar->tenths();
     // The general format with 15 significant digits: "3", "2.5" or "2,5" by the locale.
     sensitivityValue->setText(tenths ? QLocale().toString(*tenths / 10.0, 'g', 15) : tr(NotSet));
+    // The box takes the bar's value unless it holds it already: while the player types "2.",
+    // the box's text stays as typed.
+    const int boxTenths = qRound(sensitivityBox->value() * 10);
+    if (boxTenths != tenths.value_or(-1)) {
+        const QSignalBlocker quiet(sensitivityBox);
+        sensitivityBox->setValue(tenths ? *tenths / 10.0 : sensitivityBox->minimum());
+    }
+}
+
+void GeneralControlsTab::takeTypedSensitivity(double value) {
+    const int tenths = qRound(value * 10);
+    sensitivityBar->setTenths(tenths < 0 ? std::nullopt : std::optional<int>(tenths));
 }
 
 GeneralControlsTab::GeneralControlsTab(FormControls &controls, QWidget *parent)
@@ -97,11 +113,25 @@ void GeneralControlsTab::build() {
     for (const QString &notSet : inEveryLanguage("quorbind::GeneralControlsTab", NotSet))
         widest = std::max(widest, sensitivityValue->fontMetrics().horizontalAdvance(notSet));
     sensitivityValue->setMinimumWidth(widest + 4);
+    sensitivityValue->setVisible(false);
+    // The number box beside the bar, in the bar's steps; one step below 0 is "not set", as the
+    // bar is before it is first moved.
+    sensitivityBox = new QDoubleSpinBox(this);
+    sensitivityBox->setObjectName(u"SensitivityValue"_s);
+    sensitivityBox->setDecimals(1);
+    sensitivityBox->setSingleStep(0.1);
+    sensitivityBox->setRange(-0.1, sensitivityBar->maximum() / 10.0);
+    sensitivityBox->setValue(sensitivityBox->minimum());
+    sensitivityBox->setSpecialValueText(tr(NotSet));
+    sensitivityBox->setAccelerated(true);
     auto *sensitivity = new QHBoxLayout;
     sensitivity->addWidget(sensitivityBar, 1);
     sensitivity->addWidget(sensitivityValue);
+    sensitivity->addWidget(sensitivityBox);
     connect(sensitivityBar, &SensitivityBar::shownValueChanged, this,
             &GeneralControlsTab::showSensitivity);
+    connect(sensitivityBox, &QDoubleSpinBox::valueChanged, this,
+            &GeneralControlsTab::takeTypedSensitivity);
     showSensitivity();
     rows->addWidget(sensitivityLabel, 0, 0);
     rows->addLayout(sensitivity, 0, 1);

@@ -2,6 +2,7 @@
 
 #include "ui/tabs/deferredtab.h"
 
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 
@@ -16,7 +17,10 @@ class GeneralControlsTab : public DeferredTab {
     GeneralControlsTab(FormControls &controls, QWidget *parent);
 
     SensitivityBar *sensitivityBar = nullptr; // sensitivity in tenths, 0..300
-    QLabel *sensitivityValue = nullptr;       // the sensitivity shown as a number, or "not set"
+    // The sensitivity as a number, or "not set" (hidden: the number box shows it).
+    QLabel *sensitivityValue = nullptr;
+    // The sensitivity typed as a number; its lowest step, below 0, is "not set".
+    QDoubleSpinBox *sensitivityBox = nullptr;
 
     QLineEdit *unusedField = nullptr; // hidden; read by nothing
     QLineEdit *playerName = nullptr;  // as typed, blanks included
@@ -29,6 +33,7 @@ class GeneralControlsTab : public DeferredTab {
 
   private:
     void showSensitivity();
+    void takeTypedSensitivity(double value);
 };
 
 } // namespace quorbind
