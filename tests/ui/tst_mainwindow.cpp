@@ -357,6 +357,44 @@ class TestMainWindow : public testing::WindowTest {
         QCOMPARE(area->toPlainText(), u"bind w +forward"_s);
     }
 
+    // Tab goes as the screen reads: the script, the buttons beside it from the top, the findings
+    // under it, the button under them, down the panel at the right, the status bar, and round
+    // by the tab strip.
+    void tabFollowsTheScreen_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("order");
+        const QStringList panel = {u"bbLang"_s,    u"bbClose"_s,        u"BitBtn1"_s,
+                                   u"Button1"_s,   u"EncodingButton"_s, u"qt_tabwidget_tabbar"_s,
+                                   u"CompileWnd"_s};
+        QTest::newRow("script alone")
+            << QString()
+            << QStringList{u"bbCompile"_s, u"bbRead"_s, u"bbClear"_s, u"bbCheck"_s, u"bbAlias"_s} +
+                   panel;
+        QTest::newRow("findings under the script")
+            << u"bind w +forwrd"_s
+            << QStringList{u"bbCompile"_s, u"bbRead"_s,       u"bbClear"_s,
+                           u"bbCheck"_s,   u"CheckResults"_s, u"bbAlias"_s} +
+                   panel;
+    }
+    void tabFollowsTheScreen() {
+        QFETCH(QString, script);
+        QFETCH(QStringList, order);
+        showTab(u"TabSheet5"_s);
+        QPlainTextEdit *area = form->scriptArea();
+        if (!script.isEmpty()) {
+            area->setPlainText(script);
+            QTest::mouseClick(control<QPushButton>(u"bbCheck"_s), Qt::LeftButton);
+            QVERIFY(control<QWidget>(u"CheckResults"_s)->isVisible());
+        }
+        area->setFocus();
+        QStringList walked;
+        while (walked.size() < order.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, order);
+    }
+
     // Text in a picker that names no key stops Create and Check, naming the picker.
     void unknownKeyTextStopsCreateAndCheck() {
         endProgram();

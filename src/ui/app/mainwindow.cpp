@@ -100,6 +100,8 @@ MainWindow::MainWindow(Dialogs *dialogs, QWidget *parent, TabBuilding building)
     // The file commands put the script's encoding into the status bar, under the frame.
     m_files = new FileCommands(m_config->scriptArea, m_menu.saveItem, m_dialogs, this);
     m_controls.captions.add(Caption::EncodingButtonTip, m_files->encodingButton());
+    // Tab reaches the status bar at the bottom after the panel at the right.
+    setTabOrder(m_rightPanel->aboutButton, m_files->encodingButton());
     connect(m_files, &FileCommands::stateChanged, this, &MainWindow::updateTitle);
     updateTitle();
     m_recent = new RecentMenu(m_menu.recentFilesMenu, m_dialogs, this, *m_language,

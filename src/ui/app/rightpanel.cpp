@@ -36,9 +36,10 @@ RightPanel::RightPanel(QWidget *parent) : QFrame(parent) {
     column->addWidget(versionLabel, 0, Qt::AlignHCenter);
     column->addSpacing(16);
 
-    setTabOrder(exitButton, languageButton);
-    setTabOrder(languageButton, aboutButton);
-    setTabOrder(aboutButton, clearAllButton);
+    // Tab goes down the column as it stands.
+    setTabOrder(languageButton, exitButton);
+    setTabOrder(exitButton, clearAllButton);
+    setTabOrder(clearAllButton, aboutButton);
 }
 
 } // namespace quorbind

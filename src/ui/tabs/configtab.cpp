@@ -64,6 +64,13 @@ ConfigTab::ConfigTab(QWidget *parent) : QWidget(parent) {
     m_grid->addLayout(under, 2, 0);
     m_grid->setRowStretch(3, 1);
     m_grid->setColumnStretch(2, 1);
+    // Tab goes as the screen reads: the script, the buttons beside it from the top, then the
+    // button under it.
+    setTabOrder(scriptArea, createButton);
+    setTabOrder(createButton, readButton);
+    setTabOrder(readButton, clearButton);
+    setTabOrder(clearButton, checkButton);
+    setTabOrder(checkButton, insertAliasButton);
 }
 
 QTreeWidget *ConfigTab::checkResults() {
@@ -102,6 +109,8 @@ QTreeWidget *ConfigTab::checkResults() {
     m_resultsPanel->hide();
     // Under the script, in the row kept for it.
     m_grid->addWidget(m_resultsPanel, 1, 0);
+    // The list is under the script, above the button under it.
+    setTabOrder(checkButton, m_checkResults);
     return m_checkResults;
 }
 
