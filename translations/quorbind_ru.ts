@@ -2100,10 +2100,6 @@ ______________________________________________________________
         <translation>Сброс</translation>
     </message>
     <message>
-        <source>Click a key to see the commands it runs.</source>
-        <translation>Щёлкните клавишу: здесь появятся выполненные команды.</translation>
-    </message>
-    <message>
         <source>Keyboard</source>
         <translation>Клавиатура</translation>
     </message>
@@ -2162,6 +2158,14 @@ ______________________________________________________________
     <message>
         <source>said</source>
         <translation>сказано</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Click a key, or move to it with the arrow keys and press Space, to see the commands it runs.</source>
+        <translation>Щёлкните клавишу или выберите её стрелками и нажмите пробел: здесь появятся выполненные команды.</translation>
     </message>
 </context>
 <context>

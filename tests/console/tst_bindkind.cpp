@@ -19,7 +19,7 @@ class BindKindTest : public QObject {
             << u"+Tjump;slot10"_s << ActionGroup::Movement << u"Tjump"_s;
         QTest::newRow("slot") << u"slot1"_s << ActionGroup::Weapons << u"slot1"_s;
         QTest::newRow("knife through an alias")
-            << u"+CancelReload"_s << ActionGroup::Weapons << u"CancelR\u2026"_s;
+            << u"+CancelReload"_s << ActionGroup::Weapons << u"CancelReload"_s;
         QTest::newRow("buy alias") << u"buyak"_s << ActionGroup::Buy << u"buyak"_s;
         QTest::newRow("buy by name") << u"ak47"_s << ActionGroup::Buy << u"ak47"_s;
         QTest::newRow("chat") << u"say_team need backup"_s << ActionGroup::Chat << u"say_team"_s;

@@ -106,6 +106,85 @@ class KeyboardViewTest : public QObject {
         QVERIFY(log().isEmpty());
     }
 
+    // Without a mouse: the arrow keys walk the keys from the first, Space and Enter press the
+    // focused one as a click does.
+    void keysWalkedAndPressedWithoutAMouse_data() {
+        QTest::addColumn<QList<int>>("arrows");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("along the row")
+            << QList<int>{Qt::Key_Right} << int(Qt::Key_Space) << u"F1"_s;
+        QTest::newRow("down a row") << QList<int>{Qt::Key_Down} << int(Qt::Key_Return) << u"`"_s;
+        QTest::newRow("down to the letters")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right} << int(Qt::Key_Enter)
+            << u"q"_s;
+        QTest::newRow("there and back")
+            << QList<int>{Qt::Key_Right, Qt::Key_Left} << int(Qt::Key_Space) << u"ESCAPE"_s;
+        QTest::newRow("nothing further left")
+            << QList<int>{Qt::Key_Left} << int(Qt::Key_Space) << u"ESCAPE"_s;
+    }
+    void keysWalkedAndPressedWithoutAMouse() {
+        QFETCH(QList<int>, arrows);
+        QFETCH(int, press);
+        QFETCH(QString, key);
+        QApplication::setActiveWindow(m_view);
+        QVERIFY(QTest::qWaitForWindowActive(m_view));
+        picture()->setFocus();
+        QVERIFY(picture()->hasFocus());
+        for (const int arrow : arrows)
+            QTest::keyClick(picture(), Qt::Key(arrow));
+        QCOMPARE(picture()->focusedKey(), key);
+        QTest::keyClick(picture(), Qt::Key(press));
+        QVERIFY2(log().startsWith(u"Press "_s + key + u':'), qPrintable(log()));
+        QVERIFY(log().contains(u"Release "_s + key + u':'));
+        // The key does what a click on it does: q toggles the weapon alias.
+        if (key == u"q")
+            QCOMPARE(m_view->simulator().state().alias(u"Weap")->text, u"TRifle"_s);
+    }
+
+    void escAndCloseCloseTheView_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("Close") << false;
+    }
+    void escAndCloseCloseTheView() {
+        QFETCH(bool, escape);
+        if (escape)
+            QTest::keyClick(picture(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(control<QPushButton>(m_view, u"KeyboardClose"_s), Qt::LeftButton);
+        QVERIFY(!m_view->isVisible());
+    }
+
+    // A label is drawn whole, smaller or on two lines, on screen and in the exported picture.
+    void labelsAreNotCut_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("forward") << u"w"_s << u"+forward"_s << u"forward"_s;
+        QTest::newRow("scores") << u"TAB"_s << u"+showscores"_s << u"showscores"_s;
+        QTest::newRow("team chat") << u"v"_s << u"say_team hold"_s << u"say_team"_s;
+        QTest::newRow("long name") << u"k"_s << u"weapon_knife"_s << u"weapon_knife"_s;
+    }
+    void labelsAreNotCut() {
+        QFETCH(QString, key);
+        QFETCH(QString, command);
+        QFETCH(QString, label);
+        m_area->setPlainText(u"bind "_s + key + u" \""_s + command + u'"');
+        QTRY_VERIFY(m_view->simulator().state().binding(key) &&
+                    m_view->simulator().state().binding(key)->text == command);
+        const QSize hint = picture()->sizeHint();
+        const QSizeF exported(1400, 1400.0 * hint.height() / hint.width());
+        for (const QSizeF &size : {QSizeF(picture()->size()), exported}) {
+            const FittedLabel fitted = picture()->labelFor(key, size);
+            QVERIFY2(fitted.lines.join(QString()) == label,
+                     qPrintable(fitted.lines.join(u'|') + u" in "_s +
+                                QString::number(size.width()) + u"x"_s +
+                                QString::number(size.height()) + u" px "_s +
+                                QString::number(fitted.font.pixelSize())));
+        }
+    }
+
     void restingOnAKeyTellsItsBinding() {
         const QString key = picture()->keyAt(picture()->keyRect(u"q"_s).center());
         QCOMPARE(key, u"q"_s);

@@ -10,7 +10,6 @@ using namespace Qt::StringLiterals;
 namespace quorbind {
 namespace {
 
-constexpr qsizetype LabelLength = 8;
 // How deep aliases are followed; a cycle needs one or two levels, and loops stop here.
 constexpr int AliasDepth = 6;
 
@@ -81,8 +80,6 @@ QString labelOf(const QString &text) {
     QString word = tokens.front().text.toString();
     if (word.size() > 1 && (word.startsWith(u'+') || word.startsWith(u'-')))
         word.remove(0, 1);
-    if (word.size() > LabelLength)
-        word = word.left(LabelLength - 1) + QChar(u'\u2026');
     return word;
 }
 

@@ -10,7 +10,7 @@ namespace quorbind {
 // What a key's binding is for, to colour and label it: the groups of the action table.
 struct BindSummary {
     ActionGroup kind = ActionGroup::Other;
-    QString label; // a few characters naming what the key does
+    QString label; // the word naming what the key does, whole: a picture fits it to the key
 };
 
 // Reads the binding's commands, and the aliases they call as the console holds them now: a

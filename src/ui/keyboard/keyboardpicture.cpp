@@ -3,7 +3,9 @@
 #include "console/reading/keytable.h"
 #include "ui/keyboard/keyboardlayout.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +20,10 @@ namespace {
 
 constexpr double Margin = 0.2;       // around the picture, in key widths
 constexpr double LegendHeight = 0.8; // the colour legend under the keys
+constexpr int SmallestLabelPixels = 6;
+// How far a label may shrink on one line before it takes two.
+constexpr double OneLineShrink = 0.8;
+const QColor FocusMark(0x1f, 0x4e, 0xb4);
 
 struct KindLook {
     ActionGroup kind;
@@ -86,12 +92,97 @@ QRectF keyArea(const KeyCap &cap, const Scale &scale) {
         .adjusted(2, 2, -2, -2);
 }
 
+QFont captionFontFor(const QFont &base, const Scale &scale) {
+    QFont font = base;
+    font.setPixelSize(qMax(7, int(scale.unit * 0.24)));
+    return font;
+}
+
+QFont labelFontFor(const QFont &base, const Scale &scale) {
+    QFont font = base;
+    font.setBold(true);
+    font.setPixelSize(qMax(7, int(scale.unit * 0.21)));
+    return font;
+}
+
+// Where a key's label goes: the key's inside under the line of its caption.
+QRectF labelRoom(const QRectF &inner, const QFont &captionFont) {
+    return inner.adjusted(0, QFontMetricsF(captionFont).lineSpacing(), 0, 0);
+}
+
+// The label in two lines: after the blank or semicolon nearest its middle, else at the middle.
+QStringList splitInTwo(const QString &label) {
+    const qsizetype middle = label.size() / 2;
+    qsizetype cut = -1;
+    for (qsizetype at = 1; at < label.size(); ++at) {
+        const QChar before = label.at(at - 1);
+        if ((before == u' ' || before == u';') &&
+            (cut < 0 || qAbs(at - middle) < qAbs(cut - middle)))
+            cut = at;
+    }
+    if (cut < 0)
+        cut = qMax<qsizetype>(1, middle);
+    return {label.left(cut).trimmed(), label.mid(cut).trimmed()};
+}
+
+bool linesFit(const QStringList &lines, const QFont &font, const QSizeF &room) {
+    const QFontMetricsF metrics(font);
+    if (metrics.lineSpacing() * lines.size() > room.height() + 0.5)
+        return false;
+    for (const QString &line : lines) {
+        if (metrics.horizontalAdvance(line) > room.width())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+FittedLabel fitKeyLabel(const QString &label, const QFont &font, const QSizeF &room) {
+    FittedLabel fitted{font, {label}};
+    const int largest = qMax(SmallestLabelPixels, font.pixelSize());
+    const auto tryLines = [&](const QStringList &lines, int from, int to) {
+        for (int pixels = from; pixels >= to; --pixels) {
+            fitted.font.setPixelSize(pixels);
+            if (linesFit(lines, fitted.font, room)) {
+                fitted.lines = lines;
+                return true;
+            }
+        }
+        return false;
+    };
+    const int oneLineSmallest = qMax(SmallestLabelPixels, int(largest * OneLineShrink));
+    if (label.isEmpty() || tryLines({label}, largest, oneLineSmallest))
+        return fitted;
+    const QStringList twoLines = splitInTwo(label);
+    if (tryLines(twoLines, largest, SmallestLabelPixels) ||
+        tryLines({label}, oneLineSmallest - 1, SmallestLabelPixels))
+        return fitted;
+    // Too long for the key even so: the smallest font, cut short at the end.
+    fitted.font.setPixelSize(SmallestLabelPixels);
+    const QFontMetricsF metrics(fitted.font);
+    const bool twoFit = 2 * metrics.lineSpacing() <= room.height() + 0.5;
+    fitted.lines.clear();
+    if (twoFit) {
+        fitted.lines << metrics.elidedText(twoLines.first(), Qt::ElideRight, room.width());
+        fitted.lines << metrics.elidedText(twoLines.last(), Qt::ElideRight, room.width());
+    } else {
+        fitted.lines << metrics.elidedText(label, Qt::ElideRight, room.width());
+    }
+    return fitted;
+}
 
 KeyboardPicture::KeyboardPicture(QWidget *parent) : QWidget(parent) {
     setObjectName(u"KeyboardPicture"_s);
     setMouseTracking(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The keys are reached with Tab and walked with the arrow keys, from the first one.
+    setFocusPolicy(Qt::StrongFocus);
+    const QList<QString> &names = layoutKeyNames();
+    for (qsizetype i = 0; i < names.size() && m_focus < 0; ++i) {
+        if (!names.at(i).isEmpty())
+            m_focus = i;
+    }
 }
 
 void KeyboardPicture::setFaces(QHash<QString, KeyFace> faces) {
@@ -108,11 +199,9 @@ void KeyboardPicture::paintPicture(QPainter &painter, const QSizeF &size) const 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     const Scale scale = scaleFor(size);
-    QFont captionFont = painter.font();
-    captionFont.setPixelSize(qMax(7, int(scale.unit * 0.24)));
-    QFont labelFont = captionFont;
-    labelFont.setBold(true);
-    labelFont.setPixelSize(qMax(7, int(scale.unit * 0.21)));
+    // The widget's font on screen and in the exported picture alike.
+    const QFont captionFont = captionFontFor(font(), scale);
+    const QFont labelFont = labelFontFor(font(), scale);
 
     const QList<KeyCap> &caps = keyboardLayout();
     const QList<QString> &names = layoutKeyNames();
@@ -133,11 +222,11 @@ void KeyboardPicture::paintPicture(QPainter &painter, const QSizeF &size) const 
         painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, caps.at(i).caption);
         if (!bound)
             continue;
-        painter.setFont(labelFont);
+        const QRectF room = labelRoom(inner, captionFont);
+        const FittedLabel label = fitKeyLabel(face->label, labelFont, room.size());
+        painter.setFont(label.font);
         painter.setPen(Qt::black);
-        const QString label =
-            QFontMetrics(labelFont).elidedText(face->label, Qt::ElideRight, int(inner.width()));
-        painter.drawText(inner, Qt::AlignHCenter | Qt::AlignBottom, label);
+        painter.drawText(room, Qt::AlignHCenter | Qt::AlignBottom, label.lines.join(u'\n'));
         if (face->boundTwice) {
             // A red corner: the script binds this key more than once, and the last one wins.
             const double corner = scale.unit * 0.28;
@@ -193,6 +282,23 @@ QString KeyboardPicture::keyAt(QPoint point) const {
     return {};
 }
 
+FittedLabel KeyboardPicture::labelFor(const QString &key, const QSizeF &size) const {
+    const auto face = m_faces.constFind(key);
+    const QString name = engineKeyName(engineKeyNumber(key));
+    const QList<QString> &names = layoutKeyNames();
+    const qsizetype at = names.indexOf(name);
+    if (face == m_faces.cend() || name.isEmpty() || at < 0)
+        return {};
+    const Scale scale = scaleFor(size);
+    const QRectF inner = keyArea(keyboardLayout().at(at), scale).adjusted(3, 1, -3, -1);
+    return fitKeyLabel(face->label, labelFontFor(font(), scale),
+                       labelRoom(inner, captionFontFor(font(), scale)).size());
+}
+
+QString KeyboardPicture::focusedKey() const {
+    return m_focus < 0 ? QString() : layoutKeyNames().at(m_focus);
+}
+
 QString KeyboardPicture::toolTipFor(const QString &key) const {
     const auto face = m_faces.constFind(key);
     if (face == m_faces.cend())
@@ -203,6 +309,70 @@ QString KeyboardPicture::toolTipFor(const QString &key) const {
 void KeyboardPicture::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     paintPicture(painter, size());
+    // The focus is marked on screen only, never in the exported picture.
+    if (hasFocus() && m_focus >= 0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(FocusMark, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(keyArea(keyboardLayout().at(m_focus), scaleFor(size())), 4, 4);
+    }
+}
+
+void KeyboardPicture::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            moveFocus(Qt::Key(event->key()));
+            return;
+        }
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_focus >= 0 && !event->isAutoRepeat()) {
+            Q_EMIT keyClicked(focusedKey());
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void KeyboardPicture::moveFocus(Qt::Key direction) {
+    if (m_focus < 0)
+        return;
+    const QList<KeyCap> &caps = keyboardLayout();
+    const QList<QString> &names = layoutKeyNames();
+    const QPointF from = caps.at(m_focus).area.center();
+    const bool across = direction == Qt::Key_Left || direction == Qt::Key_Right;
+    const double sign = direction == Qt::Key_Right || direction == Qt::Key_Down ? 1 : -1;
+    // The nearest key that way: its distance along the way, and twice its distance aside, so
+    // that the key on the same row (or in the same column) wins over a nearer one off it.
+    qsizetype best = -1;
+    double bestScore = 0;
+    for (qsizetype i = 0; i < caps.size(); ++i) {
+        if (i == m_focus || names.at(i).isEmpty())
+            continue;
+        const QPointF to = caps.at(i).area.center();
+        const double along = sign * (across ? to.x() - from.x() : to.y() - from.y());
+        const double aside = qAbs(across ? to.y() - from.y() : to.x() - from.x());
+        if (along < 0.25)
+            continue;
+        const double score = along + 2 * aside;
+        if (best < 0 || score < bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    if (best >= 0) {
+        m_focus = best;
+        update();
+    }
 }
 
 void KeyboardPicture::mousePressEvent(QMouseEvent *event) {
@@ -212,6 +382,8 @@ void KeyboardPicture::mousePressEvent(QMouseEvent *event) {
 }
 
 bool KeyboardPicture::event(QEvent *event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         const QString key = keyAt(help->pos());

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -76,11 +77,13 @@ QString placeText(const ScriptPlace &place) {
 
 KeyboardView::KeyboardView(QWidget *parent)
     : QWidget(parent), m_picture(new KeyboardPicture(this)), m_status(new QLabel(this)),
-      m_reset(new QPushButton(this)), m_log(new QPlainTextEdit(this)), m_settle(new QTimer(this)) {
+      m_reset(new QPushButton(this)), m_close(new QPushButton(this)),
+      m_log(new QPlainTextEdit(this)), m_settle(new QTimer(this)) {
     setObjectName(u"KeyboardView"_s);
     m_status->setObjectName(u"KeyboardStatus"_s);
     m_status->setWordWrap(true);
     m_reset->setObjectName(u"KeyboardReset"_s);
+    m_close->setObjectName(u"KeyboardClose"_s);
     m_log->setObjectName(u"KeyboardLog"_s);
     m_log->setReadOnly(true);
     m_log->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -90,6 +93,7 @@ KeyboardView::KeyboardView(QWidget *parent)
     auto *bar = new QHBoxLayout;
     bar->addWidget(m_status, 1);
     bar->addWidget(m_reset);
+    bar->addWidget(m_close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_picture, 3);
     layout->addLayout(bar);
@@ -97,6 +101,7 @@ KeyboardView::KeyboardView(QWidget *parent)
 
     connect(m_settle, &QTimer::timeout, this, &KeyboardView::runScript);
     connect(m_reset, &QPushButton::clicked, this, &KeyboardView::reset);
+    connect(m_close, &QPushButton::clicked, this, &KeyboardView::close);
     connect(m_picture, &KeyboardPicture::keyClicked, this, &KeyboardView::clickKey);
     applyCaptions();
     runScript();
@@ -132,8 +137,19 @@ void KeyboardView::retranslate() {
 
 void KeyboardView::applyCaptions() {
     m_reset->setText(tr("Reset"));
-    m_log->setPlaceholderText(tr("Click a key to see the commands it runs."));
+    m_close->setText(tr("Close"));
+    m_log->setPlaceholderText(
+        tr("Click a key, or move to it with the arrow keys and press Space, to see the commands "
+           "it runs."));
     setWindowTitle(tr("Keyboard"));
+}
+
+void KeyboardView::keyPressEvent(QKeyEvent *event) {
+    if (event->keyCombination() == QKeyCombination(Qt::Key_Escape)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void KeyboardView::runScript() {

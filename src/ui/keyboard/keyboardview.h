@@ -20,7 +20,8 @@ class KeyboardPicture;
 // What each key does: the script run as the game's console runs it, and the keyboard drawn
 // with every bound key's label and kind. Clicking a key presses and releases it and lists the
 // commands that ran, frame by frame, and what they changed; Reset runs the script afresh.
-// The view follows its script: a new text is run a moment after the last change.
+// The view follows its script: a new text is run a moment after the last change. Close and
+// Esc close it.
 class KeyboardView : public QWidget {
     Q_OBJECT
   public:
@@ -54,6 +55,9 @@ class KeyboardView : public QWidget {
     KeyboardPicture *picture() const { return m_picture; }
     const ConsoleSimulator &simulator() const { return m_simulator; }
 
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
   private:
     void runScript();
     void showFaces();
@@ -64,6 +68,7 @@ class KeyboardView : public QWidget {
     KeyboardPicture *m_picture;
     QLabel *m_status;
     QPushButton *m_reset;
+    QPushButton *m_close;
     QPlainTextEdit *m_log;
     QTimer *m_settle;
     QPlainTextEdit *m_followed = nullptr;
