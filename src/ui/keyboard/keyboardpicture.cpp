@@ -110,13 +110,14 @@ QRectF labelRoom(const QRectF &inner, const QFont &captionFont) {
     return inner.adjusted(0, QFontMetricsF(captionFont).lineSpacing(), 0, 0);
 }
 
-// The label in two lines: after the blank or semicolon nearest its middle, else at the middle.
+// The label in two lines: after the blank, semicolon, underscore or dash nearest its middle,
+// else at the middle.
 QStringList splitInTwo(const QString &label) {
     const qsizetype middle = label.size() / 2;
     qsizetype cut = -1;
     for (qsizetype at = 1; at < label.size(); ++at) {
         const QChar before = label.at(at - 1);
-        if ((before == u' ' || before == u';') &&
+        if ((before == u' ' || before == u';' || before == u'_' || before == u'-') &&
             (cut < 0 || qAbs(at - middle) < qAbs(cut - middle)))
             cut = at;
     }
