@@ -1,5 +1,6 @@
 #include "cli/commandline.h"
 #include "script/scriptfile.h"
+#include "support/commandrun.h"
 #include "wording/filewording.h"
 
 #include <QDir>
@@ -23,11 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Run = quorbind::testing::CommandRun;
 
 // The program as a user runs it from a shell, with no display of any kind.
 Run program(const QStringList &arguments, const QString &folder = {}) {

@@ -1,4 +1,5 @@
 #include "cli/convertcommand.h"
+#include "support/commandrun.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -15,20 +16,14 @@ using namespace quorbind;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Run = quorbind::testing::CommandRun;
 
 Run convert(const QStringList &args) {
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = cli::runConvertCommand(args, out, err);
-    out.flush();
-    err.flush();
-    return run;
+    return quorbind::testing::runCommand(
+        [](const QStringList &arguments, QTextStream &out, QTextStream &err) {
+            return cli::runConvertCommand(arguments, out, err);
+        },
+        args);
 }
 
 QByteArray contents(const QString &path) {

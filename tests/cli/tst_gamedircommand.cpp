@@ -1,4 +1,5 @@
 #include "cli/commandline.h"
+#include "support/commandrun.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,20 +16,14 @@ using namespace quorbind;
 
 namespace {
 
-struct Run {
-    int status = 0;
-    QString out;
-    QString err;
-};
+using Run = quorbind::testing::CommandRun;
 
 Run runCommandLine(const QStringList &args) {
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = cli::run(args, out, err);
-    out.flush();
-    err.flush();
-    return run;
+    return quorbind::testing::runCommand(
+        [](const QStringList &arguments, QTextStream &out, QTextStream &err) {
+            return cli::run(arguments, out, err);
+        },
+        args);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes) {

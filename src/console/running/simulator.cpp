@@ -135,7 +135,7 @@ SimulationStep ConsoleSimulator::runScript(const QString &text, const QString &f
 }
 
 ConsoleSimulator::FileLines ConsoleSimulator::fileLines(const ConsoleText &text,
-                                                       const Origin &origin) {
+                                                        const Origin &origin) {
     FileLines file{origin, {}, nullptr, {}};
     const std::vector<ReadLine> read = readLineByLine(text.text, text.encoding);
     file.lines.reserve(read.size());
@@ -150,14 +150,18 @@ ConsoleSimulator::FileLines ConsoleSimulator::fileLines(const ConsoleText &text,
     return file;
 }
 
-SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const QString &file) {
-    SimulationStep step;
+void ConsoleSimulator::startScriptStep(SimulationStep &step, ConsoleEncoding encoding) {
     step.kind = SimulationStep::Kind::Script;
-    m_encoding = text.encoding;
+    m_encoding = encoding;
     m_step = &step;
     m_frame = 0;
     m_nestedCommands = 0;
     m_stopped = false;
+}
+
+SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const QString &file) {
+    SimulationStep step;
+    startScriptStep(step, text.encoding);
     Origin origin;
     origin.place = {file, 1};
     if (fileLoading(text.bytes) == FileLoading::LineByLine) {
@@ -174,12 +178,7 @@ SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const QStrin
 
 SimulationStep ConsoleSimulator::runScript(const ConsoleText &text, const ScriptTree &tree) {
     SimulationStep step;
-    step.kind = SimulationStep::Kind::Script;
-    m_encoding = text.encoding;
-    m_step = &step;
-    m_frame = 0;
-    m_nestedCommands = 0;
-    m_stopped = false;
+    startScriptStep(step, text.encoding);
     Origin origin;
     origin.place = {{}, 1};
     if (tree.loading() == FileLoading::LineByLine) {
@@ -225,7 +224,8 @@ void ConsoleSimulator::runLineByLine(const FileLines &file) {
         if (m_bufferSize + line.size >= CommandBufferSize)
             continue; // the game says "overflow" and drops the line
         origin.place.line = line.line;
-        Segment segment(file.tree ? file.text : line.text, origin, m_encoding, file.tree == nullptr);
+        Segment segment(file.tree ? file.text : line.text, origin, m_encoding,
+                        file.tree == nullptr);
         segment.size = line.size;
         segment.remaining = line.size;
         segment.base = line.base;

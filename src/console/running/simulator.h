@@ -297,6 +297,8 @@ class ConsoleSimulator {
 
     SimulationStep keyEvent(SimulationStep::Kind kind, QStringView key);
     void addKeyText(const KeyBinding &binding, bool press, int key, SimulationStep &step);
+    // A script's step begins: nothing of the last one carries over.
+    void startScriptStep(SimulationStep &step, ConsoleEncoding encoding);
     void runLineByLine(const FileLines &file);
     static FileLines fileLines(const ConsoleText &text, const Origin &origin);
     bool addText(const QString &text, const ScriptPlace &place, bool atFront,
