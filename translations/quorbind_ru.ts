@@ -1487,6 +1487,33 @@
         <source>Read settings from script</source>
         <translation>Прочитать настройки из скрипта</translation>
     </message>
+    <message>
+        <source>Game version</source>
+        <translation>Версия игры</translation>
+    </message>
+</context>
+<context>
+    <name>GameChoice</name>
+    <message>
+        <source>Counter-Strike 1.&amp;3</source>
+        <translation>Counter-Strike 1.&amp;3</translation>
+    </message>
+    <message>
+        <source>Counter-Strike 1.&amp;5</source>
+        <translation>Counter-Strike 1.&amp;5</translation>
+    </message>
+    <message>
+        <source>Counter-Strike 1.&amp;6</source>
+        <translation>Counter-Strike 1.&amp;6</translation>
+    </message>
+    <message>
+        <source>Condition &amp;Zero</source>
+        <translation>Condition &amp;Zero</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Игра</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

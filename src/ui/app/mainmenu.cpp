@@ -59,6 +59,8 @@ MainMenu makeMainMenu(QMainWindow *window, CaptionedControls &captions) {
     QMenu *edit = captions.add(Caption::EditMenu, addMenu(bar, u"Edit1"_s, u"&Edit"_s));
     menu.undoItem = addItem(edit, u"UndoForm1"_s, u"&Undo"_s);
     menu.redoItem = addItem(edit, u"RedoForm1"_s, u"&Redo"_s);
+    // Its items and caption come with the form's game choice.
+    menu.gameMenu = addMenu(bar, u"Game1"_s, QString());
     QMenu *presets = captions.add(Caption::PresetsMenu, addMenu(bar, u"Presets1"_s, u"&Presets"_s));
     menu.gameDefaultsItem = captions.add(Caption::GameDefaultsItem,
                                          addItem(presets, u"GameDefaults1"_s, u"Game defaults"_s));

@@ -21,6 +21,7 @@ struct MainMenu {
     QAction *exitItem = nullptr;
     QAction *undoItem = nullptr;         // takes back the last command that changed the form
     QAction *redoItem = nullptr;         // does the last command taken back again
+    QMenu *gameMenu = nullptr;           // the game version the form is for (GameChoice)
     QAction *gameDefaultsItem = nullptr; // the game's own default keys in the pickers
     QAction *helpItem = nullptr;
     QAction *aboutItem = nullptr;

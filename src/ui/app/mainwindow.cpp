@@ -23,6 +23,7 @@
 #include "ui/files/recentmenu.h"
 #include "ui/form/formcontrols.h"
 #include "ui/form/formundo.h"
+#include "ui/form/gamechoice.h"
 #include "ui/form/keypicker.h"
 #include "ui/form/sensitivitybar.h"
 #include "ui/language/language.h"
@@ -168,8 +169,8 @@ void MainWindow::buildFrame() {
     // The panel comes first in the order of controls, so Tab and Esc reach it before the tabs.
     m_rightPanel = new RightPanel(inner);
     m_rightPanel->setGeometry(InnerWidth - PanelWidth, 0, PanelWidth, InnerHeight);
-    QWidget *header = makeHeader(inner, InnerWidth - PanelWidth);
-    header->move(0, 0);
+    m_header = makeHeader(inner, InnerWidth - PanelWidth);
+    m_header.strip->move(0, 0);
 
     m_pages = new QTabWidget(inner);
     m_pages->setObjectName(u"PageControl1"_s);
@@ -210,6 +211,15 @@ void MainWindow::buildFrame() {
     captions.add(Caption::ClearAllButton, m_rightPanel->clearAllButton);
     captions.add(Caption::AboutButton, m_rightPanel->aboutButton);
     m_pages->setCurrentWidget(m_config);
+    // The game version is part of the form: it lives under the pages with the other controls.
+    m_controls.game = new GameChoice(m_pages);
+    m_controls.game->addTo(m_menu.gameMenu);
+    connect(m_controls.game, &GameChoice::changed, this,
+            [this](GameVersion version) { showGame(m_header, version); });
+    connect(m_language, &WindowLanguage::changed, this, [this] {
+        m_controls.game->retranslate();
+        showGame(m_header, m_controls.game->version());
+    });
 }
 
 void MainWindow::connectCommands() {
@@ -220,6 +230,11 @@ void MainWindow::connectCommands() {
     connect(m_rightPanel->clearAllButton, &QPushButton::clicked, this, [this] {
         m_formUndo->run(QT_TRANSLATE_NOOP("FormUndo", "Clear all"),
                         [this] { clearAll(m_controls); });
+    });
+    // Choosing another game is one step of the form's undo, as the commands that change it are.
+    connect(m_controls.game, &GameChoice::chosen, this, [this](GameVersion, GameVersion to) {
+        m_formUndo->run(QT_TRANSLATE_NOOP("FormUndo", "Game version"),
+                        [this, to] { m_controls.game->setVersion(to); });
     });
     connect(m_menu.gameDefaultsItem, &QAction::triggered, this, [this] {
         m_formUndo->run(QT_TRANSLATE_NOOP("FormUndo", "Game defaults"),

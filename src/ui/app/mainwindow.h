@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/app/header.h"
 #include "ui/app/mainmenu.h"
 #include "ui/form/formcontrols.h"
 #include "ui/language/language.h"
@@ -128,6 +129,7 @@ class MainWindow : public QMainWindow {
     FormControls m_controls;
     FormUndo *m_formUndo = nullptr;
     WindowLanguage *m_language = nullptr;
+    Header m_header;
 };
 
 } // namespace quorbind

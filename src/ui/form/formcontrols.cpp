@@ -2,6 +2,7 @@
 
 #include "model/enumtable.h"
 #include "model/keynames.h"
+#include "ui/form/gamechoice.h"
 #include "ui/form/keypicker.h"
 #include "ui/form/sensitivitybar.h"
 #include "ui/widgets/namedwidgets.h"
@@ -161,6 +162,8 @@ QCheckBox *FormControls::addInfoBox(InfoOption option, QWidget *parent) {
 
 Settings readSettings(const FormControls &controls) {
     Settings settings;
+    if (controls.game)
+        settings.game = controls.game->version();
     for (const Action action : allActions()) {
         const KeyPicker *picker = controls.picker(action);
         // The actions of later game versions have no picker until the window offers them.
@@ -182,6 +185,8 @@ Settings readSettings(const FormControls &controls) {
 }
 
 void applySettings(const Settings &settings, FormControls &controls) {
+    if (controls.game)
+        controls.game->setVersion(settings.game);
     for (const Action action : allActions()) {
         KeyPicker *picker = controls.picker(action);
         Q_ASSERT_X(picker || !isAvailable(actionInfo(action), DefaultGameVersion), "applySettings",

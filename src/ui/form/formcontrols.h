@@ -16,6 +16,7 @@ class QWidget;
 
 namespace quorbind {
 
+class GameChoice;
 class KeyPicker;
 class SensitivityBar;
 
@@ -58,6 +59,8 @@ class FormControls {
 
     SensitivityBar *sensitivity = nullptr;
     QLineEdit *playerName = nullptr;
+    // The game version the form is for (the Game menu).
+    GameChoice *game = nullptr;
     // The other captions that follow the language, by what they say.
     CaptionedControls captions;
 
@@ -68,10 +71,11 @@ class FormControls {
     QList<QWidget *> m_otherInputs;
 };
 
-// The settings snapshot that "Create" builds from.
+// The settings snapshot that "Create" builds from, for the form's game version.
 Settings readSettings(const FormControls &controls);
 
-// The other way: the form shows the settings. Each action's picker holds its key, or none
+// The other way: the form shows the settings. The game version is the settings' one, each
+// action's picker holds its key, or none
 // (KeyPicker::setKeyValue), each info box is ticked as the settings say, the sensitivity bar
 // takes the tenths or goes back to never moved, and the name field takes the name. A control
 // that shows its setting already is left as it is, so applySettings(readSettings(form), form)

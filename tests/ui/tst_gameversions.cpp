@@ -1,0 +1,156 @@
+#include "ui/app/application.h"
+#include "ui/files/persistentsettings.h"
+#include "ui/form/formundo.h"
+#include "ui/form/keypicker.h"
+#include "windowtesting.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+using namespace quorbind;
+
+// The game version in the window: the Game menu, what Create writes for it, what is kept.
+class TestGameVersions : public testing::WindowTest {
+    Q_OBJECT
+  private:
+    testing::FakeDialogs dialogs;
+    QTemporaryDir dir;
+
+    void start(bool keeping = false) {
+        windows = createWindows(&dialogs, {MainWindow::TabBuilding::Now,
+                                           keeping ? std::make_unique<PersistentSettings>(
+                                                         dir.filePath(u"settings.ini"_s))
+                                                   : nullptr,
+                                           {}});
+        form = windows->mainWindow.get();
+        dialogs.script = area();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    QPlainTextEdit *area() const { return control<QPlainTextEdit>(u"CompileWnd"_s); }
+    void choose(const QString &item) { control<QAction>(item)->trigger(); }
+    void pick(const QString &picker, const QString &key) {
+        auto *combo = control<KeyPicker>(picker);
+        combo->setCurrentIndex(combo->findText(key));
+        QCOMPARE(combo->keyValue(), key);
+    }
+    QString create() {
+        area()->clear();
+        control<QPushButton>(u"bbCompile"_s)->click();
+        return area()->toPlainText();
+    }
+    QStringList checkedItems() const {
+        QStringList checked;
+        for (const QAction *item : control<QMenu>(u"Game1"_s)->actions())
+            if (item->isChecked())
+                checked << item->objectName();
+        return checked;
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(dir.isValid());
+    }
+    void cleanup() { endProgram(); }
+
+    // The menu's items, one checked, 1.3 at first; the header names the game chosen.
+    void menuChoosesOneGame_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("1.3") << u"GameCs13"_s << u"Counter-Strike 1.3"_s;
+        QTest::newRow("1.5") << u"GameCs15"_s << u"Counter-Strike 1.5"_s;
+        QTest::newRow("1.6") << u"GameCs16"_s << u"Counter-Strike 1.6"_s;
+        QTest::newRow("CZ") << u"GameCz"_s << u"Condition Zero"_s;
+    }
+    void menuChoosesOneGame() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        start();
+        QCOMPARE(checkedItems(), QStringList{u"GameCs13"_s});
+        QCOMPARE(control<QLabel>(u"LabelGame"_s)->text(), u"Counter-Strike 1.3"_s);
+        choose(item);
+        QCOMPARE(checkedItems(), QStringList{item});
+        QCOMPARE(control<QLabel>(u"LabelGame"_s)->text(), caption);
+        QCOMPARE(control<QAction>(item)->text().remove(u'&'), caption);
+    }
+
+    // Alt+G opens the menu, and the item's mnemonic chooses the game.
+    void menuIsReachedByKeyboard() {
+        start();
+        QMenu *menu = control<QMenu>(u"Game1"_s);
+        QCOMPARE(menu->title(), u"&Game"_s);
+        QTest::keyClick(form, Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_6);
+        QTRY_COMPARE(checkedItems(), QStringList{u"GameCs16"_s});
+    }
+
+    // Create writes the chosen version's buy lines: 1.3 as ever, 1.6 and CZ by name.
+    void createWritesTheChosenVersion() {
+        start();
+        pick(u"ComboR4143"_s, u"F3"_s);
+        pick(u"ComboJump"_s, u"SPACE"_s);
+        const QString classic = create();
+        QVERIFY(classic.contains(u"bind F3 \"buy;m4;m1;m3;PB\""_s));
+        choose(u"GameCs16"_s);
+        const QString named = create();
+        QVERIFY(named.contains(u"bind F3 \"ak47;m4a1;PB\""_s));
+        QVERIFY(!named.contains(u"menuselect"_s));
+        choose(u"GameCs15"_s);
+        QVERIFY(create().contains(u"bind F3 \"buy;m4;m1;m3;PB\""_s));
+        choose(u"GameCs13"_s);
+        QCOMPARE(create(), classic);
+    }
+
+    // The version chosen comes back in the next run, with the header naming it; Clear all
+    // leaves it.
+    void choiceIsKeptBetweenRuns() {
+        QFile::remove(dir.filePath(u"settings.ini"_s));
+        start(true);
+        choose(u"GameCz"_s);
+        control<QPushButton>(u"BitBtn1"_s)->click();
+        QCOMPARE(checkedItems(), QStringList{u"GameCz"_s});
+        QVERIFY(form->close());
+        endProgram();
+        start(true);
+        QCOMPARE(checkedItems(), QStringList{u"GameCz"_s});
+        QCOMPARE(control<QLabel>(u"LabelGame"_s)->text(), u"Condition Zero"_s);
+    }
+
+    // Choosing a game is one step of the form's undo.
+    void undoTakesTheChoiceBack() {
+        start();
+        choose(u"GameCs16"_s);
+        choose(u"GameCs16"_s); // the checked item again: no step of its own
+        QAction *undo = control<QAction>(u"UndoForm1"_s);
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(checkedItems(), QStringList{u"GameCs13"_s});
+        QCOMPARE(control<QLabel>(u"LabelGame"_s)->text(), u"Counter-Strike 1.3"_s);
+        QVERIFY(!form->formUndo()->canUndo());
+        control<QAction>(u"RedoForm1"_s)->trigger();
+        QCOMPARE(checkedItems(), QStringList{u"GameCs16"_s});
+    }
+
+    // The captions follow the language.
+    void captionsInRussian() {
+        start();
+        testing::speak(*form, u"ru");
+        QCOMPARE(control<QMenu>(u"Game1"_s)->title(), u"&Игра"_s);
+        choose(u"GameCz"_s);
+        QCOMPARE(control<QLabel>(u"LabelGame"_s)->text(), u"Condition Zero"_s);
+    }
+};
+
+QTEST_MAIN(TestGameVersions)
+#include "tst_gameversions.moc"
