@@ -931,6 +931,22 @@
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
     </message>
+    <message>
+        <source>Standard radio</source>
+        <translation>Стандартные</translation>
+    </message>
+    <message>
+        <source>Group radio</source>
+        <translation>Групповые</translation>
+    </message>
+    <message>
+        <source>Report radio</source>
+        <translation>Отчетные</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
 </context>
 <context>
     <name>CycleWording</name>

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -110,6 +111,57 @@ class TestGameVersions : public testing::WindowTest {
         QVERIFY(create().contains(u"bind F3 \"buy;m4;m1;m3;PB\""_s));
         choose(u"GameCs13"_s);
         QCOMPARE(create(), classic);
+    }
+
+    // The pickers of what only later versions have show for those versions alone; the Radio
+    // tab too.
+    void laterPickersFollowTheVersion_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("1.3") << u"GameCs13"_s << false;
+        QTest::newRow("1.5") << u"GameCs15"_s << false;
+        QTest::newRow("1.6") << u"GameCs16"_s << true;
+        QTest::newRow("CZ") << u"GameCz"_s << true;
+    }
+    void laterPickersFollowTheVersion() {
+        QFETCH(QString, item);
+        QFETCH(bool, shown);
+        start();
+        choose(u"GameCz"_s);
+        choose(item);
+        for (const QString &name : {u"ComboR41"_s, u"ComboShield"_s, u"ComboAutobuy"_s,
+                                    u"ComboRebuy"_s, u"ComboCoverMe"_s, u"ComboEnemyDown"_s}) {
+            auto *picker = control<KeyPicker>(name);
+            QVERIFY2(picker->isHidden() != shown, qPrintable(name));
+            QCOMPARE(picker->isEnabled(), shown);
+        }
+        QCOMPARE(control<QLabel>(u"LabelShield"_s)->isHidden(), !shown);
+        QCOMPARE(control<QLabel>(u"LabelR41b"_s)->isHidden(), !shown);
+        // What every version has stays.
+        QVERIFY(!control<KeyPicker>(u"ComboR4143"_s)->isHidden());
+        QTabWidget *pages = form->pages();
+        QCOMPARE(pages->isTabVisible(pages->indexOf(control<QWidget>(u"TabSheet9"_s))), shown);
+    }
+
+    // A hidden picker is not written and stops nothing, and keeps its key for its version.
+    void hiddenPickersAreNotRead() {
+        start();
+        choose(u"GameCs16"_s);
+        pick(u"ComboAutobuy"_s, u"F1"_s);
+        pick(u"ComboR41"_s, u"F5"_s);
+        control<KeyPicker>(u"ComboShield"_s)->setEditText(u"zz"_s);
+        choose(u"GameCs13"_s);
+        const QString classic = create();
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(!classic.contains(u"autobuy"_s));
+        QVERIFY(!classic.contains(u"F5"_s));
+        control<QAction>(u"GameDefaults1"_s)->trigger();
+        QCOMPARE(control<KeyPicker>(u"ComboAutobuy"_s)->keyValue(), u"F1"_s);
+        choose(u"GameCs16"_s);
+        control<KeyPicker>(u"ComboShield"_s)->setEditText(QString());
+        const QString named = create();
+        QVERIFY(named.contains(u"bind F1 autobuy"_s));
+        QVERIFY(named.contains(u"bind F5 \"galil;famas;PB\""_s));
     }
 
     // The version chosen comes back in the next run, with the header naming it; Clear all

@@ -34,6 +34,7 @@
 #include "ui/tabs/cycletab.h"
 #include "ui/tabs/generalcontrolstab.h"
 #include "ui/tabs/maincontrolstab.h"
+#include "ui/tabs/radiotab.h"
 #include "ui/tabs/weaponstab1.h"
 #include "ui/tabs/weaponstab2.h"
 #include "ui/widgets/fonts.h"
@@ -132,7 +133,8 @@ void MainWindow::ensureTabsBuilt() {
 }
 
 QList<DeferredTab *> MainWindow::deferredTabs() const {
-    return {m_mainControls, m_generalControls, m_weapons1, m_weapons2, m_aliases, m_cycle, m_chat};
+    return {m_mainControls, m_generalControls, m_weapons1, m_weapons2,
+            m_aliases,      m_cycle,           m_chat,     m_radio};
 }
 
 bool MainWindow::event(QEvent *event) {
@@ -183,6 +185,7 @@ void MainWindow::buildFrame() {
     m_aliases = new AliasesTab(m_controls, m_pages);
     m_cycle = new CycleTab(m_controls, m_pages);
     m_chat = new ChatTab(m_controls, m_pages);
+    m_radio = new RadioTab(m_controls, m_pages);
     m_pages->addTab(m_mainControls, u"Main Controls"_s);
     m_pages->addTab(m_generalControls, u"General Controls"_s);
     m_pages->addTab(m_weapons1, u"Weapons"_s);
@@ -191,6 +194,7 @@ void MainWindow::buildFrame() {
     m_pages->addTab(m_aliases, u"aliases"_s);
     m_pages->addTab(m_cycle, u"Cycle aliases"_s);
     m_pages->addTab(m_chat, u"Chat && other"_s);
+    m_pages->addTab(m_radio, u"Radio"_s);
     CaptionedControls &captions = m_controls.captions;
     const std::pair<Caption, QWidget *> pages[] = {{Caption::MainControlsTab, m_mainControls},
                                                    {Caption::GeneralControlsTab, m_generalControls},
@@ -199,7 +203,8 @@ void MainWindow::buildFrame() {
                                                    {Caption::ConfigTab, m_config},
                                                    {Caption::AliasesTab, m_aliases},
                                                    {Caption::CycleAliasesTab, m_cycle},
-                                                   {Caption::ChatTab, m_chat}};
+                                                   {Caption::ChatTab, m_chat},
+                                                   {Caption::RadioTab, m_radio}};
     for (const auto &[caption, page] : pages)
         captions.add(caption, page);
     captions.add(Caption::CreateButton, m_config->createButton);
@@ -214,8 +219,11 @@ void MainWindow::buildFrame() {
     // The game version is part of the form: it lives under the pages with the other controls.
     m_controls.game = new GameChoice(m_pages);
     m_controls.game->addTo(m_menu.gameMenu);
-    connect(m_controls.game, &GameChoice::changed, this,
-            [this](GameVersion version) { showGame(m_header, version); });
+    connect(m_controls.game, &GameChoice::changed, this, [this](GameVersion version) {
+        showGame(m_header, version);
+        showActionsOf(version);
+    });
+    showActionsOf(m_controls.game->version());
     connect(m_language, &WindowLanguage::changed, this, [this] {
         m_controls.game->retranslate();
         showGame(m_header, m_controls.game->version());
@@ -223,6 +231,7 @@ void MainWindow::buildFrame() {
 }
 
 void MainWindow::connectCommands() {
+    showActionsOf(m_controls.game->version());
     connect(m_config->createButton, &QPushButton::clicked, this, &MainWindow::appendCreatedScript);
     connect(m_config->clearButton, &QPushButton::clicked, m_files, &FileCommands::clearText);
     m_formUndo = new FormUndo(m_pages, this);
@@ -282,6 +291,14 @@ void MainWindow::connectCommands() {
         m_pages->setCurrentWidget(m_config);
         checks->runCheck();
     });
+}
+
+void MainWindow::showActionsOf(GameVersion version) {
+    m_pages->setTabVisible(m_pages->indexOf(m_radio),
+                           isAvailable(actionInfo(Action::RadioGo), version));
+    // The tabs not built yet show the version when connectCommands() calls again.
+    if (m_tabsBuilt)
+        m_controls.showActionsOf(version);
 }
 
 void MainWindow::setSecondaryWindows(HelpWindow *help, AboutWindow *about) {
