@@ -1749,6 +1749,16 @@ ______________________________________________________________
         <source>%1 settings read, %2 lines not understood</source>
         <translation>Прочитано настроек: %1, не понято строк: %2</translation>
     </message>
+    <message>
+        <source>The form is for %1, but the script is another version&apos;s:
+%2
+
+Switch the form to %3 and read the script for it? Otherwise it is read for %1.</source>
+        <translation>Форма настроена на %1, а скрипт написан для другой версии:
+%2
+
+Переключить форму на %3 и прочитать скрипт для неё? Иначе он будет прочитан для %1.</translation>
+    </message>
 </context>
 <context>
     <name>SimulationWording</name>
@@ -2208,6 +2218,10 @@ ______________________________________________________________
     <message>
         <source>Read settings from script</source>
         <translation>Прочитать настройки из скрипта</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation>Переключить на %1</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,7 @@ class TestGameVersions : public testing::WindowTest {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(dir.isValid());
     }
+    void init() { dialogs = {}; }
     void cleanup() { endProgram(); }
 
     // The menu's items, one checked, 1.3 at first; the header names the game chosen.
@@ -162,6 +163,63 @@ class TestGameVersions : public testing::WindowTest {
         const QString named = create();
         QVERIFY(named.contains(u"bind F1 autobuy"_s));
         QVERIFY(named.contains(u"bind F5 \"galil;famas;PB\""_s));
+    }
+
+    // Read finds the script plainly another version's and asks, naming both versions and
+    // why: yes reads it for the script's version and switches the form to it, in one undo
+    // step; no reads it for the form's.
+    void readOffersTheScriptsVersion_data() {
+        QTest::addColumn<QString>("formItem");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("switchToIt");
+        QTest::addColumn<QString>("scriptItem");
+        QTest::addColumn<QStringList>("named");
+        const QString byName = u"bind F1 \"ak47;m4a1\"\nbind F2 autobuy\n"_s;
+        const QString classic = u"alias m1 \"menuselect 1\"\nalias m3 \"menuselect 3\"\n"
+                                u"alias m4 \"menuselect 4\"\nbind F3 \"buy;m4;m1;m3\"\n"_s;
+        const QStringList both16{u"Counter-Strike 1.3"_s, u"Counter-Strike 1.6"_s, u"line 1"_s};
+        QTest::newRow("1.6 script, switch")
+            << u"GameCs13"_s << byName << true << u"GameCs16"_s << both16;
+        QTest::newRow("1.6 script, keep")
+            << u"GameCs13"_s << byName << false << u"GameCs13"_s << both16;
+        QTest::newRow("1.3 script in CZ, switch")
+            << u"GameCz"_s << classic << true << u"GameCs13"_s
+            << QStringList{u"Condition Zero"_s, u"Counter-Strike 1.3"_s, u"line 4"_s};
+    }
+    void readOffersTheScriptsVersion() {
+        QFETCH(QString, formItem);
+        QFETCH(QString, script);
+        QFETCH(bool, switchToIt);
+        QFETCH(QString, scriptItem);
+        QFETCH(QStringList, named);
+        start();
+        choose(formItem);
+        area()->setPlainText(script);
+        dialogs.confirmAnswers = {switchToIt};
+        control<QPushButton>(u"bbRead"_s)->click();
+        QCOMPARE(dialogs.questions.size(), 1);
+        for (const QString &name : named)
+            QVERIFY2(dialogs.questions.first().contains(name, Qt::CaseInsensitive),
+                     qPrintable(dialogs.questions.first()));
+        QCOMPARE(checkedItems(), QStringList{scriptItem});
+        if (scriptItem == u"GameCs16")
+            QCOMPARE(control<KeyPicker>(u"ComboAutobuy"_s)->keyValue(), u"F2"_s);
+        if (scriptItem == u"GameCs13" && formItem == u"GameCz")
+            QCOMPARE(control<KeyPicker>(u"ComboR4143"_s)->keyValue(), u"F3"_s);
+        if (switchToIt) {
+            control<QAction>(u"UndoForm1"_s)->trigger();
+            QCOMPARE(checkedItems(), QStringList{formItem});
+        }
+    }
+
+    // A script of the form's own version is read without a question.
+    void readAsksNothingForTheFormsVersion() {
+        start();
+        choose(u"GameCs16"_s);
+        area()->setPlainText(u"bind F1 \"ak47;m4a1\"\n"_s);
+        control<QPushButton>(u"bbRead"_s)->click();
+        QVERIFY(dialogs.questions.isEmpty());
+        QCOMPARE(control<KeyPicker>(u"ComboR4143"_s)->keyValue(), u"F1"_s);
     }
 
     // The version chosen comes back in the next run, with the header naming it; Clear all

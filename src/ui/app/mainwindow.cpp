@@ -270,7 +270,7 @@ void MainWindow::connectCommands() {
                          {m_config->scriptArea, m_dialogs,
                           [this] { return m_files->currentFileName(); }, *m_language});
     new ReadCommands({m_controls, *m_cycle, *m_config, *m_pages, *m_formUndo},
-                     m_menu.readSettingsItem, *m_language, this);
+                     m_menu.readSettingsItem, *m_language, m_dialogs, this);
     // A key picked for two actions shows on both pickers as it is picked.
     QList<SharedKeyMarks::Row> rows;
     for (const Action action : allActions())
