@@ -949,6 +949,25 @@
     </message>
 </context>
 <context>
+    <name>ConvertCommands</name>
+    <message>
+        <source>Key %1: %2. %3</source>
+        <translation>Клавиша %1: %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 does not sell %2 (%3); %4.</source>
+        <translation>%1 не продаёт %2 (%3); %4.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2: %3 lines rewritten.</source>
+        <translation>Из %1 в %2: переписано строк: %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CycleWording</name>
     <message>
         <source>Script generated and placed into edit window</source>
@@ -1981,6 +2000,29 @@ Switch the form to %3 and read the script for it? Otherwise it is read for %1.</
     <message>
         <source>No problems found.</source>
         <translation>Проблем не найдено.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbind::ConvertCommands</name>
+    <message>
+        <source>Con&amp;vert to game version…</source>
+        <translation>Перевести на &amp;другую версию игры…</translation>
+    </message>
+    <message>
+        <source>Convert the script from %1 to:</source>
+        <translation>Перевести скрипт с %1 на:</translation>
+    </message>
+    <message>
+        <source>Convert the script all the same?</source>
+        <translation>Всё равно перевести скрипт?</translation>
+    </message>
+    <message>
+        <source>A key would buy something else. Convert the script all the same?</source>
+        <translation>Клавиша купила бы другое. Всё равно перевести скрипт?</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Перевести</translation>
     </message>
 </context>
 <context>

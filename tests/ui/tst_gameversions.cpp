@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -220,6 +221,76 @@ class TestGameVersions : public testing::WindowTest {
         control<QPushButton>(u"bbRead"_s)->click();
         QVERIFY(dialogs.questions.isEmpty());
         QCOMPARE(control<KeyPicker>(u"ComboR4143"_s)->keyValue(), u"F1"_s);
+    }
+
+    // Convert rewrites the script for the version picked, as one edit of the area, and the form
+    // follows; Ctrl+Z in the area gives the old bytes back, and the form's undo the old version.
+    void convertReplacesTheScript() {
+        start();
+        pick(u"ComboR4143"_s, u"F3"_s);
+        pick(u"ComboHE"_s, u"F4"_s);
+        const QString classic = create() + u"say Привет\n"_s;
+        area()->setPlainText(classic);
+        dialogs.itemAnswers = {2};
+        control<QAction>(u"ConvertGame1"_s)->trigger();
+        QCOMPARE(dialogs.itemLists.value(0),
+                 (QStringList{u"Counter-Strike 1.3"_s, u"Counter-Strike 1.5"_s,
+                              u"Counter-Strike 1.6"_s, u"Condition Zero"_s}));
+        QVERIFY(dialogs.itemQuestions.first().contains(u"Counter-Strike 1.3"_s));
+        QVERIFY(dialogs.questions.isEmpty());
+        const QString named = area()->toPlainText();
+        QVERIFY2(named.contains(u"bind F3 \"ak47;m4a1;PB\""_s), qPrintable(named));
+        QVERIFY(named.contains(u"say Привет"_s));
+        QCOMPARE(checkedItems(), QStringList{u"GameCs16"_s});
+        // The report under the script names the keys.
+        auto *results = control<QTreeWidget>(u"CheckResults"_s);
+        QVERIFY(results->isVisible());
+        QStringList rows;
+        for (int i = 0; i < results->topLevelItemCount(); ++i)
+            rows << results->topLevelItem(i)->text(1);
+        QVERIFY2(rows.join(u'\n').contains(u"Key F3"_s), qPrintable(rows.join(u'\n')));
+
+        area()->setFocus();
+        QTest::keyClick(area(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(area()->toPlainText(), classic);
+        control<QAction>(u"UndoForm1"_s)->trigger();
+        QCOMPARE(checkedItems(), QStringList{u"GameCs13"_s});
+    }
+
+    // Cancelled, nothing changes.
+    void convertCancelledChangesNothing() {
+        start();
+        area()->setPlainText(u"bind F3 \"buy;m4;m1;m3\"\n"_s);
+        control<QAction>(u"ConvertGame1"_s)->trigger();
+        QCOMPARE(dialogs.itemQuestions.size(), 1);
+        QCOMPARE(area()->toPlainText(), u"bind F3 \"buy;m4;m1;m3\"\n"_s);
+        QCOMPARE(checkedItems(), QStringList{u"GameCs13"_s});
+        QVERIFY(!form->formUndo()->canUndo());
+    }
+
+    // What the new version does not sell is reported before anything changes; only the
+    // player's yes converts.
+    void convertAsksAboutWhatIsNotSold_data() {
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("agreed") << true;
+        QTest::newRow("refused") << false;
+    }
+    void convertAsksAboutWhatIsNotSold() {
+        QFETCH(bool, agree);
+        start();
+        choose(u"GameCs16"_s);
+        const QString script = u"bind F6 shield\nbind F3 \"ak47;m4a1\"\n"_s;
+        area()->setPlainText(script);
+        dialogs.itemAnswers = {0};
+        dialogs.confirmAnswers = {agree};
+        control<QAction>(u"ConvertGame1"_s)->trigger();
+        QCOMPARE(dialogs.questions.size(), 1);
+        QVERIFY2(dialogs.questions.first().contains(u"shield"_s, Qt::CaseInsensitive),
+                 qPrintable(dialogs.questions.first()));
+        QCOMPARE(checkedItems(), QStringList{agree ? u"GameCs13"_s : u"GameCs16"_s});
+        QCOMPARE(area()->toPlainText() == script, !agree);
+        if (agree)
+            QVERIFY(area()->toPlainText().startsWith(u"bind F6 shield\n"_s));
     }
 
     // The version chosen comes back in the next run, with the header naming it; Clear all

@@ -49,6 +49,8 @@ MainMenu makeMainMenu(QMainWindow *window, CaptionedControls &captions) {
     menu.readSettingsItem = addItem(file, u"ReadSettings1"_s, u"Read settings from script"_s);
     menu.checkScriptItem = captions.add(Caption::CheckScriptItem,
                                         addItem(file, u"CheckScript1"_s, u"&Check script"_s));
+    // Its caption comes with the command.
+    menu.convertItem = addItem(file, u"ConvertGame1"_s, QString());
     menu.keyboardPictureItem = captions.add(
         Caption::KeyboardPictureItem, addItem(file, u"KeyboardPicture1"_s, u"&Keyboard picture"_s));
     menu.exportKeyboardPictureItem = captions.add(

@@ -16,6 +16,7 @@ struct MainMenu {
     QAction *saveAsItem = nullptr;
     QAction *readSettingsItem = nullptr;    // the form's settings from the script, as "Read"
     QAction *checkScriptItem = nullptr;     // runs the script checks, as the Config tab's "Check"
+    QAction *convertItem = nullptr;         // the script rewritten for another game version
     QAction *keyboardPictureItem = nullptr; // the keyboard view in a window of its own
     QAction *exportKeyboardPictureItem = nullptr; // that view saved as a picture
     QAction *exitItem = nullptr;

@@ -11,6 +11,7 @@
 #include "ui/commands/chatcommands.h"
 #include "ui/commands/checkcommands.h"
 #include "ui/commands/clearall.h"
+#include "ui/commands/convertcommands.h"
 #include "ui/commands/cyclecommands.h"
 #include "ui/commands/filecommands.h"
 #include "ui/commands/gamedefaults.h"
@@ -271,6 +272,9 @@ void MainWindow::connectCommands() {
                           [this] { return m_files->currentFileName(); }, *m_language});
     new ReadCommands({m_controls, *m_cycle, *m_config, *m_pages, *m_formUndo},
                      m_menu.readSettingsItem, *m_language, m_dialogs, this);
+    auto *converting = new ConvertCommands(
+        {*m_config, *m_pages, m_controls, *m_formUndo, m_dialogs}, m_menu.convertItem, this);
+    connect(m_language, &WindowLanguage::changed, converting, &ConvertCommands::writeCaptions);
     // A key picked for two actions shows on both pickers as it is picked.
     QList<SharedKeyMarks::Row> rows;
     for (const Action action : allActions())
