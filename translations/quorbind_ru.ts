@@ -1452,6 +1452,10 @@
         <translation>Этот config.cfg записала сама игра: его настройки сервера (%1) она сохраняет для игр, которые вы запускаете сами; на чужом сервере они ничего не делают.</translation>
     </message>
     <message>
+        <source>The game wrote this config.cfg and saved its keys as they were bound while playing: %1 names they run (%2) are not the client&apos;s, so the game passes them to the server, where the server or mod played on knows them, or another file defines them as aliases.</source>
+        <translation>Этот config.cfg записала сама игра и сохранила клавиши такими, какими они были назначены во время игры: %1 имён, которые они выполняют (%2), клиенту не известны, поэтому игра передаёт их серверу; их знает сервер или мод, на котором играли, или другой файл определяет их как алиасы.</translation>
+    </message>
+    <message>
         <source>From press %3 of %2 on, %1 runs, which nothing defines: the game passes it to the server.</source>
         <translation>Начиная с нажатия %3 клавиши %2 выполняется %1, которого ничто не определяет: игра передаёт его серверу.</translation>
     </message>

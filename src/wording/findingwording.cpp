@@ -242,6 +242,12 @@ constexpr std::array<Row, FindingTextCount> Rows = {{
     {FindingText::UnknownOnPress,
      QT_TRANSLATE_NOOP("FindingWording", "From press %3 of %2 on, %1 runs, which nothing defines: "
                                          "the game passes it to the server.")},
+    {FindingText::UnknownBoundInGame,
+     QT_TRANSLATE_NOOP("FindingWording",
+                       "The game wrote this config.cfg and saved its keys as they were bound while "
+                       "playing: %1 names they run (%2) are not the client's, so the game passes "
+                       "them to the server, where the server or mod played on knows them, or "
+                       "another file defines them as aliases.")},
     {FindingText::CutLineRunsAlone,
      QT_TRANSLATE_NOOP("FindingWording",
                        "The game reads this file line by line and ends a line at a TAB or a letter "

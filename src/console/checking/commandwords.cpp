@@ -97,7 +97,8 @@ QString fileVersion(const ScriptTree &tree) {
 
 FileTraits readFileTraits(const ScriptTree &tree, const QString &fileName, QStringView text) {
     FileTraits traits;
-    traits.writtenByGame = text.trimmed().startsWith(GameConfigHeader);
+    traits.writtenByGame = text.trimmed().startsWith(GameConfigHeader) ||
+                           text.first(qMin<qsizetype>(text.size(), 400)).contains(XashConfigHeader);
     const QString name = QFileInfo(fileName).fileName().toLower();
     traits.serverFile = name == u"server.cfg" || name == u"listenserver.cfg" ||
                         name == u"game.cfg" || name.contains(u"server");
@@ -146,7 +147,17 @@ bool looksLikeText(const ScriptNode &node) {
 
 CommandWordReporter::CommandWordReporter(const ScriptTree &tree, const FileTraits &traits,
                                          FindingList &findings)
-    : m_tree(tree), m_traits(traits), m_findings(findings) {}
+    : m_tree(tree), m_traits(traits), m_findings(findings) {
+    if (!traits.writtenByGame)
+        return;
+    m_inKeyBinding.assign(tree.nodes().size(), false);
+    for (qsizetype index = 0; index < tree.topLevelCount(); ++index) {
+        const ScriptNode &node = tree.node(index);
+        if (node.binds())
+            std::fill(m_inKeyBinding.begin() + node.childBegin,
+                      m_inKeyBinding.begin() + node.childEnd, true);
+    }
+}
 
 void CommandWordReporter::report(const ScriptNode &node, const Call &call) {
     // Nothing is reported about such a command; spare building the sentences.
@@ -217,6 +228,17 @@ void CommandWordReporter::report(const ScriptNode &node, const Call &call) {
         m_serverSettings.emplace_back(&node, true);
         return;
     }
+    // The game saved this key as the player bound it while playing: a name it passes to the
+    // server there is one the server or the mod it was played on has, or an alias of another
+    // file. Said once for the file.
+    if (const auto index = size_t(&node - m_tree.nodes().data());
+        index < m_inKeyBinding.size() && m_inKeyBinding[index]) {
+        if (!m_boundUnknown.contains(m_tree.nameText(node.nameId)))
+            m_boundUnknown << m_tree.nameText(node.nameId);
+        if (m_boundUnknownLine == 0 || node.line < m_boundUnknownLine)
+            m_boundUnknownLine = node.line;
+        return;
+    }
     if (call.press > 1) {
         quorbind::report(m_findings, node, Severity::Warning, CheckId::UnknownCommand,
                          FindingText::UnknownOnPress,
@@ -232,6 +254,14 @@ void CommandWordReporter::report(const ScriptNode &node, const Call &call) {
 }
 
 void CommandWordReporter::finish() {
+    if (!m_boundUnknown.isEmpty()) {
+        const QString count = QString::number(m_boundUnknown.size());
+        QStringList names = m_boundUnknown;
+        if (names.size() > 5)
+            names = names.first(5) << u"…"_s;
+        m_findings.add(m_boundUnknownLine, Severity::Note, CheckId::UnknownCommand,
+                       FindingText::UnknownBoundInGame, {count, names.join(u", "_s)});
+    }
     if (!m_plugins.isEmpty()) {
         QStringList names;
         for (const QStringList &some : std::as_const(m_plugins))

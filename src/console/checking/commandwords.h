@@ -26,7 +26,9 @@ struct FileTraits {
     // are server settings.
     bool serverFile = false;
     // A config.cfg the game wrote itself: it saves every archived variable, the server's of
-    // the games the player starts too (Host_WriteConfiguration, rehlds/engine/host.cpp).
+    // the games the player starts too, and every key as it is bound in the game
+    // (Host_WriteConfiguration, rehlds/engine/host.cpp; Host_WriteConfig, xash3d-fwgs
+    // engine/common/con_utils.c).
     bool writtenByGame = false;
 };
 
@@ -66,6 +68,11 @@ class CommandWordReporter {
     std::vector<std::pair<const ScriptNode *, bool>> m_serverSettings; // node, named by prefix
     QMap<QString, QStringList> m_plugins;                              // plug-in -> names
     int m_pluginLine = 0;
+    // In a config.cfg the game wrote: the commands a key's binding runs, by node index, and the
+    // unknown names among them.
+    std::vector<bool> m_inKeyBinding;
+    QStringList m_boundUnknown;
+    int m_boundUnknownLine = 0;
 };
 
 // Whether the words of `node` read as text for people rather than as a command.

@@ -72,6 +72,7 @@ enum class FindingText {
     MaybeDefinedElsewhere,      // %1 name
     UnknownToClient,            // %1 name
     UnknownOnPress,             // %1 name, %2 key, %3 which press
+    UnknownBoundInGame,         // %1 how many, %2 the names
     CutLineRunsAlone,           // %1 name
     OtherGameName,              // %1 name, %2 the games
     ServerPlugin,               // %1 the plug-ins, %2 the names

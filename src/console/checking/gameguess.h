@@ -40,6 +40,10 @@ GameGuess guessScriptGame(const ScriptTree &tree, QStringView text);
 inline constexpr QStringView GameConfigHeader =
     u"// This file is overwritten whenever you change your user settings in the game.";
 
+// The line Xash3D's Host_WriteConfig puts third into the config.cfg it writes, after a ruler
+// and a line naming the engine's build (xash3d-fwgs engine/common/con_utils.c).
+inline constexpr QStringView XashConfigHeader = u"config.cfg - archive of cvars";
+
 // How a finding names a game and version: "Counter-Strike 1.6", "Adrenaline Gamer, BugfixedHL
 // or Bunnymod XT (Half-Life)".
 QString gameName(const ScriptGame &game);
