@@ -44,6 +44,11 @@ constexpr ActionInfo laterCommand(Action id, G group, QStringView argument, Acti
                                   QStringView defaultKey = {}) {
     return command(id, group, argument, caption, defaultKey, V::Cs16);
 }
+// The action as the game's own list of actions names its command.
+constexpr ActionInfo withGameCommand(ActionInfo action, QStringView gameCommand) {
+    action.gameCommand = gameCommand;
+    return action;
+}
 // A weapon purchase: one weapon, or one for each team; the entry of the compound alias's list.
 constexpr ActionInfo weapon(Action id, ActionBuys buys, QStringView aliasOption,
                             ActionCaption caption) {
@@ -88,8 +93,9 @@ constexpr std::array<ActionInfo, ActionCount> Table = {{
     command(MoveRight, G::Movement, u"+moveright", {QT_TRANSLATE_NOOP("Action", "Strafe right ")},
             u"d"),
     // slot10 closes a menu that a jump key pressed while it is open would otherwise pick from.
-    command(Jump, G::Movement, u"\"+jump;slot10\"", {QT_TRANSLATE_NOOP("Action", "Jump ")},
-            u"SPACE"),
+    withGameCommand(command(Jump, G::Movement, u"\"+jump;slot10\"",
+                            {QT_TRANSLATE_NOOP("Action", "Jump ")}, u"SPACE"),
+                    u"+jump"),
     {JumpAndDuck,
      G::Movement,
      B::Command,
@@ -113,26 +119,28 @@ constexpr std::array<ActionInfo, ActionCount> Table = {{
      {QT_TRANSLATE_NOOP("Action", "Cancel reload ")}},
     command(Duck, G::Movement, u"+duck", {QT_TRANSLATE_NOOP("Action", "Duck ")}, u"CTRL"),
     command(BuyMenu, G::Buy, u"buy", {QT_TRANSLATE_NOOP("Action", "Buy menu")}, u"b"),
-    {PrimaryAmmo,
-     G::Buy,
-     B::Command,
-     PrimaryAmmoHelpers[0].name,
-     {},
-     PrimaryAmmoHelpers,
-     {},
-     1,
-     {QT_TRANSLATE_NOOP("Action", "Primary ammo")},
-     u","},
-    {SecondaryAmmo,
-     G::Buy,
-     B::Command,
-     SecondaryAmmoHelpers[0].name,
-     {},
-     SecondaryAmmoHelpers,
-     {},
-     1,
-     {QT_TRANSLATE_NOOP("Action", "Secondary ammo")},
-     u"."},
+    withGameCommand(ActionInfo{PrimaryAmmo,
+                               G::Buy,
+                               B::Command,
+                               PrimaryAmmoHelpers[0].name,
+                               {},
+                               PrimaryAmmoHelpers,
+                               {},
+                               1,
+                               {QT_TRANSLATE_NOOP("Action", "Primary ammo")},
+                               u","},
+                    u"buyammo1"),
+    withGameCommand(ActionInfo{SecondaryAmmo,
+                               G::Buy,
+                               B::Command,
+                               SecondaryAmmoHelpers[0].name,
+                               {},
+                               SecondaryAmmoHelpers,
+                               {},
+                               1,
+                               {QT_TRANSLATE_NOOP("Action", "Secondary ammo")},
+                               u"."},
+                    u"buyammo2"),
     command(BuyEquipmentMenu, G::Buy, u"buyequip", {QT_TRANSLATE_NOOP("Action", "Buy equipment")},
             u"o"),
     command(ChooseTeam, G::Other, u"chooseteam", {QT_TRANSLATE_NOOP("Action", "Choose team")},

@@ -197,6 +197,10 @@ struct ActionInfo {
     GameVersion since = GameVersion::Cs13;
     // A weapon's entry in the compound buy alias's option lists, where it has one.
     QStringView aliasOption = {};
+    // The command the game's own list of actions (gfx/shell/kb_act.lst, from 1.3 on) binds for
+    // the action, where the bind above runs something else to the same end: a script that
+    // binds it does the action too.
+    QStringView gameCommand = {};
 };
 
 // The whole table, indexed by Action.

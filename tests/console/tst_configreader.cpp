@@ -99,8 +99,8 @@ class TestConfigReader : public QObject {
         helpers.keys.insert(Action::RiflePistolSwitch, u"q"_s);
         helpers.ticked.insert(InfoOption::LeftHand);
         QTest::newRow("helpers shared") << helpers;
-        for (const GameVersion game : {GameVersion::Cs15, GameVersion::Cs16,
-                                       GameVersion::ConditionZero}) {
+        for (const GameVersion game :
+             {GameVersion::Cs15, GameVersion::Cs16, GameVersion::ConditionZero}) {
             Settings every = everyActionOnItsOwnKey(game);
             for (const InfoOptionInfo &option : InfoOptions)
                 every.ticked.insert(option.id);
@@ -139,21 +139,22 @@ class TestConfigReader : public QObject {
             {Action::Reload, u"r"_s},       {Action::Back, u"s"_s},
             {Action::Forward, u"w"_s},      {Action::SayToAll, u"y"_s},
             {Action::Duck, u"CTRL"_s},      {Action::SpecialAttack, u"MOUSE1"_s},
+            {Action::Jump, u"SPACE"_s},
         };
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             QCOMPARE(read.settings.key(it.key()), it.value());
         QCOMPARE(read.sensitivityTenths, 35);
         QCOMPARE(read.settings.playerName, u"Player"_s);
         QVERIFY(read.settings.isTicked(InfoOption::ObserverCrosshair));
-        // "+jump" alone is not the form's jump, which also closes a menu; "+moveup",
-        // "snapshot" are no action; a joystick button is no key a picker offers.
+        // "+jump" alone is the game's own jump; "+moveup", "snapshot" are no action; a
+        // joystick button is no key a picker offers.
         QStringList notPlaced;
         for (const ReadProblem &problem : read.problems)
             notPlaced << problem.key;
-        QCOMPARE(notPlaced, (QStringList{u"SPACE"_s, u"'"_s, u"JOY1"_s, u"F5"_s}));
-        QCOMPARE(read.problems.at(2).reason, Reason::KeyNotOffered);
-        QCOMPARE(read.problems.at(2).action, Action::NextWeapon);
-        QCOMPARE(read.problems.at(2).line, 19);
+        QCOMPARE(notPlaced, (QStringList{u"'"_s, u"JOY1"_s, u"F5"_s}));
+        QCOMPARE(read.problems.at(1).reason, Reason::KeyNotOffered);
+        QCOMPARE(read.problems.at(1).action, Action::NextWeapon);
+        QCOMPARE(read.problems.at(1).line, 19);
         QCOMPARE(read.settingsRead, int(expected.size()) + 3);
     }
 
@@ -165,6 +166,10 @@ class TestConfigReader : public QObject {
         QTest::newRow("helpers of other names")
             << u"alias +jd \"+jump;+duck\"\nalias -jd \"-jump;-duck\"\nbind q \"+jd;slot10\""_s
             << Action::JumpAndDuck;
+        // The commands the game's own list of actions binds.
+        QTest::newRow("the game's jump") << u"bind SPACE +jump"_s << Action::Jump;
+        QTest::newRow("the game's primary ammo") << u"bind , buyammo1"_s << Action::PrimaryAmmo;
+        QTest::newRow("the game's secondary ammo") << u"bind . buyammo2"_s << Action::SecondaryAmmo;
         QTest::newRow("weapon through menuselect")
             << u"bind q \"buy;menuselect 4;menuselect 1\""_s << Action::BuyAk47OrM4a1;
         QTest::newRow("weapon through m aliases, other team")
@@ -201,6 +206,28 @@ class TestConfigReader : public QObject {
         QCOMPARE(read.settings.keys.keys(), QList<Action>{action});
     }
 
+    // The game's own keys bind ENTER and MOUSE1 to the attack: the form shows the mouse, the
+    // key the game gives the action, and lists ENTER, in either order.
+    void actionOnTwoKeysShowsTheGamesKey_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("enterLine");
+        QTest::newRow("ENTER first") << u"bind ENTER +attack\nbind MOUSE1 +attack"_s << 1;
+        QTest::newRow("MOUSE1 first") << u"bind MOUSE1 +attack\nbind ENTER +attack"_s << 2;
+    }
+    void actionOnTwoKeysShowsTheGamesKey() {
+        QFETCH(QString, script);
+        QFETCH(int, enterLine);
+        const ReadSettings read = readSettingsFromScript(script);
+        QCOMPARE(read.settings.key(Action::Attack), u"MOUSE1"_s);
+        QCOMPARE(read.problems.size(), 1);
+        const ReadProblem &other = read.problems.first();
+        QCOMPARE(other.reason, Reason::ActionOnTwoKeys);
+        QCOMPARE(other.key, u"ENTER"_s);
+        QCOMPARE(other.otherKey, u"MOUSE1"_s);
+        QCOMPARE(other.line, enterLine);
+        QCOMPARE(other.action, Action::Attack);
+    }
+
     // Menu keys as the script's version numbers its menus.
     void readsTheVersionsMenus_data() {
         QTest::addColumn<GameVersion>("game");
@@ -222,8 +249,8 @@ class TestConfigReader : public QObject {
         QTest::newRow("1.6 sub-machine gun 1")
             << GameVersion::Cs16 << u"bind q \"buy;menuselect 3;menuselect 1\""_s
             << Action::BuyTmpOrMac10;
-        QTest::newRow("1.6 by name") << GameVersion::Cs16 << u"bind q \"famas;galil\""_s
-                                     << Action::BuyGalilOrFamas;
+        QTest::newRow("1.6 by name")
+            << GameVersion::Cs16 << u"bind q \"famas;galil\""_s << Action::BuyGalilOrFamas;
     }
     void readsTheVersionsMenus() {
         QFETCH(GameVersion, game);
@@ -247,12 +274,10 @@ class TestConfigReader : public QObject {
             Settings settings = everyActionOnItsOwnKey(game);
             return buildConfig(settings).join(u'\n');
         };
-        QTest::newRow("1.3 script as 1.3")
-            << GameVersion::Cs13 << create(GameVersion::Cs13) << false << GameVersion::Cs13
-            << E::BuysByName << 0;
-        QTest::newRow("1.6 script as 1.6")
-            << GameVersion::Cs16 << create(GameVersion::Cs16) << false << GameVersion::Cs16
-            << E::BuysByName << 0;
+        QTest::newRow("1.3 script as 1.3") << GameVersion::Cs13 << create(GameVersion::Cs13)
+                                           << false << GameVersion::Cs13 << E::BuysByName << 0;
+        QTest::newRow("1.6 script as 1.6") << GameVersion::Cs16 << create(GameVersion::Cs16)
+                                           << false << GameVersion::Cs16 << E::BuysByName << 0;
         QTest::newRow("names read as 1.3")
             << GameVersion::Cs13 << u"bind w +forward\nbind F3 \"ak47;m4a1\""_s << true
             << GameVersion::Cs16 << E::BuysByName << 2;
@@ -265,8 +290,8 @@ class TestConfigReader : public QObject {
             << true << GameVersion::Cs13 << E::ClassicMenus << 4;
         QTest::newRow("1.3 menus beside names, read as 1.6")
             << GameVersion::Cs16
-            << u"bind F3 \"buy;menuselect 4;menuselect 1;menuselect 3\"\nbind F4 deagle"_s
-            << false << GameVersion::Cs16 << E::BuysByName << 0;
+            << u"bind F3 \"buy;menuselect 4;menuselect 1;menuselect 3\"\nbind F4 deagle"_s << false
+            << GameVersion::Cs16 << E::BuysByName << 0;
         QTest::newRow("1.3 script read as CZ")
             << GameVersion::ConditionZero << create(GameVersion::Cs13) << true << GameVersion::Cs13
             << E::ClassicMenus << 0;

@@ -117,7 +117,8 @@ void CallFlow::execute(qsizetype index) {
 
 // The client command "special" runs the alias "_special" (Half-Life's client library,
 // cl_dll/hud.cpp and TeamFortressViewport::InputPlayerSpecial); the Counter-Strike client of
-// 1.6 has no such command, so there the script's "_special" never runs from it.
+// 1.6 registers "special" too (cs16-client cl_dll/hud/hud.cpp), but runs "_special" from it
+// only in a debug build, so there the script's "_special" never runs from it.
 bool CallFlow::reportSpecial(const ScriptNode &node) {
     if (node.nameId != m_specialId || !m_inventory.isDefined(m_specialAliasId) ||
         m_tree.game().game != GoldSrcGame::CounterStrike)

@@ -101,10 +101,19 @@ KnownBehaviours makeKnownBehaviours(GameVersion game) {
         all.keys.insert(action.id, key);
         byKey.insert(key, action.id);
     }
+    // The game's own command for an action, on a key of its own: what the game's config binds.
+    QStringList script = buildConfig(all);
+    for (const ActionInfo &action : actions()) {
+        if (action.gameCommand.isEmpty() || !isAvailable(action, game))
+            continue;
+        const QString key = keys.at(--next);
+        script << u"bind \""_s + key + u"\" \""_s + action.gameCommand.toString() + u'"';
+        byKey.insert(key, action.id);
+    }
     ConsoleSimulator console;
     console.setShiftedRelease(false);
     console.setGame(ScriptGame{GoldSrcGame::CounterStrike, game});
-    console.runScript(buildConfig(all).join(u'\n'));
+    console.runScript(script.join(u'\n'));
     const ConsoleState state = console.state();
     for (auto it = state.binds.cbegin(); it != state.binds.cend(); ++it) {
         const QString key = engineKeyName(it.key());
@@ -286,6 +295,7 @@ void readKeys(ConsoleSimulator &console, GameVersion game, ReadSettings &out) {
         return a.second.place.line < b.second.place.line;
     });
     QHash<Action, QString> placed;
+    QHash<Action, ReadProblem> placedBy; // the binding that put the action on its key
     // Menu purchases that read as no action in this version's menus: what they are in the
     // menus of the other form, for telling a script of that version.
     std::optional<OtherVersion> classicMenus;
@@ -373,11 +383,26 @@ void readKeys(ConsoleSimulator &console, GameVersion game, ReadSettings &out) {
         if (placed.contains(action)) {
             problem.reason = ReadProblem::Reason::ActionOnTwoKeys;
             problem.action = action;
+            // The key the game itself gives the action (MOUSE1 rather than ENTER for the
+            // attack, both of which the game's own keys bind) is the one a player uses.
+            const QStringView gameKey = actionInfo(action).defaultKey;
+            if (offered == gameKey && placed.value(action) != gameKey) {
+                ReadProblem earlier = placedBy.value(action);
+                earlier.reason = ReadProblem::Reason::ActionOnTwoKeys;
+                earlier.action = action;
+                earlier.otherKey = offered;
+                out.problems << earlier;
+                placed.insert(action, offered);
+                placedBy.insert(action, problem);
+                out.settings.keys.insert(action, offered);
+                continue;
+            }
             problem.otherKey = placed.value(action);
             out.problems << problem;
             continue;
         }
         placed.insert(action, offered);
+        placedBy.insert(action, problem);
         out.settings.keys.insert(action, offered);
         ++out.settingsRead;
     }
