@@ -931,6 +931,41 @@
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
     </message>
+    <message>
+        <source>Standard radio</source>
+        <translation>Стандартные</translation>
+    </message>
+    <message>
+        <source>Group radio</source>
+        <translation>Групповые</translation>
+    </message>
+    <message>
+        <source>Report radio</source>
+        <translation>Отчетные</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertCommands</name>
+    <message>
+        <source>Key %1: %2. %3</source>
+        <translation>Клавиша %1: %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 does not sell %2 (%3); %4.</source>
+        <translation>%1 не продаёт %2 (%3); %4.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2: %3 lines rewritten.</source>
+        <translation>Из %1 в %2: переписано строк: %3.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CycleWording</name>
@@ -1491,6 +1526,33 @@
         <source>Read settings from script</source>
         <translation>Прочитать настройки из скрипта</translation>
     </message>
+    <message>
+        <source>Game version</source>
+        <translation>Версия игры</translation>
+    </message>
+</context>
+<context>
+    <name>GameChoice</name>
+    <message>
+        <source>Counter-Strike 1.&amp;3</source>
+        <translation>Counter-Strike 1.&amp;3</translation>
+    </message>
+    <message>
+        <source>Counter-Strike 1.&amp;5</source>
+        <translation>Counter-Strike 1.&amp;5</translation>
+    </message>
+    <message>
+        <source>Counter-Strike 1.&amp;6</source>
+        <translation>Counter-Strike 1.&amp;6</translation>
+    </message>
+    <message>
+        <source>Condition &amp;Zero</source>
+        <translation>Condition &amp;Zero</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Игра</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1709,6 +1771,16 @@ ______________________________________________________________
     <message>
         <source>%1 settings read, %2 lines not understood</source>
         <translation>Прочитано настроек: %1, не понято строк: %2</translation>
+    </message>
+    <message>
+        <source>The form is for %1, but the script is another version&apos;s:
+%2
+
+Switch the form to %3 and read the script for it? Otherwise it is read for %1.</source>
+        <translation>Форма настроена на %1, а скрипт написан для другой версии:
+%2
+
+Переключить форму на %3 и прочитать скрипт для неё? Иначе он будет прочитан для %1.</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +2004,29 @@ ______________________________________________________________
     <message>
         <source>No problems found.</source>
         <translation>Проблем не найдено.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbind::ConvertCommands</name>
+    <message>
+        <source>Con&amp;vert to game version…</source>
+        <translation>Перевести на &amp;другую версию игры…</translation>
+    </message>
+    <message>
+        <source>Convert the script from %1 to:</source>
+        <translation>Перевести скрипт с %1 на:</translation>
+    </message>
+    <message>
+        <source>Convert the script all the same?</source>
+        <translation>Всё равно перевести скрипт?</translation>
+    </message>
+    <message>
+        <source>A key would buy something else. Convert the script all the same?</source>
+        <translation>Клавиша купила бы другое. Всё равно перевести скрипт?</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Перевести</translation>
     </message>
 </context>
 <context>
@@ -2173,6 +2268,10 @@ ______________________________________________________________
     <message>
         <source>Read settings from script</source>
         <translation>Прочитать настройки из скрипта</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation>Переключить на %1</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@ class TestDeferredTabs : public QObject {
         QVERIFY(!form->tabsBuilt());
         QVERIFY(!form->findChild<KeyPicker *>(u"ComboSlot1"_s));
         QTRY_VERIFY(form->tabsBuilt());
-        QCOMPARE(form->findChildren<KeyPicker *>().size(), 78);
+        QCOMPARE(form->findChildren<KeyPicker *>().size(), 103);
     }
 
     void firstKeyBuildsThemBeforeItIsHandled() {

@@ -81,10 +81,13 @@ class TestInterfaceLanguage : public testing::WindowTest {
     }
     void cleanup() { endProgram(); }
 
-    // Names, addresses, versions and values read the same in both languages.
+    // Names, addresses, versions and values read the same in both languages; so do the
+    // games' names.
     void everyWordOfTheWindowHasRussian() {
         const QStringList sameInBoth = {u"Label73"_s,        u"Label74"_s,  u"Label84"_s,
-                                        u"EncodingButton"_s, u"Label112"_s, u"bbLang"_s};
+                                        u"EncodingButton"_s, u"Label112"_s, u"bbLang"_s,
+                                        u"LabelGame"_s,      u"GameCs13"_s, u"GameCs15"_s,
+                                        u"GameCs16"_s,       u"GameCz"_s};
         const QMap<QString, QString> english = visibleTexts();
         pressLanguage();
         const QMap<QString, QString> russian = visibleTexts();

@@ -197,7 +197,7 @@ class TestLanguageClear : public testing::WindowTest {
         click(u"BitBtn1"_s);
 
         const auto pickers = form->findChildren<KeyPicker *>();
-        QCOMPARE(pickers.size(), 78);
+        QCOMPARE(pickers.size(), 103);
         for (KeyPicker *picker : pickers) {
             QCOMPARE(picker->currentIndex(), -1);
             QCOMPARE(picker->currentText(), QString());

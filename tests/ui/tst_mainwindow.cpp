@@ -95,7 +95,7 @@ class TestMainWindow : public testing::WindowTest {
     void tabsInOrder() {
         const QStringList captions = {u"Main Controls"_s, u"General Controls"_s, u"Weapons"_s,
                                       u"Weapons"_s,       u"Config"_s,           u"aliases"_s,
-                                      u"Cycle aliases"_s, u"Chat && other"_s};
+                                      u"Cycle aliases"_s, u"Chat && other"_s,    u"Radio"_s};
         QTabWidget *pages = form->pages();
         QCOMPARE(pages->count(), captions.size());
         for (int i = 0; i < pages->count(); ++i) {
@@ -106,9 +106,9 @@ class TestMainWindow : public testing::WindowTest {
 
     void everyPickerStartsEmpty() {
         const auto pickers = form->findChildren<KeyPicker *>();
-        QCOMPARE(pickers.size(), 78);
-        // The window offers the actions of 1.3 for now.
-        for (const Action action : actionsOf(DefaultGameVersion)) {
+        QCOMPARE(pickers.size(), 103);
+        // Every action has its picker, those of later versions too.
+        for (const Action action : allActions()) {
             KeyPicker *picker = control<KeyPicker>(actionControlNames(action).picker.toString());
             QCOMPARE(picker->count(), KeyNames().size());
             QCOMPARE(picker->itemText(66), u"\\"_s);

@@ -102,6 +102,15 @@ class FakeDialogs : public Dialogs {
         questions << text;
         return confirmAnswers.isEmpty() || confirmAnswers.takeFirst();
     }
+    // Lists are answered with the next queued index, else cancelled (-1).
+    QList<int> itemAnswers;
+    QStringList itemQuestions;
+    QList<QStringList> itemLists;
+    int chooseItem(QWidget *, const QString &text, const QStringList &items, int) override {
+        itemQuestions << text;
+        itemLists << items;
+        return itemAnswers.isEmpty() ? -1 : itemAnswers.takeFirst();
+    }
     ChangedFileChoice askChangedFile(QWidget *, const QString &text) override {
         changedQuestions << text;
         return changedAnswers.isEmpty() ? ChangedFileChoice::Cancel : changedAnswers.takeFirst();

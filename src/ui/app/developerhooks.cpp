@@ -5,6 +5,7 @@
 #include "ui/app/helpwindow.h"
 #include "ui/app/mainwindow.h"
 #include "ui/app/programwindows.h"
+#include "ui/form/gamechoice.h"
 #include "ui/language/language.h"
 #include "ui/tabs/configtab.h"
 
@@ -53,7 +54,10 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
     bool ok = true;
     windows.mainWindow->ensureTabsBuilt();
     QTabWidget *pages = windows.mainWindow->pages();
-    // Every tab in both languages: the Russian captions are the longer ones.
+    // Every tab in both languages: the Russian captions are the longer ones. The form is for
+    // 1.6, which shows every picker there is.
+    GameChoice *game = windows.mainWindow->formControls().game;
+    game->setVersion(GameVersion::Cs16);
     WindowLanguage &language = windows.mainWindow->language();
     const Language english = language.languages().at(0);
     const Language second = language.languages().at(1);
@@ -67,6 +71,7 @@ int takeScreenshots(ProgramWindows &windows, const QString &folder) {
         }
     }
     language.set(english);
+    game->setVersion(DefaultGameVersion);
     // The Config tab holding the script "Create" writes from the start-up choices (README).
     pages->setCurrentWidget(windows.mainWindow->configTab());
     windows.mainWindow->appendCreatedScript();

@@ -1,5 +1,6 @@
 #include "ui/app/header.h"
 
+#include "ui/form/gamechoice.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/namedwidgets.h"
 #include "ui/widgets/pictures.h"
@@ -15,7 +16,7 @@ const char16_t *contactAddress() {
     return u"dalvorenk@quorbind.example.org";
 }
 
-QWidget *makeHeader(QWidget *parent, int width) {
+Header makeHeader(QWidget *parent, int width) {
     auto *header = new QWidget(parent);
     header->setObjectName(u"Header"_s);
     header->resize(width, 88);
@@ -35,8 +36,20 @@ QWidget *makeHeader(QWidget *parent, int width) {
     title->move(logoLeft - title->width() - 6, 8 + (logo->height() - title->height()) / 2);
     QLabel *contact = makeLabel(header, u"Label74", contactAddress());
     contact->adjustSize();
-    contact->move(logoLeft + logo->width() - contact->width(), 8 + logo->height() + 4);
-    return header;
+    const int underLogo = 8 + logo->height() + 4;
+    contact->move(logoLeft + logo->width() - contact->width(), underLogo);
+    QLabel *game = makeLabel(header, u"LabelGame", u"");
+    game->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Right-aligned under the title, from the icon's right edge on.
+    const int left = icon->x() + icon->width() + 8;
+    game->setGeometry(left, underLogo, title->x() + title->width() - left, contact->height());
+    Header made{header, game};
+    showGame(made, DefaultGameVersion);
+    return made;
+}
+
+void showGame(const Header &header, GameVersion version) {
+    header.game->setText(gameName(version));
 }
 
 } // namespace quorbind

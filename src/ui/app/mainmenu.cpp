@@ -49,6 +49,8 @@ MainMenu makeMainMenu(QMainWindow *window, CaptionedControls &captions) {
     menu.readSettingsItem = addItem(file, u"ReadSettings1"_s, u"Read settings from script"_s);
     menu.checkScriptItem = captions.add(Caption::CheckScriptItem,
                                         addItem(file, u"CheckScript1"_s, u"&Check script"_s));
+    // Its caption comes with the command.
+    menu.convertItem = addItem(file, u"ConvertGame1"_s, QString());
     menu.keyboardPictureItem = captions.add(
         Caption::KeyboardPictureItem, addItem(file, u"KeyboardPicture1"_s, u"&Keyboard picture"_s));
     menu.exportKeyboardPictureItem = captions.add(
@@ -59,6 +61,8 @@ MainMenu makeMainMenu(QMainWindow *window, CaptionedControls &captions) {
     QMenu *edit = captions.add(Caption::EditMenu, addMenu(bar, u"Edit1"_s, u"&Edit"_s));
     menu.undoItem = addItem(edit, u"UndoForm1"_s, u"&Undo"_s);
     menu.redoItem = addItem(edit, u"RedoForm1"_s, u"&Redo"_s);
+    // Its items and caption come with the form's game choice.
+    menu.gameMenu = addMenu(bar, u"Game1"_s, QString());
     QMenu *presets = captions.add(Caption::PresetsMenu, addMenu(bar, u"Presets1"_s, u"&Presets"_s));
     menu.gameDefaultsItem = captions.add(Caption::GameDefaultsItem,
                                          addItem(presets, u"GameDefaults1"_s, u"Game defaults"_s));

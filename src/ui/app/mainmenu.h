@@ -16,11 +16,13 @@ struct MainMenu {
     QAction *saveAsItem = nullptr;
     QAction *readSettingsItem = nullptr;    // the form's settings from the script, as "Read"
     QAction *checkScriptItem = nullptr;     // runs the script checks, as the Config tab's "Check"
+    QAction *convertItem = nullptr;         // the script rewritten for another game version
     QAction *keyboardPictureItem = nullptr; // the keyboard view in a window of its own
     QAction *exportKeyboardPictureItem = nullptr; // that view saved as a picture
     QAction *exitItem = nullptr;
     QAction *undoItem = nullptr;         // takes back the last command that changed the form
     QAction *redoItem = nullptr;         // does the last command taken back again
+    QMenu *gameMenu = nullptr;           // the game version the form is for (GameChoice)
     QAction *gameDefaultsItem = nullptr; // the game's own default keys in the pickers
     QAction *helpItem = nullptr;
     QAction *aboutItem = nullptr;

@@ -11,6 +11,7 @@
 #include "ui/commands/chatcommands.h"
 #include "ui/commands/checkcommands.h"
 #include "ui/commands/clearall.h"
+#include "ui/commands/convertcommands.h"
 #include "ui/commands/cyclecommands.h"
 #include "ui/commands/filecommands.h"
 #include "ui/commands/gamedefaults.h"
@@ -23,6 +24,7 @@
 #include "ui/files/recentmenu.h"
 #include "ui/form/formcontrols.h"
 #include "ui/form/formundo.h"
+#include "ui/form/gamechoice.h"
 #include "ui/form/keypicker.h"
 #include "ui/form/sensitivitybar.h"
 #include "ui/language/language.h"
@@ -33,6 +35,7 @@
 #include "ui/tabs/cycletab.h"
 #include "ui/tabs/generalcontrolstab.h"
 #include "ui/tabs/maincontrolstab.h"
+#include "ui/tabs/radiotab.h"
 #include "ui/tabs/weaponstab1.h"
 #include "ui/tabs/weaponstab2.h"
 #include "ui/widgets/fonts.h"
@@ -133,7 +136,8 @@ void MainWindow::ensureTabsBuilt() {
 }
 
 QList<DeferredTab *> MainWindow::deferredTabs() const {
-    return {m_mainControls, m_generalControls, m_weapons1, m_weapons2, m_aliases, m_cycle, m_chat};
+    return {m_mainControls, m_generalControls, m_weapons1, m_weapons2,
+            m_aliases,      m_cycle,           m_chat,     m_radio};
 }
 
 bool MainWindow::event(QEvent *event) {
@@ -170,8 +174,8 @@ void MainWindow::buildFrame() {
     // The panel comes first in the order of controls, so Tab and Esc reach it before the tabs.
     m_rightPanel = new RightPanel(inner);
     m_rightPanel->setGeometry(InnerWidth - PanelWidth, 0, PanelWidth, InnerHeight);
-    QWidget *header = makeHeader(inner, InnerWidth - PanelWidth);
-    header->move(0, 0);
+    m_header = makeHeader(inner, InnerWidth - PanelWidth);
+    m_header.strip->move(0, 0);
 
     m_pages = new QTabWidget(inner);
     m_pages->setObjectName(u"PageControl1"_s);
@@ -184,6 +188,7 @@ void MainWindow::buildFrame() {
     m_aliases = new AliasesTab(m_controls, m_pages);
     m_cycle = new CycleTab(m_controls, m_pages);
     m_chat = new ChatTab(m_controls, m_pages);
+    m_radio = new RadioTab(m_controls, m_pages);
     m_pages->addTab(m_mainControls, u"Main Controls"_s);
     m_pages->addTab(m_generalControls, u"General Controls"_s);
     m_pages->addTab(m_weapons1, u"Weapons"_s);
@@ -192,6 +197,7 @@ void MainWindow::buildFrame() {
     m_pages->addTab(m_aliases, u"aliases"_s);
     m_pages->addTab(m_cycle, u"Cycle aliases"_s);
     m_pages->addTab(m_chat, u"Chat && other"_s);
+    m_pages->addTab(m_radio, u"Radio"_s);
     CaptionedControls &captions = m_controls.captions;
     const std::pair<Caption, QWidget *> pages[] = {{Caption::MainControlsTab, m_mainControls},
                                                    {Caption::GeneralControlsTab, m_generalControls},
@@ -200,7 +206,8 @@ void MainWindow::buildFrame() {
                                                    {Caption::ConfigTab, m_config},
                                                    {Caption::AliasesTab, m_aliases},
                                                    {Caption::CycleAliasesTab, m_cycle},
-                                                   {Caption::ChatTab, m_chat}};
+                                                   {Caption::ChatTab, m_chat},
+                                                   {Caption::RadioTab, m_radio}};
     for (const auto &[caption, page] : pages)
         captions.add(caption, page);
     captions.add(Caption::CreateButton, m_config->createButton);
@@ -212,9 +219,22 @@ void MainWindow::buildFrame() {
     captions.add(Caption::ClearAllButton, m_rightPanel->clearAllButton);
     captions.add(Caption::AboutButton, m_rightPanel->aboutButton);
     m_pages->setCurrentWidget(m_config);
+    // The game version is part of the form: it lives under the pages with the other controls.
+    m_controls.game = new GameChoice(m_pages);
+    m_controls.game->addTo(m_menu.gameMenu);
+    connect(m_controls.game, &GameChoice::changed, this, [this](GameVersion version) {
+        showGame(m_header, version);
+        showActionsOf(version);
+    });
+    showActionsOf(m_controls.game->version());
+    connect(m_language, &WindowLanguage::changed, this, [this] {
+        m_controls.game->retranslate();
+        showGame(m_header, m_controls.game->version());
+    });
 }
 
 void MainWindow::connectCommands() {
+    showActionsOf(m_controls.game->version());
     connect(m_config->createButton, &QPushButton::clicked, this, &MainWindow::appendCreatedScript);
     connect(m_config->clearButton, &QPushButton::clicked, m_files, &FileCommands::clearText);
     m_formUndo = new FormUndo(m_pages, this);
@@ -222,6 +242,11 @@ void MainWindow::connectCommands() {
     connect(m_rightPanel->clearAllButton, &QPushButton::clicked, this, [this] {
         m_formUndo->run(QT_TRANSLATE_NOOP("FormUndo", "Clear all"),
                         [this] { clearAll(m_controls); });
+    });
+    // Choosing another game is one step of the form's undo, as the commands that change it are.
+    connect(m_controls.game, &GameChoice::chosen, this, [this](GameVersion, GameVersion to) {
+        m_formUndo->run(QT_TRANSLATE_NOOP("FormUndo", "Game version"),
+                        [this, to] { m_controls.game->setVersion(to); });
     });
     connect(m_menu.gameDefaultsItem, &QAction::triggered, this, [this] {
         m_formUndo->run(QT_TRANSLATE_NOOP("FormUndo", "Game defaults"),
@@ -248,7 +273,10 @@ void MainWindow::connectCommands() {
                          {m_config->scriptArea, m_dialogs,
                           [this] { return m_files->currentFileName(); }, *m_language});
     new ReadCommands({m_controls, *m_cycle, *m_config, *m_pages, *m_formUndo},
-                     m_menu.readSettingsItem, *m_language, this);
+                     m_menu.readSettingsItem, *m_language, m_dialogs, this);
+    auto *converting = new ConvertCommands(
+        {*m_config, *m_pages, m_controls, *m_formUndo, m_dialogs}, m_menu.convertItem, this);
+    connect(m_language, &WindowLanguage::changed, converting, &ConvertCommands::writeCaptions);
     // A key picked for two actions shows on both pickers as it is picked.
     QList<SharedKeyMarks::Row> rows;
     for (const Action action : allActions())
@@ -269,6 +297,14 @@ void MainWindow::connectCommands() {
         m_pages->setCurrentWidget(m_config);
         checks->runCheck();
     });
+}
+
+void MainWindow::showActionsOf(GameVersion version) {
+    m_pages->setTabVisible(m_pages->indexOf(m_radio),
+                           isAvailable(actionInfo(Action::RadioGo), version));
+    // The tabs not built yet show the version when connectCommands() calls again.
+    if (m_tabsBuilt)
+        m_controls.showActionsOf(version);
 }
 
 void MainWindow::setSecondaryWindows(HelpWindow *help, AboutWindow *about) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/app/header.h"
 #include "ui/app/mainmenu.h"
 #include "ui/form/formcontrols.h"
 #include "ui/language/language.h"
@@ -22,6 +23,7 @@ class FileCommands;
 class FormUndo;
 class GeneralControlsTab;
 class MainControlsTab;
+class RadioTab;
 class RecentMenu;
 class RightPanel;
 class AboutWindow;
@@ -62,6 +64,7 @@ class MainWindow : public QMainWindow {
     AliasesTab *aliasesTab() const { return m_aliases; }
     CycleTab *cycleTab() const { return m_cycle; }
     ChatTab *chatTab() const { return m_chat; }
+    RadioTab *radioTab() const { return m_radio; }
     // The script area, CompileWnd.
     QPlainTextEdit *scriptArea() const;
     // The controls that "Create" reads, by the action or option they stand for.
@@ -105,6 +108,8 @@ class MainWindow : public QMainWindow {
     void connectCommands();
     // The program's caption, then the file's name and a mark while the text is unsaved.
     void updateTitle();
+    // Shows the pickers, and the Radio tab, of the actions the game version has.
+    void showActionsOf(GameVersion version);
     QList<DeferredTab *> deferredTabs() const;
     bool m_tabsBuilt = false;
     bool m_buildPosted = false;
@@ -123,11 +128,13 @@ class MainWindow : public QMainWindow {
     AliasesTab *m_aliases = nullptr;
     CycleTab *m_cycle = nullptr;
     ChatTab *m_chat = nullptr;
+    RadioTab *m_radio = nullptr;
     FileCommands *m_files = nullptr;
     RecentMenu *m_recent = nullptr;
     FormControls m_controls;
     FormUndo *m_formUndo = nullptr;
     WindowLanguage *m_language = nullptr;
+    Header m_header;
 };
 
 } // namespace quorbind

@@ -1,6 +1,7 @@
 #include "ui/commands/clearall.h"
 
 #include "ui/form/formcontrols.h"
+#include "ui/form/gamechoice.h"
 #include "ui/form/keypicker.h"
 #include "ui/form/sensitivitybar.h"
 
@@ -11,6 +12,9 @@ namespace quorbind {
 
 void clearAll(FormControls &controls) {
     Settings cleared;
+    // The form stays for the game it is for.
+    if (controls.game)
+        cleared.game = controls.game->version();
     cleared.sensitivityTenths =
         controls.sensitivity ? controls.sensitivity->tenths() : std::nullopt;
     applySettings(cleared, controls);

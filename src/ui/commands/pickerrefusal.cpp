@@ -15,7 +15,8 @@ QString unknownKeyMessage(const KeyPicker &picker) {
 
 bool refuseUnknownKeys(const QList<KeyPicker *> &pickers, Dialogs *dialogs) {
     for (KeyPicker *picker : pickers) {
-        if (!picker || !picker->holdsUnknownText())
+        // A disabled picker (an action the game version lacks) is not read.
+        if (!picker || !picker->isEnabled() || !picker->holdsUnknownText())
             continue;
         if (dialogs)
             dialogs->showMessage(picker->window(), unknownKeyMessage(*picker));

@@ -2,12 +2,15 @@
 
 #include "console/settingsreader/configreader.h"
 #include "ui/commands/clearall.h"
+#include "ui/files/dialogs.h"
 #include "ui/form/formcontrols.h"
 #include "ui/form/formundo.h"
+#include "ui/form/gamechoice.h"
 #include "ui/language/language.h"
 #include "ui/tabs/configtab.h"
 #include "ui/tabs/cycletab.h"
 #include "ui/widgets/textareas.h"
+#include "wording/buywording.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,9 +86,18 @@ QString readSummary(int settingsRead, int notUnderstood) {
         .arg(notUnderstood);
 }
 
+QString otherVersionQuestion(GameVersion formVersion, const OtherVersion &other) {
+    return QCoreApplication::translate(
+               "ReadCommands",
+               "The form is for %1, but the script is another version's:\n%2\n\nSwitch the "
+               "form to %3 and read the script for it? Otherwise it is read for %1.")
+        .arg(gameName(formVersion), otherVersionSentence(other), gameName(other.version));
+}
+
 ReadCommands::ReadCommands(Form form, QAction *menuItem, const WindowLanguage &language,
-                           QObject *parent)
-    : QObject(parent), m_form(form), m_menuItem(menuItem), m_language(language) {
+                           Dialogs *dialogs, QObject *parent)
+    : QObject(parent), m_form(form), m_menuItem(menuItem), m_language(language),
+      m_dialogs(dialogs) {
     m_menuItem->setShortcut(QKeySequence(u"Ctrl+R"_s));
     connect(m_menuItem, &QAction::triggered, this, &ReadCommands::readIntoForm);
     connect(m_form.config.readButton, &QPushButton::clicked, this, &ReadCommands::readIntoForm);
@@ -94,9 +106,21 @@ ReadCommands::ReadCommands(Form form, QAction *menuItem, const WindowLanguage &l
 }
 
 void ReadCommands::readIntoForm() {
+    const QString text = exactText(m_form.config.scriptArea);
+    const GameVersion formVersion =
+        m_form.controls.game ? m_form.controls.game->version() : DefaultGameVersion;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReadSettings read = readSettingsFromScript(exactText(m_form.config.scriptArea));
+    ReadSettings read = readSettingsFromScript(text, formVersion);
     QApplication::restoreOverrideCursor();
+    if (read.otherVersion && m_dialogs &&
+        m_dialogs->confirm(m_form.config.window(),
+                           otherVersionQuestion(formVersion, *read.otherVersion),
+                           tr("Switch to %1").arg(gameName(read.otherVersion->version)))) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        read = readSettingsFromScript(text, read.otherVersion->version);
+        QApplication::restoreOverrideCursor();
+    }
+    // The form takes the version the script was read for, in the same undo step.
     applyToForm(read);
     m_form.pages.setCurrentWidget(&m_form.config);
     listResults(read);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/gameversion.h"
+
 #include <QObject>
 
 class QAction;
@@ -8,17 +10,21 @@ class QTabWidget;
 namespace quorbind {
 
 class ConfigTab;
+class Dialogs;
 class CycleTab;
 class FormControls;
 class FormUndo;
 class WindowLanguage;
+struct OtherVersion;
 struct ReadProblem;
 struct ReadSettings;
 
 // "Read settings from script" and "Read": the form takes the settings that the script leaves
 // in the game. Controls the script says nothing about are cleared as "Clear all" clears them;
 // the script text is never changed. What could not be placed is listed under the script, each
-// row leading to its line.
+// row leading to its line. A script plainly for another game version than the form's is read
+// for the version the player answers: the script's, which the form then switches to, or the
+// form's own.
 class ReadCommands : public QObject {
     Q_OBJECT
   public:
@@ -31,7 +37,10 @@ class ReadCommands : public QObject {
         FormUndo &undo;         // one undo step takes the whole reading back
     };
 
-    ReadCommands(Form form, QAction *menuItem, const WindowLanguage &language, QObject *parent);
+    // dialogs asks which version to read a script of another version for; null reads it for
+    // the form's version.
+    ReadCommands(Form form, QAction *menuItem, const WindowLanguage &language, Dialogs *dialogs,
+                 QObject *parent);
 
     void readIntoForm();
 
@@ -44,7 +53,12 @@ class ReadCommands : public QObject {
     Form m_form;
     QAction *m_menuItem;
     const WindowLanguage &m_language;
+    Dialogs *m_dialogs;
 };
+
+// The question whether to read a script of another game version for that version: it names
+// the form's version, the script's and why the script is that version's.
+QString otherVersionQuestion(GameVersion formVersion, const OtherVersion &other);
 
 // The sentence for one thing the reading could not place, in the window's language.
 QString readProblemSentence(const ReadProblem &problem, const WindowLanguage &language);

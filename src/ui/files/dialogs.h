@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -40,6 +41,13 @@ class Dialogs {
     virtual bool confirm(QWidget *parent, const QString &text, const QString &yes) {
         (void)parent, (void)text, (void)yes;
         return false;
+    }
+    // One of `items`, `current` proposed, with `text` over the list; the index chosen, or -1
+    // when cancelled. Answered -1 unless overridden: nothing is chosen.
+    virtual int chooseItem(QWidget *parent, const QString &text, const QStringList &items,
+                           int current) {
+        (void)parent, (void)text, (void)items, (void)current;
+        return -1;
     }
     // text says which file changed; Overwrite / Save elsewhere / Cancel. Answered Cancel
     // unless overridden: nothing is written.

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -145,6 +146,14 @@ bool QtDialogs::confirm(QWidget *parent, const QString &text, const QString &yes
     nameButtons(box);
     box.exec();
     return box.clickedButton() == yesButton;
+}
+
+int QtDialogs::chooseItem(QWidget *parent, const QString &text, const QStringList &items,
+                          int current) {
+    bool accepted = false;
+    const QString chosen =
+        QInputDialog::getItem(parent, programTitle(), text, items, current, false, &accepted);
+    return accepted ? int(items.indexOf(chosen)) : -1;
 }
 
 Dialogs::ChangedFileChoice QtDialogs::askChangedFile(QWidget *parent, const QString &text) {

@@ -26,6 +26,8 @@ class QtDialogs : public Dialogs {
     FileChoice saveFile(QWidget *parent, const QString &filter, const QString &suggested) override;
     SaveChoice askSaveChanges(QWidget *parent) override;
     bool confirm(QWidget *parent, const QString &text, const QString &yes) override;
+    int chooseItem(QWidget *parent, const QString &text, const QStringList &items,
+                   int current) override;
     ChangedFileChoice askChangedFile(QWidget *parent, const QString &text) override;
 
   private:

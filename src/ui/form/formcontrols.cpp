@@ -2,11 +2,13 @@
 
 #include "model/enumtable.h"
 #include "model/keynames.h"
+#include "ui/form/gamechoice.h"
 #include "ui/form/keypicker.h"
 #include "ui/form/sensitivitybar.h"
 #include "ui/widgets/namedwidgets.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -65,7 +67,7 @@ constexpr NamedAction ControlNames[] = {
     {MissionBriefing, {u"ComboMB", u"Label107"}},
     {Flashlight, {u"ComboFL", u"Label108"}},
     {SprayLogo, {u"ComboLogo", u"Label109"}},
-    // The commands of 1.6 and later, which the window does not show yet.
+    // The commands of 1.6 and later.
     {Autobuy, {u"ComboAutobuy", u"LabelAutobuy"}},
     {Rebuy, {u"ComboRebuy", u"LabelRebuy"}},
     {RadioCoverMe, {u"ComboCoverMe", u"LabelCoverMe"}},
@@ -146,6 +148,19 @@ KeyPicker *FormControls::addPicker(Action action, QWidget *parent) {
     return picker;
 }
 
+void FormControls::showActionsOf(GameVersion version) {
+    for (const ActionInfo &action : actions()) {
+        const bool shown = isAvailable(action, version);
+        if (KeyPicker *made = picker(action.id)) {
+            made->setVisible(shown);
+            made->setEnabled(shown);
+        }
+        for (QLabel *label : m_labels[static_cast<int>(action.id)])
+            if (label)
+                label->setVisible(shown);
+    }
+}
+
 void FormControls::setLabels(Action action, QLabel *label, QLabel *label2) {
     m_labels[static_cast<int>(action)] = {label, label2};
     if (KeyPicker *made = picker(action))
@@ -161,12 +176,14 @@ QCheckBox *FormControls::addInfoBox(InfoOption option, QWidget *parent) {
 
 Settings readSettings(const FormControls &controls) {
     Settings settings;
+    if (controls.game)
+        settings.game = controls.game->version();
     for (const Action action : allActions()) {
         const KeyPicker *picker = controls.picker(action);
-        // The actions of later game versions have no picker until the window offers them.
-        Q_ASSERT_X(picker || !isAvailable(actionInfo(action), DefaultGameVersion), "readSettings",
-                   "every action has its picker once the tabs are built");
-        if (picker && !picker->keyValue().isEmpty())
+        Q_ASSERT_X(picker, "readSettings", "every action has its picker once the tabs are built");
+        // What the game version lacks is not written, whatever its hidden picker holds.
+        if (picker && isAvailable(actionInfo(action), settings.game) &&
+            !picker->keyValue().isEmpty())
             settings.keys.insert(action, picker->keyValue());
     }
     for (const InfoOptionInfo &option : InfoOptions) {
@@ -182,10 +199,11 @@ Settings readSettings(const FormControls &controls) {
 }
 
 void applySettings(const Settings &settings, FormControls &controls) {
+    if (controls.game)
+        controls.game->setVersion(settings.game);
     for (const Action action : allActions()) {
         KeyPicker *picker = controls.picker(action);
-        Q_ASSERT_X(picker || !isAvailable(actionInfo(action), DefaultGameVersion), "applySettings",
-                   "every action has its picker once the tabs are built");
+        Q_ASSERT_X(picker, "applySettings", "every action has its picker once the tabs are built");
         if (picker)
             picker->setKeyValue(settings.key(action));
     }

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace quorbind {
 
+class GameChoice;
 class KeyPicker;
 class SensitivityBar;
 
@@ -45,6 +46,9 @@ class FormControls {
 
     // Creates the action's picker over the key names, named as the window's interface says.
     KeyPicker *addPicker(Action action, QWidget *parent);
+    // Shows the pickers and labels of the actions the version has, and hides and disables the
+    // others; a disabled picker is not read.
+    void showActionsOf(GameVersion version);
     // Records the labels made for the action's row.
     void setLabels(Action action, QLabel *label, QLabel *label2 = nullptr);
     // Creates the option's check box with its caption as first shown.
@@ -58,6 +62,8 @@ class FormControls {
 
     SensitivityBar *sensitivity = nullptr;
     QLineEdit *playerName = nullptr;
+    // The game version the form is for (the Game menu).
+    GameChoice *game = nullptr;
     // The other captions that follow the language, by what they say.
     CaptionedControls captions;
 
@@ -68,15 +74,17 @@ class FormControls {
     QList<QWidget *> m_otherInputs;
 };
 
-// The settings snapshot that "Create" builds from.
+// The settings snapshot that "Create" builds from, for the form's game version: the keys of
+// the actions that version lacks (their pickers hidden) are not in it.
 Settings readSettings(const FormControls &controls);
 
-// The other way: the form shows the settings. Each action's picker holds its key, or none
-// (KeyPicker::setKeyValue), each info box is ticked as the settings say, the sensitivity bar
-// takes the tenths or goes back to never moved, and the name field takes the name. A control
-// that shows its setting already is left as it is, so applySettings(readSettings(form), form)
-// changes nothing, and readSettings(form) after applySettings(settings, form) is settings for
-// keys the pickers offer. The other inputs are not touched.
+// The other way: the form shows the settings. The game version is the settings' one, each
+// action's picker holds its key, or none (KeyPicker::setKeyValue), hidden pickers too, each
+// info box is ticked as the settings say, the sensitivity bar takes the tenths or goes back
+// to never moved, and the name field takes the name. A control that shows its setting already
+// is left as it is, so applySettings(readSettings(form), form) changes nothing but the hidden
+// pickers, which it empties, and readSettings(form) after applySettings(settings, form) is
+// settings for keys the pickers offer and the version has. The other inputs are not touched.
 void applySettings(const Settings &settings, FormControls &controls);
 
 } // namespace quorbind

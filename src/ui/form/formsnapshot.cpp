@@ -1,5 +1,6 @@
 #include "ui/form/formsnapshot.h"
 
+#include "ui/form/gamechoice.h"
 #include "ui/form/keypicker.h"
 #include "ui/form/sensitivitybar.h"
 
@@ -64,6 +65,8 @@ FormSnapshot FormSnapshot::take(const QWidget *root) {
             snapshot.m_bars << BarState{bar, bar->value(), !sensitivity || sensitivity->isSet()};
         }
     }
+    for (GameChoice *game : root->findChildren<GameChoice *>())
+        snapshot.m_games << GameState{game, game->version()};
     return snapshot;
 }
 
@@ -95,6 +98,11 @@ QMap<QString, QStringList> FormSnapshot::toValues() const {
         if (state.bar && !state.bar->objectName().isEmpty())
             values.insert(state.bar->objectName(),
                           {state.set ? QString::number(state.value) : QString()});
+    }
+    for (const GameState &state : m_games) {
+        if (state.game && !state.game->objectName().isEmpty())
+            values.insert(state.game->objectName(),
+                          {gameVersionInfo(state.version).key.toString()});
     }
     return values;
 }
@@ -133,6 +141,13 @@ void FormSnapshot::restoreValues(const QWidget *root, const QMap<QString, QStrin
         if (number)
             state.value = std::clamp(read, state.bar->minimum(), state.bar->maximum());
     }
+    for (GameState &state : snapshot.m_games) {
+        const QStringList value = valueOf(state.game);
+        if (value.size() != 1)
+            continue;
+        if (const std::optional<GameVersion> version = parseGameVersion(value.at(0)))
+            state.version = *version;
+    }
     snapshot.restore();
 }
 
@@ -142,11 +157,17 @@ void FormSnapshot::restoreWhereUnchanged(const FormSnapshot &since, const FormSn
     kept.m_fields = unchangedSince(m_fields, since.m_fields, now.m_fields);
     kept.m_buttons = unchangedSince(m_buttons, since.m_buttons, now.m_buttons);
     kept.m_bars = unchangedSince(m_bars, since.m_bars, now.m_bars);
+    kept.m_games = unchangedSince(m_games, since.m_games, now.m_games);
     kept.restore();
 }
 
 void FormSnapshot::restore() const {
-    // Buttons first: the cycle mode relabels its fields. Fields next, through their change
+    // The game version first: it shows and hides the pickers of the actions it has.
+    for (const GameState &state : m_games) {
+        if (state.game)
+            state.game->setVersion(state.version);
+    }
+    // Buttons next: the cycle mode relabels its fields. Fields then, through their change
     // handlers, and only then their enabled states, which those handlers also set.
     for (const ButtonState &state : m_buttons) {
         if (state.button)

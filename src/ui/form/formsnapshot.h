@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/gameversion.h"
+
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -13,11 +15,13 @@ class QWidget;
 
 namespace quorbind {
 
+class GameChoice;
 class KeyPicker;
 
 // Every control of the form that the player sets, as it stands: each picker's selection and
 // the text typed in it, each single-line field's text and whether it is enabled (the cycle
-// fields enable one another), each check box and radio button, the sensitivity bar. Text
+// fields enable one another), each check box and radio button, the sensitivity bar, the
+// game version (GameChoice). Text
 // areas, the language and the shown tab are not part of the form.
 class FormSnapshot {
   public:
@@ -31,7 +35,7 @@ class FormSnapshot {
 
     // The named controls' states as text, by object name, to keep between runs: a picker's
     // entry or the text typed in it, a field's text and whether it is enabled, a button's
-    // check, the bar's value or "" for never moved.
+    // check, the bar's value or "" for never moved, the game version's key ("1.6").
     QMap<QString, QStringList> toValues() const;
     // The controls under root that values names, set as toValues() gave them; a control it
     // does not name, and a name or value no control takes, are left as they are.
@@ -62,10 +66,17 @@ class FormSnapshot {
         bool operator==(const BarState &) const = default;
     };
 
+    struct GameState {
+        QPointer<GameChoice> game;
+        GameVersion version;
+        bool operator==(const GameState &) const = default;
+    };
+
     QList<PickerState> m_pickers;
     QList<FieldState> m_fields;
     QList<ButtonState> m_buttons;
     QList<BarState> m_bars;
+    QList<GameState> m_games;
 };
 
 } // namespace quorbind

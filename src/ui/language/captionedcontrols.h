@@ -52,6 +52,9 @@ enum class Caption {
     MessageTextLabel,
     TeamMessageBox,
     InsertScriptButton,
+    RadioStandardBox,
+    RadioGroupBox,
+    RadioReportBox,
     CreateButton,
     ClearButton,
     InsertAliasButton,
@@ -70,6 +73,7 @@ enum class Caption {
     AliasesTab,
     CycleAliasesTab,
     ChatTab,
+    RadioTab,
     // The menu.
     FileMenu,
     OpenItem,

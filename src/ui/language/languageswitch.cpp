@@ -82,6 +82,9 @@ constexpr CaptionRow Captions[] = {
     {Caption::MessageTextLabel, {QT_TRANSLATE_NOOP("Caption", "Message text:")}},
     {Caption::TeamMessageBox, {QT_TRANSLATE_NOOP("Caption", "Team message")}},
     {Caption::InsertScriptButton, {QT_TRANSLATE_NOOP("Caption", "Insert script")}},
+    {Caption::RadioStandardBox, {QT_TRANSLATE_NOOP("Caption", "Standard radio")}},
+    {Caption::RadioGroupBox, {QT_TRANSLATE_NOOP("Caption", "Group radio")}},
+    {Caption::RadioReportBox, {QT_TRANSLATE_NOOP("Caption", "Report radio")}},
     {Caption::CheckButton, {QT_TRANSLATE_NOOP("Caption", "Check")}},
     {Caption::InsertAliasButton, {QT_TRANSLATE_NOOP("Caption", "Insert alias")}},
     {Caption::ClearAllButton, {QT_TRANSLATE_NOOP("Caption", "Clear all")}},
@@ -99,6 +102,7 @@ constexpr CaptionRow Captions[] = {
     {Caption::AliasesTab, {QT_TRANSLATE_NOOP("Caption", "aliases")}},
     {Caption::CycleAliasesTab, {QT_TRANSLATE_NOOP("Caption", "Cycle aliases")}},
     {Caption::ChatTab, {QT_TRANSLATE_NOOP("Caption", "Chat && other")}},
+    {Caption::RadioTab, {QT_TRANSLATE_NOOP("Caption", "Radio")}},
     // The menu.
     {Caption::FileMenu, {QT_TRANSLATE_NOOP("Caption", "&File")}},
     {Caption::OpenItem, {QT_TRANSLATE_NOOP("Caption", "&Open")}},

@@ -24,8 +24,9 @@ using namespace Qt::StringLiterals;
 namespace quorbind {
 namespace {
 
-constexpr Action BuyRows[] = {Action::BuyMenu, Action::PrimaryAmmo, Action::SecondaryAmmo,
-                              Action::BuyEquipmentMenu};
+// Autobuy and rebuy show only for the versions that have them.
+constexpr Action BuyRows[] = {Action::BuyMenu,          Action::PrimaryAmmo, Action::SecondaryAmmo,
+                              Action::BuyEquipmentMenu, Action::Autobuy,     Action::Rebuy};
 
 constexpr Action WeaponRows[] = {Action::NextWeapon, Action::PreviousWeapon, Action::LastWeapon,
                                  Action::RiflePistolSwitch};

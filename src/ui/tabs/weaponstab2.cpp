@@ -14,14 +14,16 @@ using namespace Qt::StringLiterals;
 namespace quorbind {
 namespace {
 
-constexpr Action RifleRows[] = {Action::BuyAk47OrM4a1, Action::BuySg552OrAug, Action::BuyScout,
-                                Action::BuyMagnum, Action::BuyG3sg1OrSg550};
+// The Galil/FAMAS and the shield show only for the versions that sell them.
+constexpr Action RifleRows[] = {Action::BuyGalilOrFamas, Action::BuyAk47OrM4a1,
+                                Action::BuySg552OrAug,   Action::BuyScout,
+                                Action::BuyMagnum,       Action::BuyG3sg1OrSg550};
 
 constexpr Action MachinegunRows[] = {Action::BuyM249};
 
 constexpr Action EquipmentRows[] = {
     Action::BuyHeGrenade, Action::BuyFlashbang,  Action::BuySmokeGrenade, Action::BuyVestAndHelmet,
-    Action::BuyVest,      Action::BuyDefusalKit, Action::BuyNightVision};
+    Action::BuyVest,      Action::BuyDefusalKit, Action::BuyNightVision,  Action::BuyShield};
 
 } // namespace
 
