@@ -46,6 +46,7 @@ const QRegularExpression &sameInEveryLanguage() {
 bool hasLatinWord(const QString &text) {
     static const QRegularExpression latin(u"[A-Za-z]"_s);
     QString rest = text;
+    rest.remove(u'&'); // a menu item's mnemonic mark
     rest.remove(sameInEveryLanguage());
     return rest.contains(latin);
 }
