@@ -38,8 +38,7 @@ QString menuKeyCommand(int key, MenuKeyStyle style) {
     return (style == MenuKeyStyle::Aliases ? u"m"_s : u"menuselect "_s) + QString::number(key);
 }
 
-QStringList purchaseCommands(std::span<const BuyItem> items, GameVersion game,
-                             MenuKeyStyle style) {
+QStringList purchaseCommands(std::span<const BuyItem> items, GameVersion game, MenuKeyStyle style) {
     QStringList out;
     for (size_t i = 0; i < items.size(); ++i) {
         const BuyItem item = items[i];

@@ -17,7 +17,7 @@ const QStringList &PrimaryWeaponOptions();   // the weapons but the pistols
 const QStringList &SecondaryWeaponOptions(); // the pistols
 QStringList primaryWeaponOptions(GameVersion version);
 QStringList secondaryWeaponOptions(GameVersion version);
-const QStringList &ClipOptions();            // clips of either slot: 1..6 or "Full"
+const QStringList &ClipOptions(); // clips of either slot: 1..6 or "Full"
 const QStringList &ArmorOptions();
 const QStringList &FlashbangOptions();
 

@@ -361,12 +361,10 @@ class ConfigBuilderTest : public QObject {
         const auto menus = [](const QStringList &ammo, const QString &bind) {
             return MenuAliasLines() + ammo + QStringList{bind};
         };
-        QTest::newRow("1.5 CV-47/M4A1")
-            << GameVersion::Cs15 << Action::BuyAk47OrM4a1
-            << menus(pb13, u"bind F3 \"buy;m4;m1;m3;PB\""_s);
-        QTest::newRow("1.5 elites/five-seven")
-            << GameVersion::Cs15 << Action::BuyEliteOrFiveSeven
-            << menus(sb13, u"bind F3 \"buy;m1;m5;m6;SB\""_s);
+        QTest::newRow("1.5 CV-47/M4A1") << GameVersion::Cs15 << Action::BuyAk47OrM4a1
+                                        << menus(pb13, u"bind F3 \"buy;m4;m1;m3;PB\""_s);
+        QTest::newRow("1.5 elites/five-seven") << GameVersion::Cs15 << Action::BuyEliteOrFiveSeven
+                                               << menus(sb13, u"bind F3 \"buy;m1;m5;m6;SB\""_s);
         QTest::newRow("1.5 goggles") << GameVersion::Cs15 << Action::BuyNightVision
                                      << menus({}, u"bind F3 \"buyequip;m7\""_s);
         const struct {
@@ -470,8 +468,7 @@ class ConfigBuilderTest : public QObject {
         settings.playerName = u"Ann"_s;
         const QStringList script = buildConfig(settings);
         QCOMPARE(script.first(), u"//---Config-for-CS-"_s + gameName + u"---\\\\"_s);
-        QCOMPARE(script.at(1),
-                 u"//---Created-by-Dalvorenk's-Quorbind-"_s + program + u"---\\\\"_s);
+        QCOMPARE(script.at(1), u"//---Created-by-Dalvorenk's-Quorbind-"_s + program + u"---\\\\"_s);
         QCOMPARE(script.mid(script.size() - 2),
                  (QStringList{u"echo \"Dalvorenk's Quorbind "_s + program + u'"',
                               u"echo \"Ann's config for CS "_s + gameName + u'"'}));

@@ -34,7 +34,8 @@ QByteArray created(GameVersion game, const QString &name = u"Вася"_s) {
 const QByteArray PlayersOwn =
     "// \xd0\xbc\xd0\xbe\xd0\xb9 \xd0\xba\xd0\xbe\xd0\xbd\xd1\x84\xd0\xb8\xd0\xb3\n"
     "bind w +forward\n"
-    "bind F1 \"buy;menuselect 4;menuselect 1;menuselect 3;say \xd0\xba\xd1\x83\xd0\xbf\xd0\xb8\xd0\xbb\"\n"
+    "bind F1 \"buy;menuselect 4;menuselect 1;menuselect 3;say "
+    "\xd0\xba\xd1\x83\xd0\xbf\xd0\xb8\xd0\xbb\"\n"
     "bind F2 \"buyequip;menuselect 2\" ; echo armour\n"
     "alias grenades \"buyequip;menuselect 3;menuselect 3\"\n"
     "bind F3 grenades\n"
@@ -59,8 +60,8 @@ class ConversionTest : public QObject {
         QTest::addColumn<int>("unsold");
         QTest::newRow("created 1.3, Windows-1251")
             << created(GameVersion::Cs13) << GameVersion::Cs13 << GameVersion::Cs16 << 0;
-        QTest::newRow("created 1.5 to CZ") << created(GameVersion::Cs15) << GameVersion::Cs15
-                                           << GameVersion::ConditionZero << 0;
+        QTest::newRow("created 1.5 to CZ")
+            << created(GameVersion::Cs15) << GameVersion::Cs15 << GameVersion::ConditionZero << 0;
         QTest::newRow("player's own, UTF-8, LF")
             << PlayersOwn << GameVersion::Cs13 << GameVersion::Cs16 << 0;
         // Its Galil/FAMAS and shield keys, autobuy and rebuy stay as they were: 1.3 has none.
@@ -119,15 +120,17 @@ class ConversionTest : public QObject {
             << v16 << v13 << "bind F3 \"AK47;M4A1\""_qba
             << "bind F3 \"buy;menuselect 4;menuselect 1;menuselect 3\""_qba;
         QTest::newRow("the program's ammunition alias")
-            << v13 << v16 << "alias PB \"buy;menuselect 6\""_qba << "alias PB \"primammo\""_qba;
+            << v13 << v16 << "alias PB \"buy;menuselect 6\""_qba
+            << "alias PB \"primammo\""_qba;
         QTest::newRow("and back") << v16 << v13 << "alias SB \"secammo\""_qba
                                   << "alias SB \"buy;menuselect 7\""_qba;
         QTest::newRow("the shotgun by a name no menu alias hides")
             << v13 << v16 << "bind k \"buy;menuselect 2;menuselect 1\""_qba
             << "bind k \"12gauge\""_qba;
-        QTest::newRow("opening a menu alone stays") << v13 << v16 << "bind b buy"_qba << "bind b buy"_qba;
-        QTest::newRow("no buying, no change")
-            << v16 << v13 << "bind k \"say ak47\""_qba << "bind k \"say ak47\""_qba;
+        QTest::newRow("opening a menu alone stays") << v13 << v16 << "bind b buy"_qba
+                                                    << "bind b buy"_qba;
+        QTest::newRow("no buying, no change") << v16 << v13 << "bind k \"say ak47\""_qba
+                                              << "bind k \"say ak47\""_qba;
         QTest::newRow("comment after the bind")
             << v13 << v16 << "bind F3 \"buyequip;menuselect 1\" // armour"_qba
             << "bind F3 \"vest\" // armour"_qba;
@@ -152,9 +155,8 @@ class ConversionTest : public QObject {
         const auto result = convertScript(script, GameVersion::Cs16, GameVersion::Cs13);
         QVERIFY(result.ok());
         const ConversionReport &report = result.value().report;
-        QCOMPARE(result.value().bytes,
-                 "bind F5 \"galil;famas;PB\"\nalias PB \"buy;menuselect 6\"\n"
-                 "bind F6 \"shield;buyequip;menuselect 2\"\n"_qba);
+        QCOMPARE(result.value().bytes, "bind F5 \"galil;famas;PB\"\nalias PB \"buy;menuselect 6\"\n"
+                                       "bind F6 \"shield;buyequip;menuselect 2\"\n"_qba);
         QVERIFY(report.proven());
         QCOMPARE(report.unsold.size(), 3);
         QCOMPARE(report.unsold.at(0).item, BuyItem::Galil);
@@ -201,7 +203,9 @@ class ConversionTest : public QObject {
         QVERIFY(result.ok());
         QCOMPARE(result.value().bytes,
                  "bind a \"buy;menuselect 1;menuselect 3\"\n\0bind b deagle\nbind c deagle\n"_qba);
-        const QByteArray utf16("\xff\xfe" "b\0i\0n\0d\0", 10);
+        const QByteArray utf16("\xff\xfe"
+                               "b\0i\0n\0d\0",
+                               10);
         QVERIFY(!convertScript(utf16, GameVersion::Cs13, GameVersion::Cs16).ok());
         QCOMPARE(convertScript(utf16, GameVersion::Cs13, GameVersion::Cs16).reason(),
                  ConversionRefusal::Utf16File);

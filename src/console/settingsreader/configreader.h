@@ -35,10 +35,10 @@ struct ReadProblem {
 // says so.
 struct OtherVersion {
     enum class Evidence : quint8 {
-        BuysByName,    // `key` buys by direct buy commands, which only 1.6 and later take
-        LaterCommand,  // `key` runs `action`, a command only 1.6 and later have
-        ClassicMenus,  // `key` buys through the menus as 1.3 and 1.5 number them, `action`,
-                       // and the script buys nothing by name
+        BuysByName,   // `key` buys by direct buy commands, which only 1.6 and later take
+        LaterCommand, // `key` runs `action`, a command only 1.6 and later have
+        ClassicMenus, // `key` buys through the menus as 1.3 and 1.5 number them, `action`,
+                      // and the script buys nothing by name
     };
     GameVersion version = GameVersion::Cs16; // the version the script is plainly for
     Evidence evidence = Evidence::BuysByName;
